@@ -1,0 +1,109 @@
+/*
+ * ieee32: IEEE 754 binary32 arithmetic and conversions in integer operations only.
+ *
+ * Every function is pure: it reads only its arguments (and, for the text functions, the
+ * caller's text or buffer), keeps no state, allocates nothing and is safe to call from any
+ * number of threads. Words are uint32_t holding binary32 bit patterns: sign in bit 31, biased
+ * exponent in bits 30..23, fraction in bits 22..0.
+ *
+ * Common rules:
+ *  - Rounding is to nearest, ties to even, wherever a result has more than 24 significant bits.
+ *  - A NaN result is always the canonical quiet NaN 0x7FC00000; input NaN signs and payloads
+ *    are never passed on.
+ *  - There is no subnormal arithmetic: a word with exponent field 0 and a non-zero fraction is
+ *    read like any other finite word, with the hidden bit set, as +-(2^23 + f) * 2^-150, and a
+ *    result below 2^-126 in magnitude becomes a zero.
+ */
+#ifndef IEEE32_IEEE32_H
+#define IEEE32_IEEE32_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#if defined(__GNUC__)
+#define IEEE32_API __attribute__((visibility("default")))
+#else
+#define IEEE32_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/*
+ * a + b. Specials in order: a NaN in either operand gives the NaN; a = +-inf gives the NaN
+ * when b is the opposite infinity, else a; a = +-0 returns b unchanged; b = +-inf returns b;
+ * b = +-0 returns a unchanged. Exact cancellation gives +0.
+ * Departures from IEEE 754: +0 + -0 is -0 (the second operand); exponent-field-0 operands are
+ * read with the hidden bit; a non-zero sum below 2^-126 is +0 whatever the signs.
+ */
+IEEE32_API uint32_t ieee32_add_u(uint32_t a, uint32_t b);
+
+/*
+ * a * b. Specials in order: a NaN in either operand gives the NaN; zero times infinity (either
+ * order) gives the NaN; a zero operand gives the zero with the product's sign; an infinite
+ * operand gives the infinity with the product's sign.
+ * Departures from IEEE 754: exponent-field-0 operands are read with the hidden bit; a product
+ * whose rounded magnitude is below 2^-126 is the zero with the product's sign.
+ */
+IEEE32_API uint32_t ieee32_mul_u(uint32_t a, uint32_t b);
+
+/*
+ * 1 / x. Specials in order: NaN gives the NaN; +-inf gives the zero of x's sign; +-0 gives the
+ * infinity of x's sign.
+ * Correctly rounded for normal |x| <= 2^126. Departures from IEEE 754: for |x| > 2^126 the
+ * result is the zero of x's sign (never a subnormal); an exponent-field-0 x is read as
+ * 1.f * 2^-127, giving a finite result between 2^126 and 2^127 in magnitude.
+ */
+IEEE32_API uint32_t ieee32_inv_u(uint32_t x);
+
+/*
+ * y truncated toward zero to a signed 64-bit integer. NaN gives 0; values at or beyond 2^63
+ * in magnitude, infinities included, saturate at INT64_MAX or INT64_MIN by sign (-2^63 is
+ * exact).
+ */
+IEEE32_API int64_t ieee32_to_ll(uint32_t y);
+
+/*
+ * n rounded to the nearest binary32 word, ties to even. Always the IEEE 754 result; 0 gives
+ * +0, and no integer gives an infinity.
+ */
+IEEE32_API uint32_t ll_to_ieee32(int64_t n);
+
+/*
+ * Writes x as fixed-point decimal text into buf: an optional '-' (for every word with the sign
+ * bit set, -0 included), the integer part zero-padded to at least max(min_width, 1) digits,
+ * and, when frac_digits > 0, a '.' and exactly frac_digits fraction digits. frac_digits above
+ * 18 is treated as 18. NaN is written "NaN", the infinities "Inf" and "-Inf".
+ *
+ * The digits are those of |x| * 10^n computed in binary32 (the product is rounded to 24 bits,
+ * then 0.5 is added and the sum truncated), so only about seven significant digits follow x.
+ * When that scaled value reaches 2^63, the integer part of |x| is written exactly instead and
+ * the fraction digits come from the fractional part of |x| alone.
+ *
+ * Buffer: nothing is written at or beyond buf[size]; any text written is NUL-terminated.
+ * Returns 0 for size 0 (buf untouched); size itself when the integer digits did not fit (the
+ * buffer then holds the '-' and as many leading digits as fitted); otherwise strlen(buf). A
+ * fraction cut short by the size is not signalled: the text is simply shorter.
+ */
+IEEE32_API size_t ieee32_to_str(char *buf, size_t size, uint32_t x, uint16_t min_width, uint16_t frac_digits);
+
+/*
+ * Reads a decimal number from a NUL-terminated text: leading spaces (0x20 only), then one of
+ * the words NaN, nan, Inf, inf, -Inf, -inf (as prefixes; what follows is not read), or an
+ * optional '+' or '-', digits, and an optional '.' with digits ("5.", ".5" and "5" are
+ * numbers; "." is not). No exponent part; reading stops at the first character that cannot
+ * continue the number. A malformed text gives the canonical NaN 0x7FC00000, without a sign.
+ *
+ * The value is I + F * (1 / 10^k), each step rounded to binary32, with the sign set last, so it
+ * is not always the nearest binary32 value (0.9 gives 0x3F666667, one above the nearest).
+ * Integer digits beyond what a signed 64-bit integer holds scale the result by powers of ten,
+ * up to the infinity of the text's sign; fraction digits after the 18th are ignored.
+ */
+IEEE32_API uint32_t str_to_ieee32(const char *text);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
