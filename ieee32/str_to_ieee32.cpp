@@ -1,0 +1,97 @@
+// str_to_ieee32: a decimal text read into a binary32 word.
+//
+// Grammar: leading spaces (0x20 only); then one of the words NaN, nan, Inf, inf, -Inf, -inf
+// (matched as prefixes, what follows is not read), or an optional '+' or '-', integer digits,
+// and an optional '.' followed by at least one digit; a number needs a digit before or after
+// the '.'. Reading stops at the first character that cannot continue the number; there is no
+// exponent part. A malformed text gives 0x7FC00000, without a sign.
+//
+// Value: with I the integer digits, F the first k <= 18 fraction digits and D = 10^k, each a
+// 64-bit integer converted by ll_to_ieee32, the result is I + F * (1 / D), each operation
+// rounded to nearest even, with the sign of the text set last. It is therefore not always the
+// nearest binary32 value. Integer digits beyond what a signed 64-bit integer holds are counted
+// and scale the integer part by powers of ten (up to the infinity of the text's sign);
+// fraction digits after the 18th weigh below 10^-18 and are ignored.
+#include "ieee32/ieee32.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "ieee32/fields.hpp"
+
+using namespace ieee32::fields;
+
+namespace {
+
+constexpr uint64_t largest_integer = 9223372036854775807u;  // INT64_MAX
+constexpr uint32_t largest_fraction_digits = 18;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+uint32_t digit(char c) { return static_cast<uint32_t>(c - '0'); }
+
+uint64_t power_of_ten(uint32_t k) {
+    uint64_t p = 1;
+    for (uint32_t i = 0; i < k; ++i) p *= 10;
+    return p;
+}
+
+}  // namespace
+
+uint32_t str_to_ieee32(const char *text) {
+    if (*text == '\0') return canonical_nan;  // empty text
+    while (*text == ' ') ++text;              // blanks are spaces alone
+    const char first = *text;
+
+    struct Word {
+        const char *prefix;
+        uint32_t value;
+    };
+    static constexpr Word words[] = {{"NaN", canonical_nan},      {"nan", canonical_nan},
+                                     {"Inf", positive_infinity},  {"inf", positive_infinity},
+                                     {"-Inf", negative_infinity}, {"-inf", negative_infinity}};
+    for (const Word &w : words) {
+        if (std::strncmp(text, w.prefix, std::strlen(w.prefix)) == 0) return w.value;
+    }
+
+    if (first == '+' || first == '-') ++text;  // one sign at most
+
+    // Integer digits: accumulate while the value fits a signed 64-bit integer, then count.
+    uint64_t integer = 0;
+    uint64_t dropped = 0;
+    bool digits = false;
+    for (; is_digit(*text); ++text) {
+        digits = true;
+        const uint32_t d = digit(*text);
+        if (dropped == 0 && integer <= (largest_integer - d) / 10) {
+            integer = integer * 10 + d;
+        } else {
+            ++dropped;
+        }
+    }
+
+    // Fraction digits: the first 18 only, so that 10^k fits.
+    uint64_t fraction = 0;
+    uint32_t k = 0;
+    if (text[0] == '.' && is_digit(text[1])) {
+        for (++text; is_digit(*text); ++text) {
+            if (k < largest_fraction_digits) {
+                fraction = fraction * 10 + digit(*text);
+                ++k;
+            }
+        }
+    } else if (!digits) {
+        return canonical_nan;  // neither an integer digit nor '.' and a digit
+    }
+
+    uint32_t whole = ll_to_ieee32(static_cast<int64_t>(integer));
+    while (dropped > 0 && !is_infinity(whole)) {
+        const auto step = static_cast<uint32_t>(std::min<uint64_t>(dropped, 18));
+        whole = ieee32_mul_u(whole, ll_to_ieee32(static_cast<int64_t>(power_of_ten(step))));
+        dropped -= step;
+    }
+
+    const uint32_t fw = ll_to_ieee32(static_cast<int64_t>(fraction));
+    const uint32_t dw = ll_to_ieee32(static_cast<int64_t>(power_of_ten(k)));
+    const uint32_t sum = ieee32_add_u(whole, ieee32_mul_u(fw, ieee32_inv_u(dw)));
+    return magnitude(sum) | (first == '-' ? sign_bit : 0);
+}
