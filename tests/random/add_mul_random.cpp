@@ -1,0 +1,190 @@
+// Differential runs of ieee32_add_u and ieee32_mul_u. Where the library promises the IEEE 754
+// result (normal operands, result in the normal range or an exact zero) the oracle is the
+// hardware; everywhere else it is the model of the documented departures.
+//
+// IEEE32_RANDOM_PAIRS sets the number of random-walk pairs per function (default 10^8);
+// IEEE32_SEED the seed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <mutex>
+
+#include "ieee32/ieee32.h"
+#include "support/generators.hpp"
+#include "support/model.hpp"
+#include "support/sweep.hpp"
+#include "support/words.hpp"
+
+namespace {
+
+enum Class { hardware_class, model_class };
+
+bool sum_is_ieee(uint32_t a, uint32_t b, uint32_t hardware) {
+    // Sums of normal words below 2^-126 are exact subnormals, so a normal or zero hardware
+    // result means the exact sum was 0 or at least 2^-126.
+    return test::is_normal(a) && test::is_normal(b) &&
+           (test::exponent_of(hardware) != 0 || (hardware & 0x7FFFFFFFu) == 0);
+}
+
+bool product_is_ieee(uint32_t a, uint32_t b, uint32_t hardware) {
+    // The hardware's 2^-126 may come from rounding at subnormal precision; leave it to the model.
+    return test::is_normal(a) && test::is_normal(b) && (hardware & 0x7FFFFFFFu) > 0x00800000u;
+}
+
+struct Operation {
+    const char *name;
+    uint32_t (*library)(uint32_t, uint32_t);
+    uint32_t (*model)(uint32_t, uint32_t);
+    float (*hardware)(float, float);
+    bool (*is_ieee)(uint32_t, uint32_t, uint32_t);
+};
+
+float hardware_sum(float a, float b) { return a + b; }
+float hardware_product(float a, float b) { return a * b; }
+
+const Operation add{"add", ieee32_add_u, model::add, hardware_sum, sum_is_ieee};
+const Operation mul{"mul", ieee32_mul_u, model::mul, hardware_product, product_is_ieee};
+
+uint32_t expected(const Operation &op, uint32_t a, uint32_t b, Class &cls) {
+    const uint32_t hardware = test::word(op.hardware(test::value(a), test::value(b)));
+    if (op.is_ieee(a, b, hardware)) {
+        cls = hardware_class;
+        return hardware;
+    }
+    cls = model_class;
+    return op.model(a, b);
+}
+
+// Counts and the first 16 mismatches of a run of pairs.
+struct Tally {
+    std::mutex lock;
+    uint64_t checked[2]{}, failed[2]{};
+    std::string first;
+    size_t shown = 0;
+
+    void check(const Operation &op, uint32_t a, uint32_t b) {
+        Class cls{};
+        const uint32_t want = expected(op, a, b, cls);
+        const uint32_t got = op.library(a, b);
+        const std::lock_guard<std::mutex> guard(lock);
+        ++checked[cls];
+        if (got != want) {
+            ++failed[cls];
+            if (shown++ < 16) {
+                first += std::string(op.name) + "(" + test::hex(a) + ", " + test::hex(b) +
+                         "): got " + test::hex(got) + ", expected " + test::hex(want) +
+                         (cls == hardware_class ? " (hardware)\n" : " (model)\n");
+            }
+        }
+    }
+    std::string report() const {
+        return "hardware: " + std::to_string(checked[0]) + " checked, " + std::to_string(failed[0]) +
+               " failed; model: " + std::to_string(checked[1]) + " checked, " +
+               std::to_string(failed[1]) + " failed\n" + first;
+    }
+    bool clean() const { return failed[0] == 0 && failed[1] == 0; }
+};
+
+uint64_t random_pairs() {
+    const char *text = std::getenv("IEEE32_RANDOM_PAIRS");
+    return text ? std::strtoull(text, nullptr, 0) : 100'000'000u;
+}
+
+void edge_cross_product(const Operation &op) {
+    const std::vector<uint32_t> edges = test::edge_words();
+    Tally tally;
+    for (uint32_t a : edges)
+        for (uint32_t b : edges) tally.check(op, a, b);
+    std::cout << op.name << " edge words: " << tally.report();
+    EXPECT_TRUE(tally.clean()) << tally.report();
+}
+
+// The walk in fixed chunks, each with its own seed, so that a run is the same whatever the
+// number of threads. Only mismatches take the lock.
+void random_walk(const Operation &op, bool sums) {
+    const uint64_t pairs = random_pairs();
+    constexpr uint64_t chunks = 256;
+    const uint64_t seed = test::seed();
+    std::mutex lock;
+    std::string first;
+    uint64_t counts[2][2]{};
+    test::sweep(0, chunks - 1, 1, [&](uint64_t chunk) {
+        test::Walk walk(seed * 0x100000001B3u + chunk);
+        uint64_t mine[2][2]{};
+        std::string failures;
+        for (uint64_t i = chunk * pairs / chunks; i < (chunk + 1) * pairs / chunks; ++i) {
+            const auto [a, b] = sums ? walk.next_sum() : walk.next_product();
+            Class cls{};
+            const uint32_t want = expected(op, a, b, cls);
+            const uint32_t got = op.library(a, b);
+            ++mine[cls][0];
+            if (got != want && ++mine[cls][1] <= 16) {
+                failures += std::string(op.name) + "(" + test::hex(a) + ", " + test::hex(b) +
+                            "): got " + test::hex(got) + ", expected " + test::hex(want) + "\n";
+            }
+        }
+        const std::lock_guard<std::mutex> guard(lock);
+        for (int c = 0; c < 2; ++c)
+            for (int k = 0; k < 2; ++k) counts[c][k] += mine[c][k];
+        if (first.size() < 2000) first += failures;
+        return test::Verdict{0, true};
+    });
+    const std::string report = std::string(op.name) + " random walk, seed " + std::to_string(seed) +
+                               ": hardware " + std::to_string(counts[0][0]) + " checked, " +
+                               std::to_string(counts[0][1]) + " failed; model " +
+                               std::to_string(counts[1][0]) + " checked, " +
+                               std::to_string(counts[1][1]) + " failed\n";
+    std::cout << report;
+    EXPECT_EQ(counts[0][1] + counts[1][1], 0u) << report << first;
+}
+
+TEST(Random, AddEdgeWords) { edge_cross_product(add); }
+TEST(Random, MulEdgeWords) { edge_cross_product(mul); }
+
+// Every exponent difference from 0 to 64, both sign combinations, and exact ties: b is half a
+// unit of a's last place, or that plus or minus one unit of b's.
+TEST(Random, AddConstructedCases) {
+    test::Random rng{test::seed() + 1};
+    Tally tally;
+    for (uint32_t d = 0; d <= 64; ++d) {
+        for (int i = 0; i < 4000; ++i) {
+            const uint32_t ea = d + 1 + rng.below(254 - d);
+            const uint32_t a = test::make_word(rng.below(2), ea, rng.bits32());
+            const uint32_t b = test::make_word(rng.below(2), ea - d, rng.bits32());
+            tally.check(add, a, b);
+            tally.check(add, b, a);
+        }
+    }
+    for (int i = 0; i < 200000; ++i) {
+        const uint32_t ea = 25 + rng.below(229);
+        const uint32_t a = test::make_word(rng.below(2), ea, rng.bits32());
+        const uint32_t half = test::make_word(rng.below(2), ea - 24, rng.below(3) == 0 ? 0 : rng.below(2) ? 1 : 0x7FFFFF);
+        tally.check(add, a, half);
+    }
+    std::cout << "add constructed: " << tally.report();
+    EXPECT_TRUE(tally.clean()) << tally.report();
+}
+
+// Ties in the product: S(a) * (2^23 + 2^(23 - j)) discards (S(a) mod 2^j) * 2^(23 - j) when
+// the product stays below 2^47, exactly half when a's low j bits are 2^(j - 1). Larger
+// products shift once more and land next to such ties.
+TEST(Random, MulConstructedTies) {
+    test::Random rng{test::seed() + 2};
+    Tally tally;
+    for (int i = 0; i < 400000; ++i) {
+        const uint32_t j = 1 + rng.below(23);
+        const uint32_t low = (1u << j) - 1;
+        const uint32_t b = test::make_word(rng.below(2), 100 + rng.below(54), 1u << (23 - j));
+        const uint32_t fa = (rng.bits32() & ~low) | (1u << (j - 1));
+        const uint32_t a = test::make_word(rng.below(2), 60 + rng.below(134), fa);
+        tally.check(mul, a, b);
+    }
+    std::cout << "mul constructed: " << tally.report();
+    EXPECT_TRUE(tally.clean()) << tally.report();
+}
+
+TEST(Random, AddRandomWalk) { random_walk(add, true); }
+TEST(Random, MulRandomWalk) { random_walk(mul, false); }
+
+}  // namespace

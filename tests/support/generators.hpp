@@ -1,0 +1,34 @@
+// Operand generators for the randomised runs: the edge words, and a random walk that changes
+// sign, exponent and fraction separately and pairs each word with a partner near the places
+// where addition and multiplication go wrong.
+#ifndef IEEE32_TESTS_GENERATORS_HPP
+#define IEEE32_TESTS_GENERATORS_HPP
+
+#include <utility>
+#include <vector>
+
+#include "words.hpp"
+
+namespace test {
+
+// Exponent fields {0, 1, 2, 126, 127, 150, 253, 254, 255} x fractions {0, 1, 0x400000,
+// 0x7FFFFE, 0x7FFFFF} x both signs.
+std::vector<uint32_t> edge_words();
+
+class Walk {
+public:
+    explicit Walk(uint64_t seed) : rng_{seed} {}
+    std::pair<uint32_t, uint32_t> next_sum();      // pairs for addition
+    std::pair<uint32_t, uint32_t> next_product();  // pairs for multiplication
+
+private:
+    void step();
+    uint32_t fraction(uint32_t near);
+    uint32_t exponent_near(int32_t target, int32_t spread);
+    Random rng_;
+    uint32_t a_ = 0x3F800000u;
+};
+
+}  // namespace test
+
+#endif

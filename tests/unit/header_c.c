@@ -1,0 +1,15 @@
+/* The public header as a C99 translation unit: every function declared and callable from C. */
+#include <ieee32/ieee32.h>
+
+int ieee32_header_from_c(void) {
+    char text[16];
+    int ok = 1;
+    ok &= ieee32_add_u(0x3F800000u, 0x40000000u) == 0x40400000u;
+    ok &= ieee32_mul_u(0x3FC00000u, 0x40000000u) == 0x40400000u;
+    ok &= ieee32_inv_u(0x40000000u) == 0x3F000000u;
+    ok &= ieee32_to_ll(0xC0490E56u) == -3;
+    ok &= ll_to_ieee32(-3) == 0xC0400000u;
+    ok &= ieee32_to_str(text, sizeof text, 0xC0490E56u, 3, 5) == 10;
+    ok &= str_to_ieee32(text) == 0xC0490E56u;
+    return ok;
+}
