@@ -5,15 +5,14 @@
 #include "ieee32/ieee32.h"
 
 #include <cstdint>
-#include <limits>
 
 #include "ieee32/fields.hpp"
 
 using namespace ieee32::fields;
 
 int64_t ieee32_to_ll(uint32_t y) {
-    constexpr int64_t largest = std::numeric_limits<int64_t>::max();
-    constexpr int64_t smallest = std::numeric_limits<int64_t>::min();
+    constexpr int64_t largest = INT64_MAX;
+    constexpr int64_t smallest = INT64_MIN;
 
     if (is_nan(y)) return 0;                                 // NaN -> 0
     if (is_zero(y)) return 0;                                // +-0 -> 0

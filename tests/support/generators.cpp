@@ -13,6 +13,11 @@ std::vector<uint32_t> edge_words() {
     return words;
 }
 
+uint32_t edge_words_sample(Random &rng) {
+    static const std::vector<uint32_t> words = edge_words();
+    return words[rng.below(static_cast<uint32_t>(words.size()))];
+}
+
 // Fractions: uniform, sparse (only a few high bits, which makes exact results and ties
 // common), next to 0 or to all ones, or next to a given fraction (near-cancellation).
 uint32_t Walk::fraction(uint32_t near) {

@@ -15,6 +15,9 @@ namespace test {
 // 0x7FFFFE, 0x7FFFFF} x both signs.
 std::vector<uint32_t> edge_words();
 
+// One of the edge words, at random.
+uint32_t edge_words_sample(Random &rng);
+
 class Walk {
 public:
     explicit Walk(uint64_t seed) : rng_{seed} {}
