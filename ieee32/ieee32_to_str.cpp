@@ -55,7 +55,7 @@ Decimal integer_part(uint32_t x) {
     // below 10^18 and the carry below 16, so limb * 16 + carry stays below 2^64.
     Decimal d{{significand(x), 0, 0}};
     for (uint32_t k = e - 150; k > 0;) {
-        const uint32_t s = std::min(k, 4u);
+        const uint32_t s = std::min<uint32_t>(k, 4);
         uint64_t carry = 0;
         for (uint64_t &limb : d.limb) {
             const uint64_t t = (limb << s) + carry;

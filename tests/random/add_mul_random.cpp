@@ -2,7 +2,8 @@
 // result (normal operands, result in the normal range or an exact zero) the oracle is the
 // hardware; everywhere else it is the model of the documented departures.
 //
-// IEEE32_RANDOM_PAIRS sets the number of random-walk pairs per function (default 10^8);
+// IEEE32_RANDOM_PAIRS sets the number of random-walk pairs per function (default 10^8, or the
+// build's);
 // IEEE32_SEED the seed.
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ struct Tally {
 
 uint64_t random_pairs() {
     const char *text = std::getenv("IEEE32_RANDOM_PAIRS");
-    return text ? std::strtoull(text, nullptr, 0) : 100'000'000u;
+    return text ? std::strtoull(text, nullptr, 0) : IEEE32_DEFAULT_RANDOM_PAIRS;
 }
 
 void edge_cross_product(const Operation &op) {

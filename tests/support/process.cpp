@@ -29,13 +29,11 @@ std::string scratch_file() {
     return name;
 }
 
-// Words of IEEE32_TEST_EMULATOR (for cross builds run under an emulator), split on blanks.
+// The words of the emulator that runs cross-built programs (none for native builds).
 std::vector<std::string> emulator() {
     std::vector<std::string> words;
-    if (const char *text = std::getenv("IEEE32_TEST_EMULATOR")) {
-        std::istringstream in(text);
-        for (std::string w; in >> w;) words.push_back(w);
-    }
+    std::istringstream in(IEEE32_DEFAULT_EMULATOR);
+    for (std::string w; in >> w;) words.push_back(w);
     return words;
 }
 
@@ -57,7 +55,7 @@ Outcome run(const std::string &program, const std::vector<std::string> &argument
     posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_TRUNC, 0);
     pid_t pid = 0;
     Outcome outcome;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
         int status = 0;
         if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
     }

@@ -25,10 +25,11 @@ struct SweepResult {
     std::vector<uint32_t> first_failures;  // up to 16, in no particular order
 };
 
-// IEEE32_SWEEP_STRIDE (default 1): sanitizer and emulator runs check every k-th word.
+// IEEE32_SWEEP_STRIDE (default 1, or the build's): sanitizer and emulator runs check every
+// k-th word.
 inline uint32_t sweep_stride() {
     const char *text = std::getenv("IEEE32_SWEEP_STRIDE");
-    const unsigned long stride = text ? std::strtoul(text, nullptr, 0) : 1;
+    const unsigned long stride = text ? std::strtoul(text, nullptr, 0) : IEEE32_DEFAULT_SWEEP_STRIDE;
     return stride == 0 ? 1u : static_cast<uint32_t>(stride);
 }
 
