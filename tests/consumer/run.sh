@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the library into a scratch prefix, static and shared, and builds and runs the
+# consumers from it: the C program through pkg-config, the C and C++ programs through
+# find_package, and both again through add_subdirectory of the source tree.
+#   tests/consumer/run.sh
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+for shared in OFF ON; do
+  echo "--- BUILD_SHARED_LIBS=$shared"
+  prefix=$scratch/prefix-$shared
+  cmake -S "$source_dir" -B "$scratch/build-$shared" -G Ninja -DBUILD_SHARED_LIBS=$shared -DIEEE32_TESTS=OFF
+  cmake --build "$scratch/build-$shared"
+  cmake --install "$scratch/build-$shared" --prefix "$prefix"
+  test -f "$prefix/include/ieee32/ieee32.h"
+  test -f "$prefix/share/man/man1/ieee32-selftest.1"
+  "$prefix/bin/ieee32-selftest" 2 3 >/dev/null
+
+  pc_dir=$(dirname "$(find "$prefix" -name ieee32.pc)")
+  flags=$(PKG_CONFIG_PATH=$pc_dir pkg-config --cflags --libs ieee32)
+  cc -std=c99 -pedantic -Wall -Wextra -Werror "$source_dir/tests/consumer/consumer.c" $flags -o "$scratch/c-pkg-config"
+  lib_dir=$(PKG_CONFIG_PATH=$pc_dir pkg-config --variable=libdir ieee32)
+  LD_LIBRARY_PATH=$lib_dir "$scratch/c-pkg-config"
+
+  cmake -S "$source_dir/tests/consumer" -B "$scratch/find-$shared" -G Ninja -DCMAKE_PREFIX_PATH="$prefix"
+  cmake --build "$scratch/find-$shared"
+  "$scratch/find-$shared/consumer_c"
+  "$scratch/find-$shared/consumer_cpp"
+
+  cmake -S "$source_dir/tests/consumer" -B "$scratch/sub-$shared" -G Ninja \
+    -DIEEE32_SOURCE_DIR="$source_dir" -DBUILD_SHARED_LIBS=$shared
+  cmake --build "$scratch/sub-$shared"
+  "$scratch/sub-$shared/consumer_c"
+  "$scratch/sub-$shared/consumer_cpp"
+done
+echo "consumers: ok"

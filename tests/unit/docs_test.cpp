@@ -1,0 +1,116 @@
+// Runs every example row of docs/reference.md: `| \`call\` | \`ieee32\` | \`IEEE 754\` | why |`.
+// The ieee32 column must be what the library returns, and the IEEE 754 column what the
+// machine's own arithmetic, strtof or printf give for the same bits.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "ieee32/ieee32.h"
+#include "support/words.hpp"
+
+namespace {
+
+struct Example {
+    std::string call, function, library, ieee;
+    std::vector<std::string> arguments;
+};
+
+std::vector<std::string> split_arguments(const std::string &text) {
+    std::vector<std::string> out;
+    std::string current;
+    bool quoted = false;
+    for (char c : text) {
+        if (c == '"') quoted = !quoted;
+        if (c == ',' && !quoted) {
+            out.push_back(current);
+            current.clear();
+        } else if (c != ' ' || quoted) {
+            current += c;
+        }
+    }
+    if (!current.empty()) out.push_back(current);
+    return out;
+}
+
+std::vector<Example> read_examples() {
+    std::ifstream in(IEEE32_DOCS_PATH);
+    const std::regex row(R"(^\| `((\w+)\((.*)\))` \| `([^`]*)` \| `([^`]*)` \|)");
+    std::vector<Example> examples;
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, row)) {
+            examples.push_back({m[1], m[2], m[4], m[5], split_arguments(m[3])});
+        }
+    }
+    return examples;
+}
+
+uint32_t word_arg(const std::string &text) { return static_cast<uint32_t>(std::stoul(text, nullptr, 16)); }
+std::string unquote(const std::string &text) { return text.substr(1, text.size() - 2); }
+std::string quote(const std::string &text) { return "\"" + text + "\""; }
+
+// The exact binary value printed with %.*f, its integer part zero-padded to the width.
+std::string printf_reference(uint32_t x, int width, int digits) {
+    char text[512];
+    std::snprintf(text, sizeof text, "%.*f", digits, static_cast<double>(test::value(x)));
+    std::string s = text;
+    const size_t start = s[0] == '-' ? 1 : 0;
+    if (s.find_first_not_of("0123456789.-") != std::string::npos) return s;
+    const size_t integer_digits = std::min(s.find('.'), s.size()) - start;
+    if (integer_digits < static_cast<size_t>(std::max(width, 1)))
+        s.insert(start, static_cast<size_t>(width) - integer_digits, '0');
+    return s;
+}
+
+// The function's result and the IEEE 754 reference, both as they are written in the table.
+std::pair<std::string, std::string> evaluate(const Example &e) {
+    const auto &a = e.arguments;
+    const auto word_or_nan = [](float f) { return std::isnan(f) ? std::string("NaN") : test::hex(test::word(f)); };
+    if (e.function == "ieee32_add_u")
+        return {test::hex(ieee32_add_u(word_arg(a[0]), word_arg(a[1]))),
+                word_or_nan(test::value(word_arg(a[0])) + test::value(word_arg(a[1])))};
+    if (e.function == "ieee32_mul_u")
+        return {test::hex(ieee32_mul_u(word_arg(a[0]), word_arg(a[1]))),
+                word_or_nan(test::value(word_arg(a[0])) * test::value(word_arg(a[1])))};
+    if (e.function == "ieee32_inv_u")
+        return {test::hex(ieee32_inv_u(word_arg(a[0]))), word_or_nan(1.0f / test::value(word_arg(a[0])))};
+    if (e.function == "ieee32_to_ll") {
+        const float f = test::value(word_arg(a[0]));
+        const bool invalid = std::isnan(f) || !(f > -0x1p63f && f < 0x1p63f);
+        return {std::to_string(ieee32_to_ll(word_arg(a[0]))),
+                invalid ? "invalid" : std::to_string(static_cast<int64_t>(f))};
+    }
+    if (e.function == "ll_to_ieee32") {
+        const int64_t n = std::stoll(a[0]);
+        return {test::hex(ll_to_ieee32(n)), test::hex(test::word(static_cast<float>(n)))};
+    }
+    if (e.function == "ieee32_to_str") {
+        char text[64];
+        const int width = std::stoi(a[1]), digits = std::stoi(a[2]);
+        ieee32_to_str(text, sizeof text, word_arg(a[0]), static_cast<uint16_t>(width), static_cast<uint16_t>(digits));
+        return {quote(text), quote(printf_reference(word_arg(a[0]), width, digits))};
+    }
+    if (e.function == "str_to_ieee32") {
+        const std::string text = unquote(a[0]);
+        return {test::hex(str_to_ieee32(text.c_str())), word_or_nan(std::strtof(text.c_str(), nullptr))};
+    }
+    return {"unknown function " + e.function, ""};
+}
+
+TEST(Docs, ReferenceExamples) {
+    const std::vector<Example> examples = read_examples();
+    EXPECT_GE(examples.size(), 30u) << "the tables of " << IEEE32_DOCS_PATH << " were not found";
+    for (const Example &e : examples) {
+        SCOPED_TRACE(e.call);
+        const auto [library, ieee] = evaluate(e);
+        EXPECT_EQ(library, e.library);
+        EXPECT_EQ(ieee, e.ieee);
+    }
+}
+
+}  // namespace
