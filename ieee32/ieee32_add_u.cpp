@@ -6,68 +6,70 @@
 // results are 0x7FC00000. Shifts, additions and comparisons only.
 #include "ieee32/ieee32.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "ieee32/fields.hpp"
 
 using namespace ieee32::fields;
 
+namespace {
+
+// True for every finite non-zero word, exponent field 0 included.
+constexpr bool is_finite_non_zero(uint32_t w) { return magnitude(w) - 1 < positive_infinity - 1; }
+
+}  // namespace
+
 uint32_t ieee32_add_u(uint32_t a, uint32_t b) {
-    if (is_nan(a) || is_nan(b)) return canonical_nan;               // NaN + x = x + NaN = NaN
-    if (is_infinity(a)) return b == (a ^ sign_bit) ? canonical_nan : a;  // inf - inf = NaN
-    if (is_zero(a)) return b;                                        // 0 + b = b, bit for bit
-    if (is_infinity(b)) return b;                                    // finite + inf = inf
-    if (is_zero(b)) return a;                                        // a + 0 = a, bit for bit
+    // Two finite non-zero operands skip the ladder.
+    if (!is_finite_non_zero(a) || !is_finite_non_zero(b)) {
+        if (is_nan(a) || is_nan(b)) return canonical_nan;                    // NaN + x = NaN
+        if (is_infinity(a)) return b == (a ^ sign_bit) ? canonical_nan : a;  // inf - inf = NaN
+        if (is_zero(a)) return b;                                            // 0 + b = b
+        if (is_infinity(b)) return b;                                        // x + inf = inf
+        if (is_zero(b)) return a;                                            // a + 0 = a
+    }
 
     // The major operand has the larger magnitude; comparing the words without their signs
-    // orders them by exponent field, then fraction. Equal magnitudes keep a as major.
-    uint32_t major = a, minor = b;
-    if (magnitude(b) > magnitude(a)) {
-        major = b;
-        minor = a;
-    }
+    // orders them by exponent field, then fraction. Equal magnitudes keep a as major. The swap
+    // and the add-or-subtract choice below are masks, not branches: with mixed data either
+    // way is a coin toss that a branch predictor loses half the time.
+    const uint32_t swap = 0u - (magnitude(b) > magnitude(a) ? 1u : 0u);
+    const uint32_t major = a ^ ((a ^ b) & swap), minor = b ^ ((a ^ b) & swap);
     const uint32_t sign = sign_of(major);
-    int32_t e = static_cast<int32_t>(exponent_field(major));
 
-    // | hidden (bit 26) | fraction (25..3) | G R S (2..0) |, below 2^28 throughout.
+    // | hidden (bit 26) | fraction (25..3) | G R S (2..0) |, below 2^27.
     const uint32_t big = significand(major) << 3;
     const uint32_t small = significand(minor) << 3;
-    const uint32_t d = exponent_field(major) - exponent_field(minor);
 
-    // Aligned minor operand, with every bit shifted out folded into the sticky bit. From d = 27
-    // on only that sticky 1 is left; it can never change the rounded result, which is the major
-    // operand itself, so larger differences need no shift (and none reaches the word width).
-    uint32_t aligned = 1;
-    if (d < 27) aligned = (small >> d) | ((small & ((1u << d) - 1)) != 0 ? 1u : 0u);
+    // Aligned minor operand, every bit shifted out folded into the sticky bit 0. From a
+    // difference of 27 on only that sticky 1 is left, and it never changes the rounded result
+    // (the major operand), so the shift stops there, below the word width.
+    const uint32_t d = std::min<uint32_t>(exponent_field(major) - exponent_field(minor), 27);
+    const uint32_t aligned = (small >> d) | ((small & ((1u << d) - 1)) != 0 ? 1u : 0u);
 
-    uint32_t m;
-    if (sign == sign_of(minor)) {
-        m = big + aligned;
-        if (m & 0x8000000u) {  // carry to bit 27: renormalise, keeping the sticky bit
-            m = (m >> 1) | (m & 1);
-            ++e;
-        }
-    } else {
-        m = big - aligned;  // never negative: the major operand has the larger magnitude
-        if (m == 0) return 0;  // exact cancellation is +0 whatever the signs
-        // Bring the leading bit back to bit 26. The shift is at most 24 (difference 1 or 0
-        // leaves at least bit 3 set); an exponent field that would fall to 0 or below is
-        // an underflow, +0 with no subnormal result.
-        const int32_t shift = std::countl_zero(m) - 5;
-        if (e <= shift) return 0;
-        m <<= shift;
-        e -= shift;
-    }
+    // Same signs add, opposite signs subtract (never below 0: the major operand is larger);
+    // (x ^ negate) - negate is x or -x.
+    const uint32_t negate = 0u - ((a ^ b) >> 31);
+    uint32_t m = big + ((aligned ^ negate) - negate);
+    if (m == 0) return 0;  // exact cancellation is +0 whatever the signs
 
-    // Round on G R S: up above half (5, 6, 7), or at exactly half (4) when the kept bit is odd.
-    const uint32_t low = m & 0xFu;
-    uint32_t r = m >> 3;
-    if ((low & 7u) > 4u || low == 0xCu) ++r;
-    if (r & 0x1000000u) {  // rounding carried out of 24 bits: 2^24 becomes 2^23, exponent + 1
-        r >>= 1;
-        ++e;
-    }
+    // Normalise the leading bit to bit 27: a carry of the addition leaves it there (shift 0,
+    // exponent + 1), a sum without carry needs 1, a difference up to 25. After a difference of
+    // 2 or more at most 2 shifts happen, so the sticky bit still stands for everything below G.
+    // An exponent field that would fall to 0 or below is an underflow: +0, no subnormal.
+    //   | 24 bits kept: 27 .. 4 | G R S S: 3 .. 0 |
+    const auto shift = static_cast<uint32_t>(std::countl_zero(m)) - 4;
+    m <<= shift;
+    const int32_t e = static_cast<int32_t>(exponent_field(major)) + 1 - static_cast<int32_t>(shift);
+    if (e <= 0) return 0;
 
-    if (e >= 255) return sign | positive_infinity;  // overflow keeps the major operand's sign
-    return sign | (static_cast<uint32_t>(e) << 23) | (r & fraction_mask);
+    // Nearest, ties to even: half a unit less one, plus the kept lowest bit, carries into bit 4
+    // exactly when the four low bits are above 8, or are 8 with the kept part odd.
+    const uint32_t r = (m + 7 + ((m >> 4) & 1)) >> 4;
+
+    // r has its hidden bit at 23, so adding it to (e - 1) << 23 also carries a rounding up to
+    // 2^24 into the exponent.
+    if (e + static_cast<int32_t>(r >> 24) >= 255) return sign | positive_infinity;  // overflow
+    return sign | ((static_cast<uint32_t>(e - 1) << 23) + r);
 }

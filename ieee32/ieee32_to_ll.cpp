@@ -4,6 +4,7 @@
 // at INT64_MAX or INT64_MIN by sign (-2^63 is itself exact).
 #include "ieee32/ieee32.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "ieee32/fields.hpp"
@@ -11,21 +12,21 @@
 using namespace ieee32::fields;
 
 int64_t ieee32_to_ll(uint32_t y) {
-    constexpr int64_t largest = INT64_MAX;
-    constexpr int64_t smallest = INT64_MIN;
-
-    if (is_nan(y)) return 0;                                 // NaN -> 0
-    if (is_zero(y)) return 0;                                // +-0 -> 0
-    if (is_infinity(y)) return sign_of(y) ? smallest : largest;  // +-inf saturates
-
     const uint32_t e = exponent_field(y);
-    if (e < 127) return 0;                                   // |y| < 1
-    if (e >= 190) return sign_of(y) ? smallest : largest;    // |y| >= 2^63 saturates
 
-    // y = m * 2^(e - 150). A left shift of 1..39 keeps the magnitude at or below
-    // 2^63 - 2^39; a right shift of 0..23 drops the fraction bits.
+    // Exponent fields 190 and up: NaNs, infinities and every |y| >= 2^63.
+    if (e >= 190) {
+        if (is_nan(y)) return 0;                      // NaN -> 0
+        return sign_of(y) ? INT64_MIN : INT64_MAX;    // +-inf and |y| >= 2^63 saturate
+    }
+
+    // y = m * 2^(e - 150) = (m << 39) >> (189 - e). m << 39 stays below 2^63; for e < 127
+    // (|y| < 1, zeros and subnormals included) the right shift, clamped to 63, leaves 0, so
+    // those need no test of their own.
     const uint64_t m = significand(y);
-    const uint64_t magnitude = e >= 150 ? m << (e - 150) : m >> (150 - e);
-    const auto value = static_cast<int64_t>(magnitude);
-    return sign_of(y) ? -value : value;
+    const uint64_t magnitude = (m << 39) >> std::min<uint32_t>(189 - e, 63);
+    // Negated by mask, not by branch: signs of mixed data are a coin toss. The magnitude is
+    // below 2^63, so the negation stays in range.
+    const uint64_t negate = 0 - uint64_t{y >> 31};
+    return static_cast<int64_t>((magnitude ^ negate) - negate);
 }

@@ -13,8 +13,9 @@
 // the same multiply, add and truncate, carrying into the integer part when they reach 10^n.
 //
 // Buffer: nothing at or beyond buf[size] is written and the text is always NUL-terminated
-// (size 0 leaves buf untouched and returns 0). The return is size when the integer digits were
-// cut, else strlen(buf); a fraction cut short is just a shorter text.
+// (size 0 leaves buf untouched and returns 0). A short buffer holds the longest prefix of the
+// text that fits. The return is size when the integer digits were cut, else strlen(buf); a
+// fraction cut short is just a shorter text, down to the '.' or to the integer digits alone.
 #include "ieee32/ieee32.h"
 
 #include <algorithm>
@@ -73,17 +74,25 @@ int padding(uint32_t width, uint32_t digits_after) {
 
 using ull = unsigned long long;
 
-// The integer digits, zero-padded to at least max(width, 1); snprintf's return.
-int write_integer(char *start, size_t room, uint32_t width, const Decimal &d) {
+// The whole text after any '-' in one snprintf: the integer digits zero-padded to at least
+// max(width, 1), then, for n > 0, '.' and n fraction digits. Returns snprintf's count (the
+// length of the whole text, whatever fitted). Where n is 0 the format stops before the
+// fraction and snprintf ignores the two arguments left over.
+int write_digits(char *start, size_t room, uint32_t width, const Decimal &d, uint32_t n,
+                 uint64_t fraction) {
+    const int digits = static_cast<int>(n);
     if (d.limb[2] != 0) {
-        return std::snprintf(start, room, "%0*llu%018llu%018llu", padding(width, 36),
-                             ull{d.limb[2]}, ull{d.limb[1]}, ull{d.limb[0]});
+        return std::snprintf(start, room, n ? "%0*llu%018llu%018llu.%0*llu" : "%0*llu%018llu%018llu",
+                             padding(width, 36), ull{d.limb[2]}, ull{d.limb[1]}, ull{d.limb[0]},
+                             digits, ull{fraction});
     }
     if (d.limb[1] != 0) {
-        return std::snprintf(start, room, "%0*llu%018llu", padding(width, 18), ull{d.limb[1]},
-                             ull{d.limb[0]});
+        return std::snprintf(start, room, n ? "%0*llu%018llu.%0*llu" : "%0*llu%018llu",
+                             padding(width, 18), ull{d.limb[1]}, ull{d.limb[0]}, digits,
+                             ull{fraction});
     }
-    return std::snprintf(start, room, "%0*llu", padding(width, 0), ull{d.limb[0]});
+    return std::snprintf(start, room, n ? "%0*llu.%0*llu" : "%0*llu", padding(width, 0),
+                         ull{d.limb[0]}, digits, ull{fraction});
 }
 
 size_t write_word(char *buf, size_t size, const char *word) {
@@ -142,13 +151,12 @@ size_t ieee32_to_str(char *buf, size_t size, uint32_t x, uint16_t min_width,
         }
     }
 
-    const int len = write_integer(start, room, min_width, integer);
-    if (len < 1 || static_cast<size_t>(len) >= room) return size;  // integer digits cut
-    const auto used = static_cast<size_t>(len);
-    if (n == 0 || room - used < 2) return std::strlen(buf);  // no room for '.' and the NUL
-
-    start[used] = '.';
-    std::snprintf(start + used + 1, room - used - 1, "%0*llu", static_cast<int>(n),
-                  ull{fraction});
-    return std::strlen(buf);
+    // One snprintf lays out the whole text; cut by the room, it leaves exactly the prefix that
+    // fits. The integer digits not fitting (with their NUL) is the one cut that is reported.
+    const int len = write_digits(start, room, min_width, integer, n, fraction);
+    if (len < 1) return size;
+    const auto length = static_cast<size_t>(len);
+    const size_t integer_length = length - (n ? n + 1 : 0);
+    if (integer_length >= room) return size;
+    return static_cast<size_t>(start - buf) + std::min(length, room - 1);
 }

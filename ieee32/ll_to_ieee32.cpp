@@ -17,22 +17,19 @@ uint32_t ll_to_ieee32(int64_t n) {
     // Two's complement negation in unsigned arithmetic, so that -2^63 has magnitude 2^63.
     const uint64_t a = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
 
-    const uint32_t p = 63 - static_cast<uint32_t>(std::countl_zero(a));  // leading bit, 0..63
-    uint32_t e = p + 127;
-    uint32_t m;
+    // Leading bit p (0..63) moved to bit 63: the 24 bits kept are then 63..40 and the 40 below
+    // are dropped (all zeros when p <= 23, so small integers come out exact).
+    const auto lz = static_cast<uint32_t>(std::countl_zero(a));
+    const uint64_t normalised = a << lz;
+    const uint32_t p = 63 - lz;
 
-    if (p <= 23) {
-        m = static_cast<uint32_t>(a << (23 - p));  // exact
-    } else {
-        const uint32_t k = p - 23;  // 1..40 dropped bits
-        m = static_cast<uint32_t>(a >> k);
-        const uint64_t rem = a & ((uint64_t{1} << k) - 1);
-        const uint64_t half = uint64_t{1} << (k - 1);
-        if (rem > half || (rem == half && (m & 1))) ++m;
-        if (m & 0x1000000u) {  // the carry left 24 bits: 2^24 becomes 2^23, exponent + 1
-            m >>= 1;
-            ++e;
-        }
-    }
-    return sign | (e << 23) | (m & fraction_mask);
+    // Nearest, ties to even: half a unit less one, plus the kept lowest bit, carries out of the
+    // dropped bits exactly when they are above half, or half with the kept part odd.
+    const uint64_t kept = normalised >> 40;
+    const uint64_t dropped = normalised & ((uint64_t{1} << 40) - 1);
+    const auto m = static_cast<uint32_t>(kept + ((dropped + (uint64_t{1} << 39) - 1 + (kept & 1)) >> 40));
+
+    // m has its hidden bit at 23: added to (p + 126) << 23 it gives exponent field p + 127,
+    // or p + 128 with a zero fraction when rounding carried m to 2^24.
+    return sign | (((p + 126) << 23) + m);
 }

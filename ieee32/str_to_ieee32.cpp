@@ -42,40 +42,47 @@ uint32_t str_to_ieee32(const char *text) {
     while (*text == ' ') ++text;              // blanks are spaces alone
     const char first = *text;
 
-    struct Word {
-        const char *prefix;
-        uint32_t value;
-    };
-    static constexpr Word words[] = {{"NaN", canonical_nan},      {"nan", canonical_nan},
-                                     {"Inf", positive_infinity},  {"inf", positive_infinity},
-                                     {"-Inf", negative_infinity}, {"-inf", negative_infinity}};
-    for (const Word &w : words) {
-        if (std::strncmp(text, w.prefix, std::strlen(w.prefix)) == 0) return w.value;
+    // The words, compared only where the first characters allow one of them.
+    if (first == 'N' || first == 'n' || first == 'I' || first == 'i' ||
+        (first == '-' && (text[1] == 'I' || text[1] == 'i'))) {
+        struct Word {
+            const char *prefix;
+            uint32_t value;
+        };
+        static constexpr Word words[] = {{"NaN", canonical_nan},      {"nan", canonical_nan},
+                                         {"Inf", positive_infinity},  {"inf", positive_infinity},
+                                         {"-Inf", negative_infinity}, {"-inf", negative_infinity}};
+        for (const Word &w : words) {
+            if (std::strncmp(text, w.prefix, std::strlen(w.prefix)) == 0) return w.value;
+        }
     }
 
     if (first == '+' || first == '-') ++text;  // one sign at most
 
-    // Integer digits: accumulate while the value fits a signed 64-bit integer, then count.
+    // Integer digits: accumulate while the value fits a signed 64-bit integer (18 digits always
+    // do), then count the rest.
     uint64_t integer = 0;
     uint64_t dropped = 0;
-    bool digits = false;
+    const char *const integer_start = text;
     for (; is_digit(*text); ++text) {
-        digits = true;
         const uint32_t d = digit(*text);
-        if (dropped == 0 && integer <= (largest_integer - d) / 10) {
+        if (dropped == 0 && (text - integer_start < 18 || integer <= (largest_integer - d) / 10)) {
             integer = integer * 10 + d;
         } else {
             ++dropped;
         }
     }
+    const bool digits = text != integer_start;
 
     // Fraction digits: the first 18 only, so that 10^k fits.
     uint64_t fraction = 0;
-    uint32_t k = 0;
+    uint64_t scale = 1;  // 10^k after k fraction digits
     if (text[0] == '.' && is_digit(text[1])) {
+        uint32_t k = 0;
         for (++text; is_digit(*text); ++text) {
             if (k < largest_fraction_digits) {
                 fraction = fraction * 10 + digit(*text);
+                scale *= 10;
                 ++k;
             }
         }
@@ -90,8 +97,12 @@ uint32_t str_to_ieee32(const char *text) {
         dropped -= step;
     }
 
-    const uint32_t fw = ll_to_ieee32(static_cast<int64_t>(fraction));
-    const uint32_t dw = ll_to_ieee32(static_cast<int64_t>(power_of_ten(k)));
-    const uint32_t sum = ieee32_add_u(whole, ieee32_mul_u(fw, ieee32_inv_u(dw)));
+    // Without fraction digits F * (1 / D) is +0 and the sum is the integer part itself.
+    uint32_t sum = whole;
+    if (scale > 1) {
+        const uint32_t fw = ll_to_ieee32(static_cast<int64_t>(fraction));
+        const uint32_t dw = ll_to_ieee32(static_cast<int64_t>(scale));
+        sum = ieee32_add_u(whole, ieee32_mul_u(fw, ieee32_inv_u(dw)));
+    }
     return magnitude(sum) | (first == '-' ? sign_bit : 0);
 }
