@@ -1,6 +1,8 @@
-// Every 32-bit word through ieee32_inv_u. Normal |x| <= 2^126 must equal the hardware's
-// correctly rounded 1.0f / x; every other class is held against the model.
+// Every 32-bit word through ieee32_inv_u, class by class. Normal |x| <= 2^126 must equal the
+// hardware's correctly rounded 1.0f / x; every other class is held against the model.
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 #include "ieee32/ieee32.h"
 #include "support/model.hpp"
@@ -9,42 +11,33 @@
 
 namespace {
 
-enum Class { nan_class, infinity_class, zero_class, in_range, above_2_126, subnormal };
-
-uint32_t expected_inverse(uint32_t x, Class &cls) {
-    const uint32_t magnitude = x & 0x7FFFFFFFu;
-    const uint32_t e = test::exponent_of(x);
-    if (test::is_nan(x)) cls = nan_class;
-    else if (magnitude == 0x7F800000u) cls = infinity_class;
-    else if (magnitude == 0) cls = zero_class;
-    else if (e == 0) cls = subnormal;
-    else if (magnitude > 0x7E800000u) cls = above_2_126;
-    else {
-        cls = in_range;
-        const float hardware = 1.0f / test::value(x);
-        return test::word(hardware);
+// The hardware's reciprocals of a block first, in a loop that the compiler vectorises, then
+// the library's word by word: the library's one division is then nearly all the time spent.
+void match_hardware(const uint32_t *x, size_t count, std::vector<uint32_t> &failing) {
+    uint32_t expected[4096];
+    for (size_t i = 0; i < count; ++i) expected[i] = test::word(1.0f / test::value(x[i]));
+    for (size_t i = 0; i < count; ++i) {
+        if (ieee32_inv_u(x[i]) != expected[i]) failing.push_back(x[i]);
     }
-    return model::inv(x);
 }
 
+bool matches_model(uint32_t x) { return ieee32_inv_u(x) == model::inv(x); }
+
 TEST(Exhaustive, InverseOfEveryWord) {
-    const test::SweepResult r = test::sweep(0, 0xFFFFFFFFu, test::sweep_stride(), [](uint64_t n) {
-        const auto x = static_cast<uint32_t>(n);
-        Class cls{};
-        const uint32_t expected = expected_inverse(x, cls);
-        return test::Verdict{cls, ieee32_inv_u(x) == expected};
-    });
-    const std::string counts = test::summary(
-        r, {"NaN", "infinity", "zero", "normal |x| <= 2^126 (hardware)", "|x| > 2^126 (model)",
-            "exponent field 0 (model)"});
-    std::cout << counts;
+    test::ClassReport report;
+    test::sweep_class_blocks(report, "normal |x| <= 2^126 (hardware)", 0x00800000u, 0x7E800000u, match_hardware);
+    test::sweep_class(report, "|x| > 2^126 (model)", 0x7E800001u, 0x7F7FFFFFu, matches_model);
+    test::sweep_class(report, "exponent field 0 (model)", 0x00000001u, 0x007FFFFFu, matches_model);
+    test::sweep_class(report, "zero (model)", 0, 0, matches_model);
+    test::sweep_class(report, "infinity (model)", 0x7F800000u, 0x7F800000u, matches_model);
+    test::sweep_class(report, "NaN (model)", 0x7F800001u, 0x7FFFFFFFu, matches_model);
+    std::cout << report.counts;
     std::string failures;
-    for (uint32_t x : r.first_failures) {
-        Class cls{};
-        failures += test::hex(x) + ": got " + test::hex(ieee32_inv_u(x)) + ", expected " +
-                    test::hex(expected_inverse(x, cls)) + "\n";
+    for (uint32_t x : report.failures) {
+        failures += test::hex(x) + ": got " + test::hex(ieee32_inv_u(x)) + ", hardware " +
+                    test::hex(test::word(1.0f / test::value(x))) + ", model " + test::hex(model::inv(x)) + "\n";
     }
-    EXPECT_TRUE(r.first_failures.empty()) << counts << failures;
+    EXPECT_TRUE(report.failures.empty()) << report.counts << failures;
 }
 
 }  // namespace

@@ -23,15 +23,13 @@ std::string describe(int64_t n) {
 
 TEST(Exhaustive, Every32BitInteger) {
     const uint64_t low = uint64_t{1} << 31;  // offsets from -2^31
-    const test::SweepResult r =
-        test::sweep(0, 0xFFFFFFFFu, test::sweep_stride(), [&](uint64_t i) {
-            const int64_t n = static_cast<int64_t>(i) - static_cast<int64_t>(low);
-            return test::Verdict{0, agrees(n)};
-        });
-    std::cout << test::summary(r, {"32-bit integers"});
+    const test::SweepResult r = test::sweep(0, 0xFFFFFFFFu, test::sweep_stride(), [&](uint64_t i) {
+        return agrees(static_cast<int64_t>(i) - static_cast<int64_t>(low));
+    });
+    std::cout << "32-bit integers: checked " << r.checked << ", failed " << r.failed << "\n";
     std::string failures;
-    for (uint32_t i : r.first_failures) failures += describe(static_cast<int64_t>(i) - static_cast<int64_t>(low));
-    EXPECT_TRUE(r.first_failures.empty()) << failures;
+    for (uint64_t i : r.first_failures) failures += describe(static_cast<int64_t>(i) - static_cast<int64_t>(low));
+    EXPECT_EQ(r.failed, 0u) << failures;
 }
 
 // For each bit length k: 2^k + j and its negative for small j, and the values that sit exactly
@@ -81,10 +79,10 @@ TEST(Exhaustive, RandomMagnitudesOfEveryLength) {
         uint64_t v = local.next() >> (64 - length) | uint64_t{1} << (length - 1);
         if (local.next() & 1) v &= ~uint64_t{0} << (length > 26 ? length - 26 : 0);  // short tails
         const int64_t n = (local.next() & 1) ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
-        return test::Verdict{0, agrees(n)};
+        return agrees(n);
     });
-    std::cout << test::summary(r, {"random magnitudes"});
-    EXPECT_EQ(r.failed[0], 0u) << "seed " << test::seed();
+    std::cout << "random magnitudes: checked " << r.checked << ", failed " << r.failed << "\n";
+    EXPECT_EQ(r.failed, 0u) << "seed " << test::seed();
 }
 
 }  // namespace

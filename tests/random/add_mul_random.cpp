@@ -129,7 +129,7 @@ void random_walk(const Operation &op, bool sums) {
         for (int c = 0; c < 2; ++c)
             for (int k = 0; k < 2; ++k) counts[c][k] += mine[c][k];
         if (first.size() < 2000) first += failures;
-        return test::Verdict{0, true};
+        return true;
     });
     const std::string report = std::string(op.name) + " random walk, seed " + std::to_string(seed) +
                                ": hardware " + std::to_string(counts[0][0]) + " checked, " +

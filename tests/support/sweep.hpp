@@ -1,10 +1,11 @@
-// Runs a per-word check over all 2^32 words (or every stride-th one), split over the hardware
-// threads, counting checks and failures per class and keeping the first failing words.
+// Runs a check over a range of integers (all 2^32 words, or every stride-th one), split over
+// the hardware threads, counting checks and failures and keeping the first failing values.
+// Exhaustive tests sweep each class of words as its own range, so that the inner loop is the
+// check alone.
 #ifndef IEEE32_TESTS_SWEEP_HPP
 #define IEEE32_TESTS_SWEEP_HPP
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
@@ -14,19 +15,21 @@
 
 namespace test {
 
-struct Verdict {
-    int cls;  // index into the caller's class names
-    bool ok;
-};
-
 struct SweepResult {
-    static constexpr int max_classes = 8;
-    std::array<uint64_t, max_classes> checked{}, failed{};
-    std::vector<uint32_t> first_failures;  // up to 16, in no particular order
+    uint64_t checked = 0, failed = 0;
+    std::vector<uint64_t> first_failures;  // up to 16, in no particular order
+
+    void add(const SweepResult &other) {
+        checked += other.checked;
+        failed += other.failed;
+        for (uint64_t n : other.first_failures) {
+            if (first_failures.size() < 16) first_failures.push_back(n);
+        }
+    }
 };
 
 // IEEE32_SWEEP_STRIDE (default 1, or the build's): sanitizer and emulator runs check every
-// k-th word.
+// k-th value.
 inline uint32_t sweep_stride() {
     const char *text = std::getenv("IEEE32_SWEEP_STRIDE");
     const unsigned long stride = text ? std::strtoul(text, nullptr, 0) : IEEE32_DEFAULT_SWEEP_STRIDE;
@@ -35,50 +38,92 @@ inline uint32_t sweep_stride() {
 
 inline unsigned thread_count() { return std::max(1u, std::thread::hardware_concurrency()); }
 
-// Calls check(n) for n = first, first + stride, ... up to last (inclusive, 64-bit range),
-// over the hardware threads.
+// body(begin, end) on each hardware thread, for consecutive slices of [0, count).
+template <class Body>
+void parallel_for(uint64_t count, Body body) {
+    const unsigned threads = static_cast<unsigned>(std::min<uint64_t>(thread_count(), count));
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] { body(count * t / threads, count * (t + 1) / threads); });
+    }
+    for (std::thread &w : workers) w.join();
+}
+
+// check(n) -> bool for n = first, first + stride, ... up to last (inclusive).
 template <class Check>
 SweepResult sweep(uint64_t first, uint64_t last, uint64_t stride, Check check) {
     SweepResult total;
+    if (last < first) return total;
     std::mutex lock;
-    const uint64_t count = (last - first) / stride + 1;
-    const unsigned threads = thread_count();
-    std::vector<std::thread> workers;
-    for (unsigned t = 0; t < threads; ++t) {
-        workers.emplace_back([&, t] {
-            SweepResult mine;
-            const uint64_t begin = count * t / threads, end = count * (t + 1) / threads;
-            for (uint64_t i = begin; i < end; ++i) {
-                const uint64_t n = first + i * stride;
-                const Verdict v = check(n);
-                ++mine.checked[static_cast<size_t>(v.cls)];
-                if (!v.ok) {
-                    ++mine.failed[static_cast<size_t>(v.cls)];
-                    if (mine.first_failures.size() < 16) mine.first_failures.push_back(static_cast<uint32_t>(n));
-                }
+    parallel_for((last - first) / stride + 1, [&](uint64_t begin, uint64_t end) {
+        SweepResult mine;
+        for (uint64_t i = begin; i < end; ++i) {
+            const uint64_t n = first + i * stride;
+            if (!check(n)) {
+                ++mine.failed;
+                if (mine.first_failures.size() < 16) mine.first_failures.push_back(n);
             }
-            const std::lock_guard<std::mutex> guard(lock);
-            for (size_t c = 0; c < total.checked.size(); ++c) {
-                total.checked[c] += mine.checked[c];
-                total.failed[c] += mine.failed[c];
-            }
-            for (uint32_t w : mine.first_failures) {
-                if (total.first_failures.size() < 16) total.first_failures.push_back(w);
-            }
-        });
-    }
-    for (std::thread &w : workers) w.join();
+        }
+        mine.checked = end - begin;
+        const std::lock_guard<std::mutex> guard(lock);
+        total.add(mine);
+    });
     return total;
 }
 
-// One line per class: "name: checked N, failed M".
-inline std::string summary(const SweepResult &r, const std::vector<std::string> &names) {
-    std::string text;
-    for (size_t c = 0; c < names.size(); ++c) {
-        text += names[c] + ": checked " + std::to_string(r.checked[c]) + ", failed " +
-                std::to_string(r.failed[c]) + "\n";
+// The counts of each class swept so far and the first failing words of all of them.
+struct ClassReport {
+    std::string counts;
+    std::vector<uint32_t> failures;
+};
+
+// Sweeps one class of words, the magnitudes low..high with both signs, through check(word).
+template <class Check>
+void sweep_class(ClassReport &report, const std::string &name, uint32_t low, uint32_t high, Check check) {
+    SweepResult r;
+    for (uint32_t sign : {0u, 0x80000000u}) {
+        r.add(sweep(low | sign, high | sign, sweep_stride(), [&](uint64_t n) { return check(static_cast<uint32_t>(n)); }));
     }
-    return text;
+    report.counts += name + ": checked " + std::to_string(r.checked) + ", failed " + std::to_string(r.failed) + "\n";
+    for (uint64_t n : r.first_failures) {
+        if (report.failures.size() < 16) report.failures.push_back(static_cast<uint32_t>(n));
+    }
+}
+
+// Like sweep_class, for oracles that are faster in bulk: check_block(words, count, failing)
+// gets up to 4096 words of the class at a time and appends those that fail to `failing`.
+template <class CheckBlock>
+void sweep_class_blocks(ClassReport &report, const std::string &name, uint32_t low, uint32_t high,
+                        CheckBlock check_block) {
+    constexpr uint64_t block = 4096;
+    const uint64_t stride = sweep_stride();
+    const uint64_t per_sign = (uint64_t{high} - low) / stride + 1;
+    const uint64_t blocks = (per_sign + block - 1) / block;
+    SweepResult total;
+    std::mutex lock;
+    parallel_for(2 * blocks, [&](uint64_t begin, uint64_t end) {
+        SweepResult mine;
+        std::vector<uint32_t> words(block), failing;
+        for (uint64_t b = begin; b < end; ++b) {
+            const uint32_t sign = b < blocks ? 0u : 0x80000000u;
+            const uint64_t first = (b % blocks) * block;
+            const uint64_t n = std::min(block, per_sign - first);
+            for (uint64_t i = 0; i < n; ++i) words[i] = static_cast<uint32_t>(low + (first + i) * stride) | sign;
+            failing.clear();
+            check_block(words.data(), static_cast<size_t>(n), failing);
+            mine.checked += n;
+            mine.failed += failing.size();
+            for (uint32_t w : failing) {
+                if (mine.first_failures.size() < 16) mine.first_failures.push_back(w);
+            }
+        }
+        const std::lock_guard<std::mutex> guard(lock);
+        total.add(mine);
+    });
+    report.counts += name + ": checked " + std::to_string(total.checked) + ", failed " + std::to_string(total.failed) + "\n";
+    for (uint64_t w : total.first_failures) {
+        if (report.failures.size() < 16) report.failures.push_back(static_cast<uint32_t>(w));
+    }
 }
 
 }  // namespace test
