@@ -1,0 +1,182 @@
+// Arithmetic and integer conversions: each library function beside the hardware operation
+// and, for the arithmetic, LLVM compiler-rt's soft-float routine, on the same arrays in the
+// same run. Throughput: independent calls over the array. Latency: each call's operand
+// depends on the previous result.
+#include <benchmark/benchmark.h>
+
+#include <bit>
+#include <cstdio>
+#include <cstdlib>
+
+#include "ieee32/ieee32.h"
+#include "operands.hpp"
+
+extern "C" float __addsf3(float, float);
+extern "C" float __mulsf3(float, float);
+extern "C" float __divsf3(float, float);
+extern "C" uint32_t bench_identity_u(uint32_t a, uint32_t b);
+
+namespace {
+
+using bench::Set;
+
+uint32_t as_word(float f) { return std::bit_cast<uint32_t>(f); }
+float as_float(uint32_t w) { return std::bit_cast<float>(w); }
+
+// Binary operations on words: library, hardware, compiler-rt.
+uint32_t lib_add(uint32_t a, uint32_t b) { return ieee32_add_u(a, b); }
+uint32_t hw_add(uint32_t a, uint32_t b) { return as_word(as_float(a) + as_float(b)); }
+uint32_t rt_add(uint32_t a, uint32_t b) { return as_word(__addsf3(as_float(a), as_float(b))); }
+uint32_t lib_mul(uint32_t a, uint32_t b) { return ieee32_mul_u(a, b); }
+uint32_t hw_mul(uint32_t a, uint32_t b) { return as_word(as_float(a) * as_float(b)); }
+uint32_t rt_mul(uint32_t a, uint32_t b) { return as_word(__mulsf3(as_float(a), as_float(b))); }
+uint32_t lib_inv(uint32_t x, uint32_t) { return ieee32_inv_u(x); }
+uint32_t call_only(uint32_t a, uint32_t b) { return bench_identity_u(a, b); }
+uint32_t hw_inv(uint32_t x, uint32_t) { return as_word(1.0f / as_float(x)); }
+uint32_t rt_inv(uint32_t x, uint32_t) { return as_word(__divsf3(1.0f, as_float(x))); }
+
+// Normal operands and a normal result: where the library promises the IEEE word.
+bool promised(uint32_t a, uint32_t b, uint32_t r, bool unary) {
+    const auto normal = [](uint32_t w) { return ((w >> 23) & 0xFF) - 1u < 254u; };
+    return normal(a) && (unary || normal(b)) && (normal(r) || (r << 1) == 0);
+}
+
+template <uint32_t (*F)(uint32_t, uint32_t)>
+void check_agreement(const char *what, bool unary, uint32_t (*hardware)(uint32_t, uint32_t), Set set) {
+    const auto a = bench::words(set, 1), b = bench::words(set, 2);
+    for (size_t i = 0; i < bench::count; ++i) {
+        const uint32_t h = hardware(a[i], b[i]);
+        if (promised(a[i], b[i], h, unary) && F(a[i], b[i]) != h) {
+            std::fprintf(stderr, "%s disagrees with the hardware on 0x%08X, 0x%08X\n", what,
+                         static_cast<unsigned>(a[i]), static_cast<unsigned>(b[i]));
+            std::abort();
+        }
+    }
+}
+
+template <uint32_t (*F)(uint32_t, uint32_t)>
+void throughput(benchmark::State &state, Set set) {
+    const auto a = bench::words(set, 1), b = bench::words(set, 2);
+    for (auto _ : state) {
+        for (size_t i = 0; i < bench::count; ++i) {
+            uint32_t r = F(a[i], b[i]);
+            benchmark::DoNotOptimize(r);
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * bench::count));
+}
+
+template <uint32_t (*F)(uint32_t, uint32_t)>
+void latency(benchmark::State &state, Set set) {
+    const auto a = bench::words(set, 1), b = bench::words(set, 2);
+    const uint32_t zero = bench::opaque_zero;
+    uint32_t r = 0;
+    for (auto _ : state) {
+        for (size_t i = 0; i < bench::count; ++i) r = F(a[i] ^ (r & zero), b[i]);
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * bench::count));
+}
+
+// The hardware's truncation is undefined beyond 2^63: both sides get the normal words clamped
+// into range.
+std::vector<uint32_t> in_int64_range(std::vector<uint32_t> y) {
+    for (uint32_t &w : y) {
+        if (((w >> 23) & 0xFF) >= 190) w = (w & 0x80000000u) | 0x5EFFFFFFu;
+    }
+    return y;
+}
+
+int64_t lib_to_ll(uint32_t y) { return ieee32_to_ll(y); }
+int64_t hw_to_ll(uint32_t y) { return static_cast<int64_t>(as_float(y)); }
+uint32_t lib_ll_to(int64_t n) { return ll_to_ieee32(n); }
+uint32_t hw_ll_to(int64_t n) { return as_word(static_cast<float>(n)); }
+
+template <int64_t (*F)(uint32_t)>
+void to_ll(benchmark::State &state, Set set, bool chained) {
+    const auto y = in_int64_range(bench::words(set, 3));
+    const uint32_t zero = bench::opaque_zero;
+    int64_t r = 0;
+    for (auto _ : state) {
+        for (size_t i = 0; i < bench::count; ++i) {
+            if (chained) {
+                r = F(y[i] ^ (static_cast<uint32_t>(r) & zero));
+            } else {
+                int64_t v = F(y[i]);
+                benchmark::DoNotOptimize(v);
+            }
+        }
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * bench::count));
+}
+
+template <uint32_t (*F)(int64_t)>
+void ll_to(benchmark::State &state, Set set, bool chained) {
+    const auto n = bench::integers(set);
+    const uint32_t zero = bench::opaque_zero;
+    uint32_t r = 0;
+    for (auto _ : state) {
+        for (size_t i = 0; i < bench::count; ++i) {
+            if (chained) {
+                r = F(n[i] ^ static_cast<int64_t>(r & zero));
+            } else {
+                uint32_t v = F(n[i]);
+                benchmark::DoNotOptimize(v);
+            }
+        }
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * bench::count));
+}
+
+int register_all() {
+    for (Set set : {Set::normal, Set::realistic}) {
+        check_agreement<lib_add>("ieee32_add_u", false, hw_add, set);
+        check_agreement<lib_add>("ieee32_add_u", false, rt_add, set);
+        check_agreement<lib_mul>("ieee32_mul_u", false, hw_mul, set);
+        check_agreement<lib_mul>("ieee32_mul_u", false, rt_mul, set);
+        check_agreement<lib_inv>("ieee32_inv_u", true, hw_inv, set);
+        check_agreement<lib_inv>("ieee32_inv_u", true, rt_inv, set);
+        const std::string s = bench::name(set);
+        struct Entry {
+            const char *name;
+            void (*throughput)(benchmark::State &, Set);
+            void (*latency)(benchmark::State &, Set);
+        };
+        const Entry entries[] = {
+            {"add/ieee32", throughput<lib_add>, latency<lib_add>},
+            {"add/hardware", throughput<hw_add>, latency<hw_add>},
+            {"add/compiler-rt", throughput<rt_add>, latency<rt_add>},
+            {"mul/ieee32", throughput<lib_mul>, latency<lib_mul>},
+            {"mul/hardware", throughput<hw_mul>, latency<hw_mul>},
+            {"mul/compiler-rt", throughput<rt_mul>, latency<rt_mul>},
+            {"inv/ieee32", throughput<lib_inv>, latency<lib_inv>},
+            {"inv/hardware", throughput<hw_inv>, latency<hw_inv>},
+            {"inv/compiler-rt", throughput<rt_inv>, latency<rt_inv>},
+            {"call/empty-function", throughput<call_only>, latency<call_only>},
+        };
+        for (const Entry &e : entries) {
+            benchmark::RegisterBenchmark((std::string(e.name) + "/throughput/" + s).c_str(), e.throughput, set);
+            benchmark::RegisterBenchmark((std::string(e.name) + "/latency/" + s).c_str(), e.latency, set);
+        }
+        for (bool chained : {false, true}) {
+            const std::string mode = chained ? "/latency/" : "/throughput/";
+            benchmark::RegisterBenchmark(("to_ll/ieee32" + mode + s).c_str(), to_ll<lib_to_ll>, set, chained);
+            benchmark::RegisterBenchmark(("to_ll/hardware" + mode + s).c_str(), to_ll<hw_to_ll>, set, chained);
+            benchmark::RegisterBenchmark(("ll_to/ieee32" + mode + s).c_str(), ll_to<lib_ll_to>, set, chained);
+            benchmark::RegisterBenchmark(("ll_to/hardware" + mode + s).c_str(), ll_to<hw_ll_to>, set, chained);
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    register_all();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
