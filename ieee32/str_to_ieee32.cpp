@@ -15,6 +15,7 @@
 #include "ieee32/ieee32.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "ieee32/fields.hpp"
@@ -24,7 +25,7 @@ using namespace ieee32::fields;
 namespace {
 
 constexpr uint64_t largest_integer = 9223372036854775807u;  // INT64_MAX
-constexpr uint32_t largest_fraction_digits = 18;
+constexpr ptrdiff_t largest_fraction_digits = 18;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 uint32_t digit(char c) { return static_cast<uint32_t>(c - '0'); }
@@ -59,14 +60,15 @@ uint32_t str_to_ieee32(const char *text) {
 
     if (first == '+' || first == '-') ++text;  // one sign at most
 
-    // Integer digits: accumulate while the value fits a signed 64-bit integer (18 digits always
-    // do), then count the rest.
-    uint64_t integer = 0;
-    uint64_t dropped = 0;
+    // Integer digits: the first 18 cannot overflow a signed 64-bit integer; from the 19th on
+    // each is checked, and once one does not fit, it and every digit after it are counted.
     const char *const integer_start = text;
+    uint64_t integer = 0;
+    for (; is_digit(*text) && text - integer_start < 18; ++text) integer = integer * 10 + digit(*text);
+    uint64_t dropped = 0;
     for (; is_digit(*text); ++text) {
         const uint32_t d = digit(*text);
-        if (dropped == 0 && (text - integer_start < 18 || integer <= (largest_integer - d) / 10)) {
+        if (dropped == 0 && integer <= (largest_integer - d) / 10) {
             integer = integer * 10 + d;
         } else {
             ++dropped;
@@ -74,18 +76,17 @@ uint32_t str_to_ieee32(const char *text) {
     }
     const bool digits = text != integer_start;
 
-    // Fraction digits: the first 18 only, so that 10^k fits.
+    // Fraction digits: the first 18 only, so that 10^k fits; the rest weigh below 10^-18 and
+    // are read and ignored.
     uint64_t fraction = 0;
     uint64_t scale = 1;  // 10^k after k fraction digits
     if (text[0] == '.' && is_digit(text[1])) {
-        uint32_t k = 0;
-        for (++text; is_digit(*text); ++text) {
-            if (k < largest_fraction_digits) {
-                fraction = fraction * 10 + digit(*text);
-                scale *= 10;
-                ++k;
-            }
+        const char *const fraction_start = ++text;
+        for (; is_digit(*text) && text - fraction_start < largest_fraction_digits; ++text) {
+            fraction = fraction * 10 + digit(*text);
+            scale *= 10;
         }
+        while (is_digit(*text)) ++text;
     } else if (!digits) {
         return canonical_nan;  // neither an integer digit nor '.' and a digit
     }

@@ -20,7 +20,7 @@ done
 
 : > "$out/instructions.txt"
 if command -v valgrind >/dev/null; then
-  for f in ieee32_add_u __addsf3 ieee32_mul_u __mulsf3 ieee32_inv_u __divsf3 ieee32_to_ll ll_to_ieee32 ieee32_to_str str_to_ieee32; do
+  for f in ieee32_add_u __addsf3 ieee32_mul_u __mulsf3 ieee32_inv_u __divsf3 ieee32_to_ll ll_to_ieee32 ieee32_to_str peer_snprintf str_to_ieee32 peer_from_chars; do
     calls=$(valgrind --tool=callgrind --callgrind-out-file="$out/cg.$f" --toggle-collect="$f" \
       "$build/bench/ieee32_bench_count" "$f" 2 2>/dev/null | awk '{print $2}')
     total=$(callgrind_annotate "$out/cg.$f" | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}')

@@ -50,7 +50,8 @@ def main():
             print(f"| `{NAMES[function]}` | {mode} | {operand_set} | {mine_ns:.2f} | {peer} | "
                   f"{peer_ns:.2f} | {mine_ns / peer_ns:.2f} |")
     if len(sys.argv) > 3:
-        print("\n| function | instructions per call (callgrind, both sets; `__*sf3`: compiler-rt) |")
+        print("\n| function | instructions per call (callgrind, both sets; peers: `__*sf3` compiler-rt, "
+              "`peer_from_chars` std::from_chars<float>, `peer_snprintf` snprintf \"%.5f\") |")
         print("|---|---:|")
         with open(sys.argv[3]) as f:
             for line in f:
