@@ -1,25 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ieee32/ieee32.h"
-#include "support/words.hpp"
+#include "binary_rows.hpp"
 
 namespace {
 
-struct Row {
-    uint32_t a, b, expected;
-    const char *why;
-};
-
-void check(const Row *rows, size_t count) {
-    for (size_t i = 0; i < count; ++i) {
-        const Row &row = rows[i];
-        SCOPED_TRACE(test::hex(row.a) + " + " + test::hex(row.b) + ": " + row.why);
-        EXPECT_EQ(test::hex(ieee32_add_u(row.a, row.b)), test::hex(row.expected));
-    }
-}
-
 TEST(Add, SpecialOperandsInOrder) {
-    const Row rows[] = {
+    test::check_rows({
         {0xFFC00001, 0x3F800000, 0x7FC00000, "NaN sign and payload are dropped"},
         {0x3F800000, 0x7FA00000, 0x7FC00000, "a NaN second operand"},
         {0x7F800000, 0x7FA00000, 0x7FC00000, "the NaN test comes before the infinity test"},
@@ -36,12 +23,11 @@ TEST(Add, SpecialOperandsInOrder) {
         {0x00000000, 0x00000001, 0x00000001, "a subnormal next to a zero comes back unchanged"},
         {0x00000001, 0x00000000, 0x00000001, "the same in the other order"},
         {0xC0490E56, 0x80000000, 0xC0490E56, "a zero second operand returns the first"},
-    };
-    check(rows, std::size(rows));
+    }, ieee32_add_u, " + ");
 }
 
 TEST(Add, ExactSumsAndRoundingTies) {
-    const Row rows[] = {
+    test::check_rows({
         {0x3F800000, 0x40000000, 0x40400000, "1 + 2 = 3"},
         {0x3F800000, 0x33800000, 0x3F800000, "1 + 2^-24 is a tie; rounds to the even 1.0"},
         {0x3F800001, 0x33800000, 0x3F800002, "tie; rounds up to the even neighbour"},
@@ -52,12 +38,11 @@ TEST(Add, ExactSumsAndRoundingTies) {
         {0x4B7FFFFF, 0x3F000000, 0x4B800000, "the rounding carry raises the exponent"},
         {0x3F800000, 0x3F800000, 0x40000000, "difference 0, same sign: carry to bit 27"},
         {0xB8D1B717, 0xC0490E56, 0xC0490FF9, "the example operands"},
-    };
-    check(rows, std::size(rows));
+    }, ieee32_add_u, " + ");
 }
 
 TEST(Add, AlignmentAndCancellation) {
-    const Row rows[] = {
+    test::check_rows({
         {0x3F800000, 0xB3800000, 0x3F7FFFFF, "1 - 2^-24, exact after one left shift"},
         {0x3F800001, 0xBF800000, 0x34000000, "2^-23, normalised over 23 places"},
         {0x40000000, 0xBFFFFFFF, 0x34000000, "2^-23, normalised over 24 places"},
@@ -69,28 +54,22 @@ TEST(Add, AlignmentAndCancellation) {
         {0x3F800000, 0xBF800000, 0x00000000, "exact cancellation gives +0"},
         {0xBF800000, 0x3F800000, 0x00000000, "the same in the other order"},
         {0xC0000000, 0x3F800000, 0xBF800000, "the major operand's sign"},
-    };
-    check(rows, std::size(rows));
+    }, ieee32_add_u, " + ");
 }
 
 TEST(Add, OverflowAndUnderflow) {
-    const Row rows[] = {
+    test::check_rows({
         {0x7F7FFFFF, 0x7F7FFFFF, 0x7F800000, "overflow"},
         {0xFF7FFFFF, 0xFF7FFFFF, 0xFF800000, "overflow keeps the sign"},
         {0x7F7FFFFF, 0x73000000, 0x7F800000, "half a unit above the largest is a tie that overflows"},
         {0x7F7FFFFF, 0x72FFFFFF, 0x7F7FFFFF, "just below that tie"},
         {0x01000000, 0x80800000, 0x00800000, "a difference of exactly 2^-126"},
-    };
-    check(rows, std::size(rows));
+    }, ieee32_add_u, " + ");
 }
 
 // Where the library departs from IEEE 754 on purpose; each row also asserts the IEEE word.
 TEST(Add, DocumentedDepartures) {
-    struct Departure {
-        uint32_t a, b, expected, ieee;
-        const char *why;
-    };
-    const Departure rows[] = {
+    test::check_departures({
         {0x00000000, 0x80000000, 0x80000000, 0x00000000, "+0 + -0 returns the second operand"},
         {0x01000000, 0x80800001, 0x00000000, 0x007FFFFF, "2^-126 - 2^-149 becomes +0"},
         {0x00800001, 0x80800000, 0x00000000, 0x00000001, "2^-149 becomes +0"},
@@ -98,13 +77,7 @@ TEST(Add, DocumentedDepartures) {
         {0x00000001, 0x00000001, 0x00800001, 0x00000002, "subnormals read with the hidden bit"},
         {0x00400000, 0x00800000, 0x00E00000, 0x00C00000, "subnormal plus smallest normal"},
         {0x00000003, 0x80000001, 0x00000000, 0x00000002, "two subnormals of opposite sign"},
-    };
-    for (const Departure &row : rows) {
-        SCOPED_TRACE(test::hex(row.a) + " + " + test::hex(row.b) + ": " + row.why);
-        EXPECT_EQ(test::hex(ieee32_add_u(row.a, row.b)), test::hex(row.expected));
-        const float ieee = test::value(row.a) + test::value(row.b);
-        EXPECT_EQ(test::hex(test::word(ieee)), test::hex(row.ieee));
-    }
+    }, ieee32_add_u, [](float a, float b) { return a + b; }, " + ");
 }
 
 }  // namespace

@@ -1,26 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ieee32/ieee32.h"
-#include "support/words.hpp"
+#include "binary_rows.hpp"
 
 namespace {
 
-struct Row {
-    uint32_t a, b, expected;
-    const char *why;
-};
-
-void check(const Row *rows, size_t count) {
-    for (size_t i = 0; i < count; ++i) {
-        const Row &row = rows[i];
-        SCOPED_TRACE(test::hex(row.a) + " * " + test::hex(row.b) + ": " + row.why);
-        EXPECT_EQ(test::hex(ieee32_mul_u(row.a, row.b)), test::hex(row.expected));
-        EXPECT_EQ(test::hex(ieee32_mul_u(row.b, row.a)), test::hex(row.expected)) << "swapped";
-    }
-}
-
 TEST(Mul, SpecialOperandsInOrder) {
-    const Row rows[] = {
+    test::check_rows({
         {0x7FC00000, 0x00000000, 0x7FC00000, "the NaN test comes before the zero test"},
         {0x00000000, 0x7FA00000, 0x7FC00000, "a signalling NaN second"},
         {0xFFFFFFFF, 0x3F800000, 0x7FC00000, "NaN sign and payload are dropped"},
@@ -32,12 +18,11 @@ TEST(Mul, SpecialOperandsInOrder) {
         {0x80000000, 0x00000001, 0x80000000, "zero times a subnormal"},
         {0xFF800000, 0xC0000000, 0x7F800000, "infinity with the product's sign"},
         {0x7F800000, 0x80000001, 0xFF800000, "infinity times a subnormal"},
-    };
-    check(rows, std::size(rows));
+    }, ieee32_mul_u, " * ", true);
 }
 
 TEST(Mul, NormalisationAndTies) {
-    const Row rows[] = {
+    test::check_rows({
         {0x3FC00000, 0x40000000, 0x40400000, "1.5 * 2 = 3"},
         {0x3F800000, 0x3F800000, 0x3F800000, "P below 2^47: k = 23"},
         {0x3FFFFFFF, 0x3FFFFFFF, 0x407FFFFE, "P at or above 2^47: k = 24"},
@@ -48,12 +33,11 @@ TEST(Mul, NormalisationAndTies) {
         {0x3F800001, 0x3F800001, 0x3F800002, "1 + 2^-22 + 2^-46 rounds down"},
         {0x3F7FFFFF, 0x3F800001, 0x3F800000, "just below a tie: rounds down to 1.0"},
         {0xB8D1B717, 0xC0490E56, 0x39A4B480, "the example operands"},
-    };
-    check(rows, std::size(rows));
+    }, ieee32_mul_u, " * ", true);
 }
 
 TEST(Mul, OverflowAndUnderflow) {
-    const Row rows[] = {
+    test::check_rows({
         {0x7F000000, 0x40000000, 0x7F800000, "2^127 * 2 overflows"},
         {0x5F800000, 0x5F800000, 0x7F800000, "2^64 * 2^64 overflows"},
         {0x5F7FFFFF, 0x5F800000, 0x7F7FFFFF, "just below the overflow limit"},
@@ -62,29 +46,18 @@ TEST(Mul, OverflowAndUnderflow) {
         {0x7F7FFFFF, 0x3F7FFFFF, 0x7F7FFFFE, "just inside"},
         {0x00800000, 0x3F800000, 0x00800000, "the smallest normal stays"},
         {0x3F7FFFFE, 0x00800001, 0x00800000, "rounding carries the exponent from 0 to 1"},
-    };
-    check(rows, std::size(rows));
+    }, ieee32_mul_u, " * ", true);
 }
 
 TEST(Mul, DocumentedDepartures) {
-    struct Departure {
-        uint32_t a, b, expected, ieee;
-        const char *why;
-    };
-    const Departure rows[] = {
+    test::check_departures({
         {0x3F7FFFFF, 0x00800000, 0x00000000, 0x00800000, "rounded product below 2^-126"},
         {0x00800000, 0x3F000000, 0x00000000, 0x00400000, "2^-127"},
         {0x80800000, 0x3F000000, 0x80000000, 0x80400000, "the zero keeps the product's sign"},
         {0x20000000, 0x1F800000, 0x00000000, 0x00400000, "2^-63 * 2^-64"},
         {0x00000001, 0x3F800000, 0x00000000, 0x00000001, "subnormal with the hidden bit, times 1"},
         {0x00000001, 0x40000000, 0x00800001, 0x00000002, "subnormal with the hidden bit, times 2"},
-    };
-    for (const Departure &row : rows) {
-        SCOPED_TRACE(test::hex(row.a) + " * " + test::hex(row.b) + ": " + row.why);
-        EXPECT_EQ(test::hex(ieee32_mul_u(row.a, row.b)), test::hex(row.expected));
-        const float ieee = test::value(row.a) * test::value(row.b);
-        EXPECT_EQ(test::hex(test::word(ieee)), test::hex(row.ieee));
-    }
+    }, ieee32_mul_u, [](float a, float b) { return a * b; }, " * ");
 }
 
 }  // namespace
