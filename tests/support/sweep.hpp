@@ -95,7 +95,7 @@ void sweep_class(ClassReport &report, const std::string &name, uint32_t low, uin
 template <class CheckBlock>
 void sweep_class_blocks(ClassReport &report, const std::string &name, uint32_t low, uint32_t high,
                         CheckBlock check_block) {
-    constexpr uint64_t block = 4096;
+    constexpr size_t block = 4096;
     const uint64_t stride = sweep_stride();
     const uint64_t per_sign = (uint64_t{high} - low) / stride + 1;
     const uint64_t blocks = (per_sign + block - 1) / block;
@@ -107,10 +107,10 @@ void sweep_class_blocks(ClassReport &report, const std::string &name, uint32_t l
         for (uint64_t b = begin; b < end; ++b) {
             const uint32_t sign = b < blocks ? 0u : 0x80000000u;
             const uint64_t first = (b % blocks) * block;
-            const uint64_t n = std::min(block, per_sign - first);
-            for (uint64_t i = 0; i < n; ++i) words[i] = static_cast<uint32_t>(low + (first + i) * stride) | sign;
+            const auto n = static_cast<size_t>(std::min<uint64_t>(block, per_sign - first));
+            for (size_t i = 0; i < n; ++i) words[i] = static_cast<uint32_t>(low + (first + i) * stride) | sign;
             failing.clear();
-            check_block(words.data(), static_cast<size_t>(n), failing);
+            check_block(words.data(), n, failing);
             mine.checked += n;
             mine.failed += failing.size();
             for (uint32_t w : failing) {
