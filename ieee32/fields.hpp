@@ -19,6 +19,10 @@ inline constexpr uint32_t positive_infinity = 0x7F800000u;
 inline constexpr uint32_t negative_infinity = 0xFF800000u;
 inline constexpr uint32_t one_half = 0x3F000000u;
 
+// The text functions work with at most 18 fraction digits: 10^18 is the largest power of ten
+// that a signed 64-bit integer holds.
+inline constexpr uint32_t max_fraction_digits = 18;
+
 constexpr uint32_t sign_of(uint32_t w) { return w & sign_bit; }
 constexpr uint32_t magnitude(uint32_t w) { return w & magnitude_mask; }
 constexpr uint32_t exponent_field(uint32_t w) { return (w >> 23) & 0xFFu; }

@@ -30,7 +30,6 @@ namespace {
 
 constexpr uint64_t limb_base = 1000000000000000000u;  // 10^18
 constexpr uint32_t two_to_63 = 0x5F000000u;
-constexpr uint32_t largest_fraction_digits = 18;  // 10^18 is the last power of ten in int64
 
 // A non-negative integer below 10^54 (enough for 2^128) in base-10^18 limbs, least
 // significant first.
@@ -121,7 +120,7 @@ size_t ieee32_to_str(char *buf, size_t size, uint32_t x, uint16_t min_width,
         }
     }
 
-    const uint32_t n = std::min<uint32_t>(frac_digits, largest_fraction_digits);
+    const uint32_t n = std::min<uint32_t>(frac_digits, max_fraction_digits);
     uint64_t scale = 1;
     for (uint32_t i = 0; i < n; ++i) scale *= 10;
     // Exact up to 10^10; rounded above, while the split below uses the exact integer scale.

@@ -25,7 +25,6 @@ using namespace ieee32::fields;
 namespace {
 
 constexpr uint64_t largest_integer = 9223372036854775807u;  // INT64_MAX
-constexpr ptrdiff_t largest_fraction_digits = 18;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 uint32_t digit(char c) { return static_cast<uint32_t>(c - '0'); }
@@ -82,7 +81,7 @@ uint32_t str_to_ieee32(const char *text) {
     uint64_t scale = 1;  // 10^k after k fraction digits
     if (text[0] == '.' && is_digit(text[1])) {
         const char *const fraction_start = ++text;
-        for (; is_digit(*text) && text - fraction_start < largest_fraction_digits; ++text) {
+        for (; is_digit(*text) && text - fraction_start < ptrdiff_t{max_fraction_digits}; ++text) {
             fraction = fraction * 10 + digit(*text);
             scale *= 10;
         }
