@@ -97,12 +97,14 @@ uint32_t str_to_ieee32(const char *text) {
         dropped -= step;
     }
 
-    // Without fraction digits F * (1 / D) is +0 and the sum is the integer part itself.
+    // Without fraction digits F * (1 / D) is +0 and the sum is the integer part itself; with an
+    // integer part of +0 the sum is the product itself (0 + b is b, bit for bit).
     uint32_t sum = whole;
     if (scale > 1) {
         const uint32_t fw = ll_to_ieee32(static_cast<int64_t>(fraction));
         const uint32_t dw = ll_to_ieee32(static_cast<int64_t>(scale));
-        sum = ieee32_add_u(whole, ieee32_mul_u(fw, ieee32_inv_u(dw)));
+        const uint32_t product = ieee32_mul_u(fw, ieee32_inv_u(dw));
+        sum = whole == 0 ? product : ieee32_add_u(whole, product);
     }
     return magnitude(sum) | (first == '-' ? sign_bit : 0);
 }

@@ -81,6 +81,7 @@ TEST(ToStr, WordsForNanAndInfinity) {
 }
 
 TEST(ToStr, ShortBuffers) {
+    static const std::string widest = "-" + std::string(62, '0');
     const Row rows[] = {
         {0xC0490E56, 0, 3, 5, nullptr, 0, "size 0 writes nothing"},
         {0xC0490E56, 1, 3, 5, "", 1, "no room for the '-'"},
@@ -97,6 +98,7 @@ TEST(ToStr, ShortBuffers) {
         {0x42F6E979, 7, 6, 2, "000123", 6, "width 6 exactly fills"},
         {0x42F6E979, 8, 6, 2, "000123.", 7, "then the '.'"},
         {0x7F7FFFFF, 10, 1, 5, "340282346", 10, "an exact integer part is cut the same way"},
+        {0xBF800000, 64, 65535, 5, widest.c_str(), 64, "the widest padding is cut, never overrun"},
     };
     for (const Row &row : rows) check(row);
 }
