@@ -38,12 +38,11 @@ uint32_t ieee32_mul_u(uint32_t a, uint32_t b) {
     const uint32_t r = static_cast<uint32_t>((p + 0x7FFFFFu + (kept & 1)) >> 24);
 
     // r has its hidden bit at 23, so adding it to (e - 1) << 23 also carries a rounding up to
-    // 2^24 into the exponent. The limits look at the exponent after that carry; they are
-    // masks rather than branches, since products of mixed data overflow and underflow at
-    // random.
+    // 2^24 into the exponent; the limits look at the exponent after that carry. They are masks,
+    // all ones when the exponent is at least 255 (the infinity) or at most 0 (the zero: no
+    // subnormals), made by an arithmetic shift of the sign bit, which compilers keep free of
+    // branches: products of mixed data overflow and underflow at random.
     const int32_t exponent = e + static_cast<int32_t>(r >> 24);
-    // All ones when the exponent is at least 255 (the infinity) or at most 0 (the zero: no
-    // subnormals); an arithmetic shift of the sign bit, which compilers keep branch-free.
     const auto overflow = static_cast<uint32_t>((254 - exponent) >> 31);
     const auto underflow = static_cast<uint32_t>((exponent - 1) >> 31);
     const uint32_t body = (static_cast<uint32_t>(e - 1) << 23) + r;
