@@ -11,7 +11,6 @@ NAMES = {
     "add": "ieee32_add_u", "mul": "ieee32_mul_u", "inv": "ieee32_inv_u",
     "to_ll": "ieee32_to_ll", "ll_to": "ll_to_ieee32",
     "to_str": "ieee32_to_str", "str_to": "str_to_ieee32",
-    "call": "(an empty out-of-line function)",
 }
 
 
@@ -38,7 +37,7 @@ def main():
           f"{context.get('mhz_per_cpu', '?')} MHz. Median of the repetitions, ns per call.\n")
     print("| function | mode | set | ieee32 ns | peer | peer ns | ratio ieee32 / peer |")
     print("|---|---|---|---:|---|---:|---:|")
-    keys = sorted({(f, m, s) for (f, i, m, s) in times}, key=lambda k: (list(NAMES).index(k[0]), k[1], k[2]))
+    keys = sorted({(f, m, s) for (f, i, m, s) in times if f in NAMES}, key=lambda k: (list(NAMES).index(k[0]), k[1], k[2]))
     for function, mode, operand_set in keys:
         mine = times.get((function, LIBRARY, mode, operand_set))
         if not mine:
@@ -49,6 +48,10 @@ def main():
             peer_ns = statistics.median(times[(function, peer, mode, operand_set)])
             print(f"| `{NAMES[function]}` | {mode} | {operand_set} | {mine_ns:.2f} | {peer} | "
                   f"{peer_ns:.2f} | {mine_ns / peer_ns:.2f} |")
+    floor = {k: statistics.median(v) for k, v in times.items() if k[0] == "call"}
+    if floor:
+        text = ", ".join(f"{m} {s} {ns:.2f} ns" for (_, _, m, s), ns in sorted(floor.items()))
+        print(f"\nThe call alone (an empty out-of-line function, same harness): {text}.")
     if len(sys.argv) > 3:
         print("\n| function | instructions per call (callgrind, both sets; peers: `__*sf3` compiler-rt, "
               "`peer_from_chars` std::from_chars<float>, `peer_snprintf` snprintf \"%.5f\") |")
