@@ -19,6 +19,7 @@
 #include "ieee32/ieee32.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -94,8 +95,13 @@ int write_digits(char *start, size_t room, uint32_t width, const Decimal &d, uin
                          ull{d.limb[0]}, digits, ull{fraction});
 }
 
+// snprintf may refuse a size above INT_MAX (POSIX allows EOVERFLOW, and some C libraries do
+// so), leaving the buffer without its NUL. No text here comes near that length, so handing it
+// at most INT_MAX changes nothing else.
+size_t snprintf_room(size_t room) { return std::min<size_t>(room, INT_MAX); }
+
 size_t write_word(char *buf, size_t size, const char *word) {
-    std::snprintf(buf, size, "%s", word);
+    std::snprintf(buf, snprintf_room(size), "%s", word);
     return std::strlen(buf);
 }
 
@@ -152,7 +158,7 @@ size_t ieee32_to_str(char *buf, size_t size, uint32_t x, uint16_t min_width,
 
     // One snprintf lays out the whole text; cut by the room, it leaves exactly the prefix that
     // fits. The integer digits not fitting (with their NUL) is the one cut that is reported.
-    const int len = write_digits(start, room, min_width, integer, n, fraction);
+    const int len = write_digits(start, snprintf_room(room), min_width, integer, n, fraction);
     if (len < 1) return size;
     const auto length = static_cast<size_t>(len);
     const size_t integer_length = length - (n ? n + 1 : 0);

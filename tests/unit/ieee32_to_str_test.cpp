@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -120,6 +121,16 @@ TEST(ToStr, LargeValuesKeepTheirDigits) {
          "padding before three limbs"},
     };
     for (const Row &row : rows) check(row);
+}
+
+// A size beyond INT_MAX, which some C libraries' snprintf refuses, still gives the whole text.
+TEST(ToStr, SizesAboveIntMax) {
+    char text[64];
+    const size_t huge = size_t{INT_MAX} + 1;
+    EXPECT_EQ(ieee32_to_str(text, huge, 0xC0490E56, 3, 5), 10u);
+    EXPECT_STREQ(text, "-003.14150");
+    EXPECT_EQ(ieee32_to_str(text, huge, 0xFF800000, 3, 5), 4u);
+    EXPECT_STREQ(text, "-Inf");
 }
 
 TEST(ToStr, FractionDigitsAbove18CountAs18) {
