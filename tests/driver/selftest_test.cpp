@@ -176,6 +176,12 @@ TEST(Selftest, MismatchesAreReportedAsFail) {
               std::string::npos);
     EXPECT_NE(r.out.find("Inverse:        \x1b[1;31m[FAIL]\x1b[0m Expected 0x7F800000, got 0x7EFFFFFE\n\r"),
               std::string::npos);
+
+    // The check tells the zeros apart: +0 + -0 is -0 here and +0 in IEEE 754.
+    const test::Outcome zeros = run({"0", "-0"});
+    EXPECT_EQ(zeros.status, 0);
+    EXPECT_NE(zeros.out.find("Addition:       \x1b[1;31m[FAIL]\x1b[0m Expected 0x00000000, got 0x80000000\n\r"),
+              std::string::npos);
 }
 
 TEST(Selftest, ConversionCheckLines) {
