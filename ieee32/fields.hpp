@@ -23,6 +23,13 @@ inline constexpr uint32_t one_half = 0x3F000000u;
 // that a signed 64-bit integer holds.
 inline constexpr uint32_t max_fraction_digits = 18;
 
+// 10^k by repeated multiplication, for k <= 18.
+constexpr uint64_t power_of_ten(uint32_t k) {
+    uint64_t p = 1;
+    for (uint32_t i = 0; i < k; ++i) p *= 10;
+    return p;
+}
+
 constexpr uint32_t sign_of(uint32_t w) { return w & sign_bit; }
 constexpr uint32_t magnitude(uint32_t w) { return w & magnitude_mask; }
 constexpr uint32_t exponent_field(uint32_t w) { return (w >> 23) & 0xFFu; }
@@ -41,6 +48,7 @@ static_assert(!is_nan(0x7F800000u) && is_infinity(0xFF800000u) && !is_infinity(0
 static_assert(is_zero(0x80000000u) && !is_zero(0x00000001u));
 static_assert(exponent_field(0xC0490E56u) == 128 && fraction(0xC0490E56u) == 0x490E56u);
 static_assert(significand(0x00000001u) == 0x800001u && sign_of(0xB8D1B717u) == sign_bit);
+static_assert(power_of_ten(0) == 1 && power_of_ten(max_fraction_digits) == 1000000000000000000u);
 
 }  // namespace ieee32::fields
 

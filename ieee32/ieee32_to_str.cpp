@@ -127,8 +127,7 @@ size_t ieee32_to_str(char *buf, size_t size, uint32_t x, uint16_t min_width,
     }
 
     const uint32_t n = std::min<uint32_t>(frac_digits, max_fraction_digits);
-    uint64_t scale = 1;
-    for (uint32_t i = 0; i < n; ++i) scale *= 10;
+    const uint64_t scale = power_of_ten(n);
     // Exact up to 10^10; rounded above, while the split below uses the exact integer scale.
     const uint32_t scale_word = ll_to_ieee32(static_cast<int64_t>(scale));
 

@@ -29,12 +29,6 @@ constexpr uint64_t largest_integer = 9223372036854775807u;  // INT64_MAX
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 uint32_t digit(char c) { return static_cast<uint32_t>(c - '0'); }
 
-uint64_t power_of_ten(uint32_t k) {
-    uint64_t p = 1;
-    for (uint32_t i = 0; i < k; ++i) p *= 10;
-    return p;
-}
-
 }  // namespace
 
 uint32_t str_to_ieee32(const char *text) {
