@@ -42,10 +42,13 @@ constexpr uint32_t significand(uint32_t w) { return fraction(w) | hidden_bit; }
 constexpr bool is_nan(uint32_t w) { return magnitude(w) > positive_infinity; }
 constexpr bool is_infinity(uint32_t w) { return magnitude(w) == positive_infinity; }
 constexpr bool is_zero(uint32_t w) { return magnitude(w) == 0; }
+// Every finite non-zero word, exponent field 0 included.
+constexpr bool is_finite_non_zero(uint32_t w) { return magnitude(w) - 1 < positive_infinity - 1; }
 
 static_assert(is_nan(0x7FC00000u) && is_nan(0xFFFFFFFFu) && is_nan(0x7F800001u));
 static_assert(!is_nan(0x7F800000u) && is_infinity(0xFF800000u) && !is_infinity(0x7F7FFFFFu));
 static_assert(is_zero(0x80000000u) && !is_zero(0x00000001u));
+static_assert(is_finite_non_zero(0x00000001u) && !is_finite_non_zero(0x7F800000u) && !is_finite_non_zero(0x80000000u));
 static_assert(exponent_field(0xC0490E56u) == 128 && fraction(0xC0490E56u) == 0x490E56u);
 static_assert(significand(0x00000001u) == 0x800001u && sign_of(0xB8D1B717u) == sign_bit);
 static_assert(power_of_ten(0) == 1 && power_of_ten(max_fraction_digits) == 1000000000000000000u);

@@ -18,9 +18,14 @@
 #include <cstddef>
 #include <cstring>
 
+#include "ieee32/add.hpp"
 #include "ieee32/fields.hpp"
+#include "ieee32/inv.hpp"
+#include "ieee32/ll_to.hpp"
+#include "ieee32/mul.hpp"
 
 using namespace ieee32::fields;
+namespace core = ieee32::core;
 
 namespace {
 
@@ -84,10 +89,10 @@ uint32_t str_to_ieee32(const char *text) {
         return canonical_nan;  // neither an integer digit nor '.' and a digit
     }
 
-    uint32_t whole = ll_to_ieee32(static_cast<int64_t>(integer));
+    uint32_t whole = core::ll_to(static_cast<int64_t>(integer));
     while (dropped > 0 && !is_infinity(whole)) {
         const auto step = static_cast<uint32_t>(std::min<uint64_t>(dropped, 18));
-        whole = ieee32_mul_u(whole, ll_to_ieee32(static_cast<int64_t>(power_of_ten(step))));
+        whole = core::mul(whole, core::ll_to(static_cast<int64_t>(power_of_ten(step))));
         dropped -= step;
     }
 
@@ -95,10 +100,10 @@ uint32_t str_to_ieee32(const char *text) {
     // integer part of +0 the sum is the product itself (0 + b is b, bit for bit).
     uint32_t sum = whole;
     if (scale > 1) {
-        const uint32_t fw = ll_to_ieee32(static_cast<int64_t>(fraction));
-        const uint32_t dw = ll_to_ieee32(static_cast<int64_t>(scale));
-        const uint32_t product = ieee32_mul_u(fw, ieee32_inv_u(dw));
-        sum = whole == 0 ? product : ieee32_add_u(whole, product);
+        const uint32_t fw = core::ll_to(static_cast<int64_t>(fraction));
+        const uint32_t dw = core::ll_to(static_cast<int64_t>(scale));
+        const uint32_t product = core::mul(fw, core::inv(dw));
+        sum = whole == 0 ? product : core::add(whole, product);
     }
     return magnitude(sum) | (first == '-' ? sign_bit : 0);
 }

@@ -1,0 +1,78 @@
+// ieee32_add_u: a + b on binary32 words, rounded to nearest, ties to even.
+//
+// Bit for bit the IEEE 754 sum for normal operands whose exact sum is 0 or at least 2^-126 in
+// magnitude. Departures: +0 + -0 returns the second operand (-0); an exponent-field-0 operand is
+// read with its hidden bit, as (2^23 + f) * 2^-150; a non-zero sum below 2^-126 is +0. NaN
+// results are 0x7FC00000. Shifts, additions and comparisons only.
+//
+// Inline, so that the text functions build on it without a call; ieee32_add_u.cpp exports it.
+#ifndef IEEE32_ADD_HPP
+#define IEEE32_ADD_HPP
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+#include "ieee32/fields.hpp"
+
+namespace ieee32::core {
+
+using namespace ieee32::fields;
+
+inline uint32_t add(uint32_t a, uint32_t b) {
+    // Two finite non-zero operands skip the ladder.
+    if (!is_finite_non_zero(a) || !is_finite_non_zero(b)) {
+        if (is_nan(a) || is_nan(b)) return canonical_nan;                    // NaN + x = NaN
+        if (is_infinity(a)) return b == (a ^ sign_bit) ? canonical_nan : a;  // inf - inf = NaN
+        if (is_zero(a)) return b;                                            // 0 + b = b
+        if (is_infinity(b)) return b;                                        // x + inf = inf
+        if (is_zero(b)) return a;                                            // a + 0 = a
+    }
+
+    // The major operand has the larger magnitude; comparing the words without their signs
+    // orders them by exponent field, then fraction. Equal magnitudes keep a as major. The swap
+    // and the add-or-subtract choice below are masks, not branches: with mixed data either
+    // way is a coin toss that a branch predictor loses half the time.
+    const uint32_t swap = 0u - (magnitude(b) > magnitude(a) ? 1u : 0u);
+    const uint32_t major = a ^ ((a ^ b) & swap), minor = b ^ ((a ^ b) & swap);
+    const uint32_t sign = sign_of(major);
+
+    // | hidden (bit 26) | fraction (25..3) | G R S (2..0) |, below 2^27.
+    const uint32_t big = significand(major) << 3;
+    const uint32_t small = significand(minor) << 3;
+
+    // Aligned minor operand, every bit shifted out folded into the sticky bit 0. From a
+    // difference of 27 on only that sticky 1 is left, and it never changes the rounded result
+    // (the major operand), so the shift stops there, below the word width.
+    const uint32_t d = std::min<uint32_t>(exponent_field(major) - exponent_field(minor), 27);
+    const uint32_t aligned = (small >> d) | ((small & ((1u << d) - 1)) != 0 ? 1u : 0u);
+
+    // Same signs add, opposite signs subtract (never below 0: the major operand is larger);
+    // (x ^ negate) - negate is x or -x.
+    const uint32_t negate = 0u - ((a ^ b) >> 31);
+    uint32_t m = big + ((aligned ^ negate) - negate);
+    if (m == 0) return 0;  // exact cancellation is +0 whatever the signs
+
+    // Normalise the leading bit to bit 27: a carry of the addition leaves it there (shift 0,
+    // exponent + 1), a sum without carry needs 1, a difference up to 25. After a difference of
+    // 2 or more at most 2 shifts happen, so the sticky bit still stands for everything below G.
+    // An exponent field that would fall to 0 or below is an underflow: +0, no subnormal.
+    //   | 24 bits kept: 27 .. 4 | G R S S: 3 .. 0 |
+    const auto shift = static_cast<uint32_t>(std::countl_zero(m)) - 4;
+    m <<= shift;
+    const int32_t e = static_cast<int32_t>(exponent_field(major)) + 1 - static_cast<int32_t>(shift);
+    if (e <= 0) return 0;
+
+    // Nearest, ties to even: half a unit less one, plus the kept lowest bit, carries into bit 4
+    // exactly when the four low bits are above 8, or are 8 with the kept part odd.
+    const uint32_t r = (m + 7 + ((m >> 4) & 1)) >> 4;
+
+    // r has its hidden bit at 23, so adding it to (e - 1) << 23 also carries a rounding up to
+    // 2^24 into the exponent.
+    if (e + static_cast<int32_t>(r >> 24) >= 255) return sign | positive_infinity;  // overflow
+    return sign | ((static_cast<uint32_t>(e - 1) << 23) + r);
+}
+
+}  // namespace ieee32::core
+
+#endif
