@@ -9,6 +9,7 @@
 #ifndef IEEE32_MUL_HPP
 #define IEEE32_MUL_HPP
 
+#include <algorithm>
 #include <cstdint>
 
 #include "ieee32/fields.hpp"
@@ -36,7 +37,6 @@ inline uint32_t mul(uint32_t a, uint32_t b) {
     uint64_t p = uint64_t{significand(a)} * significand(b);
     const uint32_t top = static_cast<uint32_t>(p >> 47);
     p <<= 1 - top;
-    const int32_t e = static_cast<int32_t>(ea + eb + top) - 127;
 
     // Nearest, ties to even: adding half a unit less one, plus the kept lowest bit, carries into
     // bit 24 exactly when the discarded part is above half, or is half and the kept part is odd.
@@ -44,16 +44,20 @@ inline uint32_t mul(uint32_t a, uint32_t b) {
     const uint32_t kept = static_cast<uint32_t>(p >> 24);
     const uint32_t r = static_cast<uint32_t>((p + 0x7FFFFFu + (kept & 1)) >> 24);
 
-    // r has its hidden bit at 23, so adding it to (e - 1) << 23 also carries a rounding up to
-    // 2^24 into the exponent; the limits look at the exponent after that carry. They are masks,
-    // all ones when the exponent is at least 255 (the infinity) or at most 0 (the zero: no
-    // subnormals), made by an arithmetic shift of the sign bit, which compilers keep free of
-    // branches: products of mixed data overflow and underflow at random.
-    const int32_t exponent = e + static_cast<int32_t>(r >> 24);
-    const auto overflow = static_cast<uint32_t>((254 - exponent) >> 31);
-    const auto underflow = static_cast<uint32_t>((exponent - 1) >> 31);
-    const uint32_t body = (static_cast<uint32_t>(e - 1) << 23) + r;
-    return sign | (body & ~(overflow | underflow)) | (positive_infinity & overflow);
+    // The product's exponent field is ea + eb + top - 127, plus 1 when rounding carried r to
+    // 2^24. Packed with a bias of 128 in the exponent, ((ea + eb + top) << 23) + r carries that
+    // rounding into the exponent too and lies between 3 * 2^23 and 511 * 2^23, so it never
+    // wraps and orders the three outcomes:
+    //   below 129 * 2^23                  exponent field 0 or less: underflow to the zero
+    //   129 * 2^23 up to below 383 * 2^23 exponent field 1 .. 254: the product, less the bias
+    //   383 * 2^23 and above              exponent field 255 or more: overflow, clamped there,
+    //                                     which is the infinity once the bias is taken off
+    // A minimum and a mask rather than early returns: products of mixed data overflow and
+    // underflow at random.
+    const uint32_t biased = ((ea + eb + top) << 23) + r;
+    const uint32_t clamped = std::min(biased, 383u << 23) - (128u << 23);
+    const uint32_t underflow = 0u - (biased < 129u << 23 ? 1u : 0u);
+    return sign | (clamped & ~underflow);
 }
 
 }  // namespace ieee32::core
