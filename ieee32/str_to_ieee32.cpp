@@ -31,8 +31,9 @@ namespace {
 
 constexpr uint64_t largest_integer = 9223372036854775807u;  // INT64_MAX
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-uint32_t digit(char c) { return static_cast<uint32_t>(c - '0'); }
+// A decimal digit's value; every other character gives a value above 9 (unsigned wrap-around
+// for those below '0'), so one comparison both tests for a digit and reads it.
+uint32_t digit_value(char c) { return uint32_t{static_cast<unsigned char>(c)} - uint32_t{'0'}; }
 
 }  // namespace
 
@@ -60,31 +61,38 @@ uint32_t str_to_ieee32(const char *text) {
 
     // Integer digits: the first 18 cannot overflow a signed 64-bit integer; from the 19th on
     // each is checked, and once one does not fit, it and every digit after it are counted.
-    const char *const integer_start = text;
     uint64_t integer = 0;
-    for (; is_digit(*text) && text - integer_start < 18; ++text) integer = integer * 10 + digit(*text);
+    size_t count = 0;
+    for (; count < 18; ++count) {
+        const uint32_t d = digit_value(text[count]);
+        if (d > 9) break;
+        integer = integer * 10 + d;
+    }
     uint64_t dropped = 0;
-    for (; is_digit(*text); ++text) {
-        const uint32_t d = digit(*text);
-        if (dropped == 0 && integer <= (largest_integer - d) / 10) {
-            integer = integer * 10 + d;
-        } else {
-            ++dropped;
+    if (count == 18) {
+        for (uint32_t d = digit_value(text[count]); d <= 9; d = digit_value(text[++count])) {
+            if (dropped == 0 && integer <= (largest_integer - d) / 10) {
+                integer = integer * 10 + d;
+            } else {
+                ++dropped;
+            }
         }
     }
-    const bool digits = text != integer_start;
+    const bool digits = count != 0;
+    text += count;
 
     // Fraction digits: the first 18 only, so that 10^k fits; the rest weigh below 10^-18 and
-    // are read and ignored.
+    // are not read (nothing after them is).
     uint64_t fraction = 0;
     uint64_t scale = 1;  // 10^k after k fraction digits
-    if (text[0] == '.' && is_digit(text[1])) {
-        const char *const fraction_start = ++text;
-        for (; is_digit(*text) && text - fraction_start < ptrdiff_t{max_fraction_digits}; ++text) {
-            fraction = fraction * 10 + digit(*text);
+    if (text[0] == '.' && digit_value(text[1]) <= 9) {
+        ++text;
+        for (size_t k = 0; k < max_fraction_digits; ++k) {
+            const uint32_t d = digit_value(text[k]);
+            if (d > 9) break;
+            fraction = fraction * 10 + d;
             scale *= 10;
         }
-        while (is_digit(*text)) ++text;
     } else if (!digits) {
         return canonical_nan;  // neither an integer digit nor '.' and a digit
     }
