@@ -134,7 +134,7 @@ size_t ieee32_to_str(char *buf, size_t size, uint32_t x, uint16_t min_width,
     const uint32_t n = std::min<uint32_t>(frac_digits, max_fraction_digits);
     const uint64_t scale = power_of_ten(n);
     // Exact up to 10^10; rounded above, while the split below uses the exact integer scale.
-    const uint32_t scale_word = core::ll_to(static_cast<int64_t>(scale));
+    const uint32_t scale_word = core::power_of_ten_word(scale, n);
 
     const uint32_t t = core::add(core::mul(x, scale_word), one_half);
     Decimal integer;

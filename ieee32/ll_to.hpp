@@ -16,18 +16,12 @@ namespace ieee32::core {
 
 using namespace ieee32::fields;
 
-inline uint32_t ll_to(int64_t n) {
-    if (n == 0) return 0;  // 0 -> +0
-
-    const uint32_t sign = n < 0 ? sign_bit : 0;
-    // Two's complement negation in unsigned arithmetic, so that -2^63 has magnitude 2^63.
-    const uint64_t a = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
-
-    // Leading bit p (0..63) moved to bit 63: the 24 bits kept are then 63..40 and the 40 below
-    // are dropped (all zeros when p <= 23, so small integers come out exact).
-    const auto lz = static_cast<uint32_t>(std::countl_zero(a));
-    const uint64_t normalised = a << lz;
-    const uint32_t p = 63 - lz;
+// A magnitude a >= 1 whose leading bit is p (0..63), rounded to nearest, ties to even, and
+// packed with the given sign.
+constexpr uint32_t round_magnitude(uint32_t sign, uint64_t a, uint32_t p) {
+    // Leading bit moved to bit 63: the 24 bits kept are then 63..40 and the 40 below are
+    // dropped (all zeros when p <= 23, so small integers come out exact).
+    const uint64_t normalised = a << (63 - p);
 
     // Nearest, ties to even: half a unit less one, plus the kept lowest bit, carries out of the
     // dropped bits exactly when they are above half, or half with the kept part odd.
@@ -39,6 +33,33 @@ inline uint32_t ll_to(int64_t n) {
     // or p + 128 with a zero fraction when rounding carried m to 2^24.
     return sign | (((p + 126) << 23) + m);
 }
+
+constexpr uint32_t ll_to(int64_t n) {
+    if (n == 0) return 0;  // 0 -> +0
+
+    const uint32_t sign = n < 0 ? sign_bit : 0;
+    // Two's complement negation in unsigned arithmetic, so that -2^63 has magnitude 2^63.
+    const uint64_t a = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+    return round_magnitude(sign, a, 63 - static_cast<uint32_t>(std::countl_zero(a)));
+}
+
+// ll_to(power) for power = 10^k, k <= 18, for the text functions, which have both at hand.
+// The leading bit of 10^k is bit floor(k * log2(10)), and k * 1701 / 512 (1701 / 512 =
+// 3.32227 against log2(10) = 3.32193) has the same integer part for every such k; that saves
+// the leading-zero count, a slow instruction on some processors (BSR on x86-64 without LZCNT).
+constexpr uint32_t power_of_ten_word(uint64_t power, uint32_t k) {
+    return round_magnitude(0, power, k * 1701 >> 9);
+}
+
+static_assert([] {
+    for (uint32_t k = 0; k <= max_fraction_digits; ++k) {
+        const uint64_t power = power_of_ten(k);
+        if (power_of_ten_word(power, k) != ll_to(static_cast<int64_t>(power))) return false;
+    }
+    return true;
+}());
+static_assert(ll_to(1) == 0x3F800000u && ll_to(-3) == 0xC0400000u && ll_to(16777217) == 0x4B800000u);
+static_assert(ll_to(INT64_MIN) == 0xDF000000u && power_of_ten_word(power_of_ten(10), 10) == 0x501502F9u);
 
 }  // namespace ieee32::core
 

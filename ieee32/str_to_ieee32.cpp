@@ -84,10 +84,11 @@ uint32_t str_to_ieee32(const char *text) {
     // Fraction digits: the first 18 only, so that 10^k fits; the rest weigh below 10^-18 and
     // are not read (nothing after them is).
     uint64_t fraction = 0;
-    uint64_t scale = 1;  // 10^k after k fraction digits
+    uint32_t k = 0;
+    uint64_t scale = 1;  // 10^k
     if (text[0] == '.' && digit_value(text[1]) <= 9) {
         ++text;
-        for (size_t k = 0; k < max_fraction_digits; ++k) {
+        for (; k < max_fraction_digits; ++k) {
             const uint32_t d = digit_value(text[k]);
             if (d > 9) break;
             fraction = fraction * 10 + d;
@@ -100,16 +101,16 @@ uint32_t str_to_ieee32(const char *text) {
     uint32_t whole = core::ll_to(static_cast<int64_t>(integer));
     while (dropped > 0 && !is_infinity(whole)) {
         const auto step = static_cast<uint32_t>(std::min<uint64_t>(dropped, 18));
-        whole = core::mul(whole, core::ll_to(static_cast<int64_t>(power_of_ten(step))));
+        whole = core::mul(whole, core::power_of_ten_word(power_of_ten(step), step));
         dropped -= step;
     }
 
     // Without fraction digits F * (1 / D) is +0 and the sum is the integer part itself; with an
     // integer part of +0 the sum is the product itself (0 + b is b, bit for bit).
     uint32_t sum = whole;
-    if (scale > 1) {
+    if (k > 0) {
         const uint32_t fw = core::ll_to(static_cast<int64_t>(fraction));
-        const uint32_t dw = core::ll_to(static_cast<int64_t>(scale));
+        const uint32_t dw = core::power_of_ten_word(scale, k);
         const uint32_t product = core::mul(fw, core::inv(dw));
         sum = whole == 0 ? product : core::add(whole, product);
     }
