@@ -23,14 +23,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ieee32/add.hpp"
 #include "ieee32/fields.hpp"
-#include "ieee32/ll_to.hpp"
-#include "ieee32/mul.hpp"
-#include "ieee32/to_ll.hpp"
+#include "ieee32/steps.hpp"
 
 using namespace ieee32::fields;
-namespace core = ieee32::core;
+namespace steps = ieee32::steps;
 
 namespace {
 
@@ -55,7 +52,7 @@ void increment(Decimal &d) {
 // The exact integer part of a finite positive word of at least 1.
 Decimal integer_part(uint32_t x) {
     const uint32_t e = exponent_field(x);
-    if (e < 190) return decimal_of(static_cast<uint64_t>(core::to_ll(x)));
+    if (e < 190) return decimal_of(static_cast<uint64_t>(steps::to_ll(x)));
 
     // x = m * 2^(e - 150) with e - 150 in 40..104: double m up, four bits at a time. A limb is
     // below 10^18 and the carry below 16, so limb * 16 + carry stays below 2^64.
@@ -134,13 +131,13 @@ size_t ieee32_to_str(char *buf, size_t size, uint32_t x, uint16_t min_width,
     const uint32_t n = std::min<uint32_t>(frac_digits, max_fraction_digits);
     const uint64_t scale = power_of_ten(n);
     // Exact up to 10^10; rounded above, while the split below uses the exact integer scale.
-    const uint32_t scale_word = core::power_of_ten_word(scale, n);
+    const uint32_t scale_word = steps::power_of_ten_word(scale, n);
 
-    const uint32_t t = core::add(core::mul(x, scale_word), one_half);
+    const uint32_t t = steps::add(steps::mul(x, scale_word), one_half);
     Decimal integer;
     uint64_t fraction;
     if (t < two_to_63) {
-        const auto v = static_cast<uint64_t>(core::to_ll(t));
+        const auto v = static_cast<uint64_t>(steps::to_ll(t));
         integer = decimal_of(v / scale);
         fraction = v % scale;
     } else {
@@ -149,11 +146,11 @@ size_t ieee32_to_str(char *buf, size_t size, uint32_t x, uint16_t min_width,
         integer = integer_part(x);
         uint32_t rest = 0;
         if (exponent_field(x) < 150) {
-            const uint32_t whole = core::ll_to(core::to_ll(x));
-            rest = core::add(x, whole | sign_bit);
+            const uint32_t whole = steps::ll_to(steps::to_ll(x));
+            rest = steps::add(x, whole | sign_bit);
         }
-        const uint32_t scaled = core::add(core::mul(rest, scale_word), one_half);
-        fraction = static_cast<uint64_t>(core::to_ll(scaled));
+        const uint32_t scaled = steps::add(steps::mul(rest, scale_word), one_half);
+        fraction = static_cast<uint64_t>(steps::to_ll(scaled));
         if (fraction >= scale) {  // the fraction rounded up to a whole unit
             fraction -= scale;
             increment(integer);

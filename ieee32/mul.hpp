@@ -55,7 +55,7 @@ inline uint32_t mul(uint32_t a, uint32_t b) {
     // A minimum and a mask rather than early returns: products of mixed data overflow and
     // underflow at random.
     const uint32_t biased = ((ea + eb + top) << 23) + r;
-    const uint32_t clamped = std::min(biased, 383u << 23) - (128u << 23);
+    const uint32_t clamped = std::min<uint32_t>(biased, 383u << 23) - (128u << 23);
     const uint32_t underflow = 0u - (biased < 129u << 23 ? 1u : 0u);
     return sign | (clamped & ~underflow);
 }

@@ -18,14 +18,11 @@
 #include <cstddef>
 #include <cstring>
 
-#include "ieee32/add.hpp"
 #include "ieee32/fields.hpp"
-#include "ieee32/inv.hpp"
-#include "ieee32/ll_to.hpp"
-#include "ieee32/mul.hpp"
+#include "ieee32/steps.hpp"
 
 using namespace ieee32::fields;
-namespace core = ieee32::core;
+namespace steps = ieee32::steps;
 
 namespace {
 
@@ -98,10 +95,10 @@ uint32_t str_to_ieee32(const char *text) {
         return canonical_nan;  // neither an integer digit nor '.' and a digit
     }
 
-    uint32_t whole = core::ll_to(static_cast<int64_t>(integer));
+    uint32_t whole = steps::ll_to(static_cast<int64_t>(integer));
     while (dropped > 0 && !is_infinity(whole)) {
         const auto step = static_cast<uint32_t>(std::min<uint64_t>(dropped, 18));
-        whole = core::mul(whole, core::power_of_ten_word(power_of_ten(step), step));
+        whole = steps::mul(whole, steps::power_of_ten_word(power_of_ten(step), step));
         dropped -= step;
     }
 
@@ -109,10 +106,10 @@ uint32_t str_to_ieee32(const char *text) {
     // integer part of +0 the sum is the product itself (0 + b is b, bit for bit).
     uint32_t sum = whole;
     if (k > 0) {
-        const uint32_t fw = core::ll_to(static_cast<int64_t>(fraction));
-        const uint32_t dw = core::power_of_ten_word(scale, k);
-        const uint32_t product = core::mul(fw, core::inv(dw));
-        sum = whole == 0 ? product : core::add(whole, product);
+        const uint32_t fw = steps::ll_to(static_cast<int64_t>(fraction));
+        const uint32_t dw = steps::power_of_ten_word(scale, k);
+        const uint32_t product = steps::mul(fw, steps::inv(dw));
+        sum = whole == 0 ? product : steps::add(whole, product);
     }
     return magnitude(sum) | (first == '-' ? sign_bit : 0);
 }

@@ -30,5 +30,16 @@ for object in ieee32_add_u ieee32_mul_u ieee32_inv_u ieee32_to_ll ll_to_ieee32 i
   done
   printf '%-16s %6s  %s\n' "$object" "${size[$object]:-unsized}" "${helpers:-none}"
 done
+# The arithmetic bodies that the text functions call, kept out of line at -Os: one copy each,
+# shared by all callers. With the seven functions above they are the library's code.
+total=0
+for object in ieee32_add_u ieee32_mul_u ieee32_inv_u ieee32_to_ll ll_to_ieee32 ieee32_to_str str_to_ieee32; do
+  total=$((total + ${size[$object]:-0}))
+done
+while read -r _ bytes _ name; do
+  printf '%-16s %6s  (shared inline body)\n' "$(n=${name%%(*}; echo "${n#ieee32::}")" "$((16#$bytes))"
+  total=$((total + 16#$bytes))
+done < <($nm -S -C --defined-only "$image" | awk 'NF >= 4 && $4 ~ /^ieee32::core::/')
+printf '%-16s %6s\n' total "$total"
 if $nm -u "$library" | grep -Eq "$float_helpers"; then status=1; fi
 exit $status
