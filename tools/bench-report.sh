@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
-# Builds the benchmarks, runs them and prints a Markdown report: ns per call (median of the
-# repetitions, all peers from the same run) with the ratio library / peer, and the
-# instructions per call of each library function under callgrind.
-#   tools/bench-report.sh [BUILD_DIR] [REPETITIONS]
+# Builds the benchmarks, runs them and prints a Markdown report: ns per call and the ratio
+# library / peer for every peer, with the instructions per call of each function under
+# callgrind. The suite runs in PASSES short passes; in each pass a function and its peers are
+# timed one after the other, the ratio is taken within the pass, and the report gives the
+# median over the passes (and the lowest and highest): on a shared machine whose speed drifts
+# by tens of per cent over minutes, a pairwise ratio is steadier than a ratio of medians.
+#   tools/bench-report.sh [BUILD_DIR] [PASSES]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
-repetitions=${2:-9}
+passes=${2:-15}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DIEEE32_BENCH=ON -DIEEE32_TESTS=OFF >/dev/null
 cmake --build "$build" >/dev/null
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-for suite in arith text; do
-  "$build/bench/ieee32_bench_$suite" --benchmark_repetitions="$repetitions" --benchmark_min_time=0.1 \
-    --benchmark_enable_random_interleaving=true --benchmark_format=json \
-    --benchmark_out="$out/$suite.json" --benchmark_out_format=json >/dev/null
+for pass in $(seq "$passes"); do
+  for suite in arith text; do
+    "$build/bench/ieee32_bench_$suite" --benchmark_min_time=0.05 --benchmark_format=json \
+      --benchmark_out="$out/$suite.$pass.json" --benchmark_out_format=json >/dev/null
+  done
 done
 
 : > "$out/instructions.txt"
@@ -28,4 +32,4 @@ if command -v valgrind >/dev/null; then
   done
 fi
 
-python3 tools/bench_report.py "$out/arith.json" "$out/text.json" "$out/instructions.txt"
+python3 tools/bench_report.py --instructions "$out/instructions.txt" "$out"/arith.*.json "$out"/text.*.json
