@@ -54,20 +54,23 @@ Decimal integer_part(uint32_t x) {
     const uint32_t e = exponent_field(x);
     if (e < 190) return decimal_of(static_cast<uint64_t>(steps::to_ll(x)));
 
-    // x = m * 2^(e - 150) with e - 150 in 40..104: double m up, four bits at a time. A limb is
-    // below 10^18 and the carry below 16, so limb * 16 + carry stays below 2^64.
-    Decimal d{{significand(x), 0, 0}};
+    // x = m * 2^(e - 150) with e - 150 in 40..104, below 2^128 < 10^45: five base-10^9 limbs,
+    // m shifted up as much as 32 bits at a time (four steps at most). A limb is below 10^9 <
+    // 2^30 and a carry below 2^32 + 9, so limb * 2^32 + carry stays below 2^63; the small
+    // limbs keep the carry chain to a few steps, where base 10^18 would allow 4 bits per step.
+    constexpr uint64_t small_base = 1000000000u;  // 10^9
+    uint64_t small[5] = {significand(x), 0, 0, 0, 0};
     for (uint32_t k = e - 150; k > 0;) {
-        const uint32_t s = std::min<uint32_t>(k, 4);
+        const uint32_t s = std::min<uint32_t>(k, 32);
         uint64_t carry = 0;
-        for (uint64_t &limb : d.limb) {
+        for (uint64_t &limb : small) {
             const uint64_t t = (limb << s) + carry;
-            limb = t % limb_base;
-            carry = t / limb_base;
+            limb = t % small_base;
+            carry = t / small_base;
         }
         k -= s;
     }
-    return d;
+    return {{small[1] * small_base + small[0], small[3] * small_base + small[2], small[4]}};
 }
 
 int padding(uint32_t width, uint32_t digits_after) {
