@@ -19,15 +19,16 @@ using namespace ieee32::fields;
 // A magnitude a >= 1 whose leading bit is p (0..63), rounded to nearest, ties to even, and
 // packed with the given sign.
 constexpr uint32_t round_magnitude(uint32_t sign, uint64_t a, uint32_t p) {
-    // Leading bit moved to bit 63: the 24 bits kept are then 63..40 and the 40 below are
-    // dropped (all zeros when p <= 23, so small integers come out exact).
-    const uint64_t normalised = a << (63 - p);
+    // Leading bit moved to bit 62: the 24 bits kept are then 62..39 and the 39 below are
+    // dropped (all zeros when p <= 23, so small integers come out exact). Going through bit 63
+    // loses nothing: only a = 2^63 has p = 63, and its bit 0 is clear. One bit below the top,
+    // the rounding addition below cannot carry out of the word.
+    const uint64_t normalised = (a << (63 - p)) >> 1;
 
-    // Nearest, ties to even: half a unit less one, plus the kept lowest bit, carries out of the
-    // dropped bits exactly when they are above half, or half with the kept part odd.
-    const uint64_t kept = normalised >> 40;
-    const uint64_t dropped = normalised & ((uint64_t{1} << 40) - 1);
-    const auto m = static_cast<uint32_t>(kept + ((dropped + (uint64_t{1} << 39) - 1 + (kept & 1)) >> 40));
+    // Nearest, ties to even: half a unit less one, plus the kept lowest bit, carries into
+    // bit 39 exactly when the dropped bits are above half, or half with the kept part odd.
+    const uint64_t kept = normalised >> 39;
+    const auto m = static_cast<uint32_t>((normalised + (uint64_t{1} << 38) - 1 + (kept & 1)) >> 39);
 
     // m has its hidden bit at 23: added to (p + 126) << 23 it gives exponent field p + 127,
     // or p + 128 with a zero fraction when rounding carried m to 2^24.
