@@ -39,9 +39,11 @@ uint32_t str_to_ieee32(const char *text) {
     while (*text == ' ') ++text;              // blanks are spaces alone
     const char first = *text;
 
-    // The words, compared only where the first characters allow one of them.
-    if (first == 'N' || first == 'n' || first == 'I' || first == 'i' ||
-        (first == '-' && (text[1] == 'I' || text[1] == 'i'))) {
+    // The words, compared only where the character after an optional '-' is one of N n I i.
+    // Numbers of either sign pass this test without a branch on the sign, which mixed data
+    // would mispredict; a '-' before N or n costs a few comparisons and is malformed anyway.
+    const char lead = text[first == '-' ? 1 : 0];
+    if ((lead | 0x20) == 'n' || (lead | 0x20) == 'i') {
         struct Word {
             const char *prefix;
             uint32_t value;
@@ -54,7 +56,7 @@ uint32_t str_to_ieee32(const char *text) {
         }
     }
 
-    if (first == '+' || first == '-') ++text;  // one sign at most
+    text += first == '+' || first == '-' ? 1 : 0;  // one sign at most
 
     // Integer digits: the first 18 cannot overflow a signed 64-bit integer; from the 19th on
     // each is checked, and once one does not fit, it and every digit after it are counted.
