@@ -57,9 +57,9 @@ inline uint32_t add(uint32_t a, uint32_t b) {
     // exponent + 1), a sum without carry needs 1, a difference up to 25. After a difference of
     // 2 or more at most 2 shifts happen, so the sticky bit still stands for everything below G.
     // An exponent field that would fall to 0 or below is an underflow: +0, no subnormal.
+    // m is below 2^25 only after a cancellation (a difference with exponent difference 0 or
+    // 1); everywhere else two comparisons find the shift, cheaper than a leading-zero count.
     //   | 24 bits kept: 27 .. 4 | G R S S: 3 .. 0 |
-    // Below 2^25 only after a cancellation (a difference with exponent difference 0 or 1);
-    // everywhere else two comparisons find the shift, cheaper than a leading-zero count.
     const uint32_t shift = m >= 1u << 25 ? (m < 1u << 27 ? 1u : 0u) + (m < 1u << 26 ? 1u : 0u)
                                          : static_cast<uint32_t>(std::countl_zero(m)) - 4;
     m <<= shift;
