@@ -5,12 +5,14 @@
 # timed one after the other, the ratio is taken within the pass, and the report gives the
 # median over the passes (and the lowest and highest): on a shared machine whose speed drifts
 # by tens of per cent over minutes, a pairwise ratio is steadier than a ratio of medians.
-#   tools/bench-report.sh [BUILD_DIR] [PASSES]
+#   tools/bench-report.sh [BUILD_DIR] [PASSES] [CMAKE_ARGUMENTS...]
+# e.g. tools/bench-report.sh build-lto 15 -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON times the
+# functions inlined into their callers by link-time optimisation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
 passes=${2:-15}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DIEEE32_BENCH=ON -DIEEE32_TESTS=OFF >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DIEEE32_BENCH=ON -DIEEE32_TESTS=OFF "${@:3}" >/dev/null
 cmake --build "$build" >/dev/null
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -28,7 +30,7 @@ if command -v valgrind >/dev/null; then
     calls=$(valgrind --tool=callgrind --callgrind-out-file="$out/cg.$f" --toggle-collect="$f" \
       "$build/bench/ieee32_bench_count" "$f" 2 2>/dev/null | awk '{print $2}')
     total=$(callgrind_annotate "$out/cg.$f" | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}')
-    echo "$f $calls $total" >> "$out/instructions.txt"
+    echo "$f ${calls:-0} ${total:--}" >> "$out/instructions.txt"
   done
 fi
 

@@ -73,7 +73,9 @@ def main():
         with open(instructions) as f:
             for line in f:
                 name, calls, total = line.split()
-                print(f"| `{name}` | {int(total) / int(calls):.1f} |")
+                # A function inlined into its callers (link-time optimisation) is never entered.
+                count = f"{int(total) / int(calls):.1f}" if total.isdigit() and int(calls) else "inlined, not counted"
+                print(f"| `{name}` | {count} |")
 
 
 if __name__ == "__main__":
