@@ -29,13 +29,13 @@ inline uint32_t add(uint32_t a, uint32_t b) {
         if (is_zero(b)) return a;                                            // a + 0 = a
     }
 
-    // The major operand has the larger magnitude; comparing the words without their signs
-    // orders them by exponent field, then fraction. Equal magnitudes keep a as major. The swap
-    // and the add-or-subtract choice below are masks, not branches: with mixed data either
-    // way is a coin toss that a branch predictor loses half the time.
-    const uint32_t swap = 0u - (magnitude(b) > magnitude(a) ? 1u : 0u);
-    const uint32_t major = a ^ ((a ^ b) & swap), minor = b ^ ((a ^ b) & swap);
-    const uint32_t sign = sign_of(major);
+    // The major operand has the larger magnitude; comparing magnitudes orders the words by
+    // exponent field, then fraction. From here on the operands are their magnitudes, and only
+    // the major operand's sign is kept (a's when the magnitudes are equal: then the signs are
+    // the same, or the sum cancels to +0).
+    const uint32_t ma = magnitude(a), mb = magnitude(b);
+    const uint32_t major = std::max(ma, mb), minor = std::min(ma, mb);
+    const uint32_t sign = sign_of(mb > ma ? b : a);
 
     // | hidden (bit 26) | fraction (25..3) | G R S (2..0) |, below 2^27.
     const uint32_t big = significand(major) << 3;
@@ -44,13 +44,14 @@ inline uint32_t add(uint32_t a, uint32_t b) {
     // Aligned minor operand, every bit shifted out folded into the sticky bit 0. From a
     // difference of 27 on only that sticky 1 is left, and it never changes the rounded result
     // (the major operand), so the shift stops there, below the word width.
-    const uint32_t d = std::min<uint32_t>(exponent_field(major) - exponent_field(minor), 27);
-    const uint32_t aligned = (small >> d) | ((small & ((1u << d) - 1)) != 0 ? 1u : 0u);
+    const uint32_t d = std::min<uint32_t>((major >> 23) - (minor >> 23), 27);
+    const uint32_t aligned = small >> d;
+    const uint32_t sticky = aligned << d != small ? 1u : 0u;
 
     // Same signs add, opposite signs subtract (never below 0: the major operand is larger);
     // (x ^ negate) - negate is x or -x.
     const uint32_t negate = 0u - ((a ^ b) >> 31);
-    uint32_t m = big + ((aligned ^ negate) - negate);
+    uint32_t m = big + (((aligned | sticky) ^ negate) - negate);
     if (m == 0) return 0;  // exact cancellation is +0 whatever the signs
 
     // Normalise the leading bit to bit 27: a carry of the addition leaves it there (shift 0,
@@ -63,7 +64,7 @@ inline uint32_t add(uint32_t a, uint32_t b) {
     const uint32_t shift = m >= 1u << 25 ? (m < 1u << 27 ? 1u : 0u) + (m < 1u << 26 ? 1u : 0u)
                                          : static_cast<uint32_t>(std::countl_zero(m)) - 4;
     m <<= shift;
-    const int32_t e = static_cast<int32_t>(exponent_field(major)) + 1 - static_cast<int32_t>(shift);
+    const int32_t e = static_cast<int32_t>(major >> 23) + 1 - static_cast<int32_t>(shift);
     if (e <= 0) return 0;
 
     // Nearest, ties to even: half a unit less one, plus the kept lowest bit, carries into bit 4
