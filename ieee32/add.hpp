@@ -5,7 +5,8 @@
 // read with its hidden bit, as (2^23 + f) * 2^-150; a non-zero sum below 2^-126 is +0. NaN
 // results are 0x7FC00000. Shifts, additions and comparisons only.
 //
-// Inline, so that the text functions build on it without a call; ieee32_add_u.cpp exports it.
+// Inline, so that the text functions can build on it without a call (steps.hpp);
+// ieee32_add_u.cpp exports it.
 #ifndef IEEE32_ADD_HPP
 #define IEEE32_ADD_HPP
 

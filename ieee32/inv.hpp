@@ -5,7 +5,8 @@
 // 1.f * 2^-127, so its reciprocal is finite, between 2^126 and 2^127 in magnitude. NaN results
 // are 0x7FC00000. One 64-bit division, whose remainder comes with the quotient.
 //
-// Inline, so that the text functions build on it without a call; ieee32_inv_u.cpp exports it.
+// Inline, so that the text functions can build on it without a call (steps.hpp);
+// ieee32_inv_u.cpp exports it.
 #ifndef IEEE32_INV_HPP
 #define IEEE32_INV_HPP
 

@@ -3,7 +3,8 @@
 // Always the IEEE 754 result: every |n| <= 2^24 is exact, 0 gives +0, and the largest
 // magnitude, 2^63, gives 0x5F000000, so no integer yields an infinity.
 //
-// Inline, so that the text functions build on it without a call; ll_to_ieee32.cpp exports it.
+// Inline, so that the text functions can build on it without a call (steps.hpp);
+// ll_to_ieee32.cpp exports it.
 #ifndef IEEE32_LL_TO_HPP
 #define IEEE32_LL_TO_HPP
 

@@ -5,7 +5,8 @@
 // bit, as (2^23 + f) * 2^-150; a product whose rounded magnitude is below 2^-126 is the zero
 // with the product's sign. NaN results are 0x7FC00000. One 32 x 32 -> 64-bit multiplication.
 //
-// Inline, so that the text functions build on it without a call; ieee32_mul_u.cpp exports it.
+// Inline, so that the text functions can build on it without a call (steps.hpp);
+// ieee32_mul_u.cpp exports it.
 #ifndef IEEE32_MUL_HPP
 #define IEEE32_MUL_HPP
 

@@ -3,7 +3,8 @@
 // Exact for every finite |y| < 2^63. NaN gives 0; |y| >= 2^63, infinities included, saturates
 // at INT64_MAX or INT64_MIN by sign (-2^63 is itself exact).
 //
-// Inline, so that the text functions build on it without a call; ieee32_to_ll.cpp exports it.
+// Inline, so that the text functions can build on it without a call (steps.hpp);
+// ieee32_to_ll.cpp exports it.
 #ifndef IEEE32_TO_LL_HPP
 #define IEEE32_TO_LL_HPP
 
