@@ -13,6 +13,9 @@ set(IEEE32_CORTEX_CPU ${IEEE32_CORTEX_CPU} CACHE STRING "Cortex-M core")
 set(ieee32_flags "-mcpu=${IEEE32_CORTEX_CPU} -mthumb -mfloat-abi=soft -ffunction-sections -fdata-sections")
 set(CMAKE_C_FLAGS_INIT "${ieee32_flags}")
 set(CMAKE_CXX_FLAGS_INIT "${ieee32_flags} -fno-exceptions -fno-rtti")
-set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG" CACHE STRING "" FORCE)
-set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG" CACHE STRING "" FORCE)
+# Firmware is built for size unless IEEE32_CORTEX_OPT says otherwise (the cycle table also
+# builds -O2).
+set(IEEE32_CORTEX_OPT "-Os" CACHE STRING "Optimisation flag of Cortex-M release builds")
+set(CMAKE_C_FLAGS_RELEASE "${IEEE32_CORTEX_OPT} -DNDEBUG" CACHE STRING "" FORCE)
+set(CMAKE_CXX_FLAGS_RELEASE "${IEEE32_CORTEX_OPT} -DNDEBUG" CACHE STRING "" FORCE)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "--specs=nosys.specs -Wl,--gc-sections")

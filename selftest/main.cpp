@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "print_float_parts.hpp"
 #include "report.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "report.hpp"
+#include "print_float_parts.hpp"
 
 namespace {
 

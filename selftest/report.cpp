@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "ieee32/ieee32.h"
+#include "print_float_parts.hpp"
 
 // The references must be single binary32 operations: no x87 excess precision, no contraction.
 static_assert(FLT_EVAL_METHOD == 0, "build with SSE arithmetic (-msse2 -mfpmath=sse on x86)");

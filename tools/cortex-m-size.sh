@@ -6,7 +6,7 @@
 set -euo pipefail
 build=$1
 nm=arm-none-eabi-nm
-library=$build/ieee32/libieee32.a
+library=$build/src/libieee32.a
 image=$build/tests/baremetal/ieee32-firmware.elf
 for file in "$library" "$image"; do
   [ -f "$file" ] || { echo "missing $file: build with the Cortex-M toolchain and -DIEEE32_FIRMWARE=ON" >&2; exit 1; }

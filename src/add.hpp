@@ -1,24 +1,21 @@
-// ieee32_add_u: a + b on binary32 words, rounded to nearest, ties to even.
+// a + b on binary32 words, rounded to nearest, ties to even.
 //
 // Bit for bit the IEEE 754 sum for normal operands whose exact sum is 0 or at least 2^-126 in
 // magnitude. Departures: +0 + -0 returns the second operand (-0); an exponent-field-0 operand is
 // read with its hidden bit, as (2^23 + f) * 2^-150; a non-zero sum below 2^-126 is +0. NaN
-// results are 0x7FC00000. Shifts, additions and comparisons only.
-//
-// Inline, so that the text functions can build on it without a call (steps.hpp);
-// ieee32_add_u.cpp exports it.
-#ifndef IEEE32_ADD_HPP
-#define IEEE32_ADD_HPP
+// results are 0x7FC00000. 32-bit shifts, additions and comparisons only.
+#ifndef IEEE32_SRC_ADD_HPP
+#define IEEE32_SRC_ADD_HPP
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 
-#include "ieee32/fields.hpp"
+#include "word.hpp"
 
-namespace ieee32::core {
+namespace ieee32::op {
 
-using namespace ieee32::fields;
+using namespace ieee32::word;
 
 inline uint32_t add(uint32_t a, uint32_t b) {
     // Two finite non-zero operands skip the ladder.
@@ -55,29 +52,24 @@ inline uint32_t add(uint32_t a, uint32_t b) {
     uint32_t m = big + (((aligned | sticky) ^ negate) - negate);
     if (m == 0) return 0;  // exact cancellation is +0 whatever the signs
 
-    // Normalise the leading bit to bit 27: a carry of the addition leaves it there (shift 0,
-    // exponent + 1), a sum without carry needs 1, a difference up to 25. After a difference of
-    // 2 or more at most 2 shifts happen, so the sticky bit still stands for everything below G.
-    // An exponent field that would fall to 0 or below is an underflow: +0, no subnormal.
-    // m is below 2^25 only after a cancellation (a difference with exponent difference 0 or
-    // 1); everywhere else two comparisons find the shift, cheaper than a leading-zero count.
-    //   | 24 bits kept: 27 .. 4 | G R S S: 3 .. 0 |
-    const uint32_t shift = m >= 1u << 25 ? (m < 1u << 27 ? 1u : 0u) + (m < 1u << 26 ? 1u : 0u)
-                                         : static_cast<uint32_t>(std::countl_zero(m)) - 4;
+    // Normalise the leading bit to bit 30 for the rounding step: a carry of the addition leaves
+    // it at 27 (shift 3, exponent + 1), a sum without carry at 26, a difference anywhere down to
+    // bit 0. After a difference of 2 or more at most 2 positions are lost, so the sticky bit
+    // still stands for everything below G. m is below 2^25 only after a cancellation (a
+    // difference with exponent difference 0 or 1), which is exact; everywhere else two
+    // comparisons find the shift, cheaper than a leading-zero count.
+    const uint32_t shift = m >= 1u << 25 ? 3 + (m < 1u << 27 ? 1u : 0u) + (m < 1u << 26 ? 1u : 0u)
+                                         : static_cast<uint32_t>(std::countl_zero(m)) - 1;
     m <<= shift;
-    const int32_t e = static_cast<int32_t>(major >> 23) + 1 - static_cast<int32_t>(shift);
+    const int32_t e = static_cast<int32_t>(major >> 23) + 4 - static_cast<int32_t>(shift);
+    // A sum below 2^-126 is exact (it has at most 24 significant bits, at 2^-150 or above), so
+    // no rounding can lift it back into range: +0, no subnormal.
     if (e <= 0) return 0;
 
-    // Nearest, ties to even: half a unit less one, plus the kept lowest bit, carries into bit 4
-    // exactly when the four low bits are above 8, or are 8 with the kept part odd.
-    const uint32_t r = (m + 7 + ((m >> 4) & 1)) >> 4;
-
-    // r has its hidden bit at 23, so adding it to (e - 1) << 23 also carries a rounding up to
-    // 2^24 into the exponent.
-    if (e + static_cast<int32_t>(r >> 24) >= 255) return sign | positive_infinity;  // overflow
-    return sign | ((static_cast<uint32_t>(e - 1) << 23) + r);
+    // e <= 255, within pack_with_limits' range; a carry to 2^24 overflows at e = 254.
+    return pack_with_limits(sign, e, round_to_nearest(m));
 }
 
-}  // namespace ieee32::core
+}  // namespace ieee32::op
 
 #endif

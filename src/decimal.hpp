@@ -1,0 +1,166 @@
+// Private decimal helpers of the two text functions: the digit limits, powers of ten, and the
+// exact decimal digits of integer-valued words. 32-bit arithmetic except where a 64-bit
+// integer is the value itself; no division anywhere, since a Cortex-M0 has no divide
+// instruction and would call a helper for each.
+#ifndef IEEE32_SRC_DECIMAL_HPP
+#define IEEE32_SRC_DECIMAL_HPP
+
+#include <cstddef>
+#include <cstdint>
+
+#include "ll_to.hpp"
+#include "word.hpp"
+
+namespace ieee32::decimal {
+
+using namespace ieee32::word;
+
+// The text functions work with at most 18 fraction digits: 10^18 is the largest power of ten
+// that a signed 64-bit integer holds.
+inline constexpr uint32_t max_fraction_digits = 18;
+
+// 10^k by repeated multiplication, for k <= 18; times 10 as two shifts and an addition.
+constexpr uint64_t power_of_ten(uint32_t k) {
+    uint64_t p = 1;
+    for (uint32_t i = 0; i < k; ++i) p = (p << 3) + (p << 1);
+    return p;
+}
+
+static_assert(power_of_ten(0) == 1 && power_of_ten(max_fraction_digits) == 1000000000000000000u);
+
+// The word of 10^k, k <= 18, for callers that have both at hand. The leading bit of 10^k is
+// bit floor(k * log2(10)), and k * 1701 / 512 (1701 / 512 = 3.32227 against log2(10) =
+// 3.32193) has the same integer part for every such k; that saves the leading-zero count, a
+// slow instruction on some processors and a helper call on others.
+constexpr uint32_t power_of_ten_word(uint64_t power, uint32_t k) {
+    return op::round_integer(0, power, k * 1701 >> 9);
+}
+
+static_assert([] {
+    for (uint32_t k = 0; k <= max_fraction_digits; ++k) {
+        const uint64_t power = power_of_ten(k);
+        if (power_of_ten_word(power, k) != op::ll_to(static_cast<int64_t>(power))) return false;
+    }
+    return true;
+}());
+
+// A decimal digit's value; every other character gives a value above 9 (unsigned wrap-around
+// for those below '0'), so one comparison both tests for a digit and reads it.
+constexpr uint32_t digit_value(char c) { return uint32_t{static_cast<unsigned char>(c)} - uint32_t{'0'}; }
+
+// A non-negative integer below 10^45 (2^128 < 10^39 needs five limbs of nine digits) in
+// base-10^9 limbs, least significant first; `count` limbs are in use, the top one non-zero
+// unless the value is 0 (then count is 1).
+inline constexpr uint32_t limb_base = 1000000000;  // 10^9 < 2^30
+inline constexpr uint32_t limb_digits = 9;
+
+struct Limbs {
+    uint32_t limb[5];
+    uint32_t count;
+};
+
+// v < 2^32 is below 5 * 10^9: its upper limb is the number of times 10^9 fits, at most 4.
+constexpr Limbs limbs_of(uint32_t v) {
+    const uint32_t high = (v >= limb_base ? 1u : 0u) + (v >= 2 * limb_base ? 1u : 0u) +
+                          (v >= 3 * limb_base ? 1u : 0u) + (v >= 4 * limb_base ? 1u : 0u);
+    return {{v - high * limb_base, high, 0, 0, 0}, high != 0 ? 2u : 1u};
+}
+
+// d * 2^k, one doubling at a time: a limb below 10^9 doubled plus a carry of 1 is below
+// 2 * 10^9 + 1 < 2^31, so the carry out is one comparison.
+constexpr void shift_left(Limbs &d, uint32_t k) {
+    for (; k > 0; --k) {
+        uint32_t carry = 0;
+        for (uint32_t i = 0; i < d.count; ++i) {
+            const uint32_t t = (d.limb[i] << 1) + carry;
+            carry = t >= limb_base ? 1u : 0u;
+            d.limb[i] = t - (carry ? limb_base : 0u);
+        }
+        if (carry) d.limb[d.count++] = 1;
+    }
+}
+
+// The exact integer part of a finite non-negative word, m * 2^(e - 150) truncated: below 2^128.
+// The significand goes up 8 bits in binary first (m * 2^8 < 2^32), the rest in limbs.
+constexpr Limbs integer_limbs(uint32_t w) {
+    const uint32_t e = exponent_field(w), m = significand(w);
+    if (e < exponent_bias) return limbs_of(0);  // below 1, zeros included
+    if (e < integer_field) return limbs_of(m >> (integer_field - e));
+    const uint32_t k = e - integer_field;
+    const uint32_t first = k < 8 ? k : 8;
+    Limbs d = limbs_of(m << first);
+    shift_left(d, k - first);
+    return d;
+}
+
+// 10^n, n <= 18: the limb n / 9 holds 10^(n % 9).
+constexpr bool at_least_power_of_ten(const Limbs &d, uint32_t n) {
+    const uint32_t index = n / limb_digits;
+    if (d.count > index + 1) return true;
+    return d.count == index + 1 && d.limb[index] >= static_cast<uint32_t>(power_of_ten(n % limb_digits));
+}
+
+// d - 10^n for d >= 10^n (at_least_power_of_ten), borrowing from the limbs above.
+constexpr void subtract_power_of_ten(Limbs &d, uint32_t n) {
+    uint32_t index = n / limb_digits;
+    uint32_t t = static_cast<uint32_t>(power_of_ten(n % limb_digits));
+    for (; d.limb[index] < t; ++index) {
+        d.limb[index] += limb_base - t;
+        t = 1;
+    }
+    d.limb[index] -= t;
+    while (d.count > 1 && d.limb[d.count - 1] == 0) --d.count;
+}
+
+// d + 1, carrying through limbs of 999999999.
+constexpr void increment(Limbs &d) {
+    uint32_t i = 0;
+    for (; i < d.count && d.limb[i] == limb_base - 1; ++i) d.limb[i] = 0;
+    if (i == d.count) d.limb[d.count++] = 0;
+    ++d.limb[i];
+}
+
+// x / 10 and x % 10 for any 32-bit x without a division: q below x * 0.1 by less than 1 after
+// the shifts (each truncation loses less than one unit), so the remainder x - 10q lies in
+// [0, 19] and one correction is exact.
+struct Digit {
+    uint32_t quotient, digit;
+};
+
+constexpr Digit divide_by_ten(uint32_t x) {
+    uint32_t q = (x >> 1) + (x >> 2);
+    q += q >> 4;
+    q += q >> 8;
+    q += q >> 16;
+    q >>= 3;
+    uint32_t r = x - q * 10;
+    if (r > 9) {
+        ++q;
+        r -= 10;
+    }
+    return {q, r};
+}
+
+static_assert(divide_by_ten(0xFFFFFFFFu).quotient == 429496729u && divide_by_ten(0xFFFFFFFFu).digit == 5);
+static_assert(divide_by_ten(999999999u).quotient == 99999999u && divide_by_ten(10u).digit == 0);
+
+// The decimal digits of d without leading zeros ("0" for 0), written backwards from end;
+// returns where they start. At most 45 characters.
+constexpr char *write_limbs_backwards(char *end, const Limbs &d) {
+    for (uint32_t i = 0; i < d.count; ++i) {
+        uint32_t v = d.limb[i];
+        const bool top = i + 1 == d.count;
+        for (uint32_t j = 0; j < limb_digits && (!top || v != 0 || j == 0); ++j) {
+            const Digit digit = divide_by_ten(v);
+            *--end = static_cast<char>('0' + digit.digit);
+            v = digit.quotient;
+        }
+    }
+    return end;
+}
+
+inline constexpr size_t max_limb_text = 5 * limb_digits;
+
+}  // namespace ieee32::decimal
+
+#endif

@@ -1,0 +1,151 @@
+// str_to_ieee32: a decimal text read into a binary32 word.
+//
+// Grammar: leading spaces (0x20 only); then one of the words NaN, nan, Inf, inf, -Inf, -inf
+// (matched as prefixes, what follows is not read), or an optional '+' or '-', integer digits,
+// and an optional '.' followed by at least one digit; a number needs a digit before or after
+// the '.'. Reading stops at the first character that cannot continue the number; there is no
+// exponent part. A malformed text gives 0x7FC00000, without a sign.
+//
+// Value: with I the integer digits, F the first k <= 18 fraction digits and D = 10^k, each a
+// 64-bit integer converted by ll_to_ieee32, the result is I + F * (1 / D), each operation
+// rounded to nearest even, with the sign of the text set last. It is therefore not always the
+// nearest binary32 value. Integer digits beyond what a signed 64-bit integer holds are counted
+// and scale the integer part by powers of ten (up to the infinity of the text's sign);
+// fraction digits after the 18th weigh below 10^-18 and are ignored.
+#include "ieee32/ieee32.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#include "add.hpp"
+#include "decimal.hpp"
+#include "inv.hpp"
+#include "ll_to.hpp"
+#include "mul.hpp"
+#include "word.hpp"
+
+using namespace ieee32::word;
+using namespace ieee32::decimal;
+namespace op = ieee32::op;
+
+namespace {
+
+constexpr uint64_t largest_integer = 9223372036854775807u;  // INT64_MAX
+
+// What the scan read of a number.
+struct Number {
+    bool negative;
+    uint64_t integer;   // the leading integer digits, as many as a signed 64-bit integer holds
+    uint64_t dropped;   // how many integer digits followed those
+    uint64_t fraction;  // the first k fraction digits
+    uint32_t k;
+};
+
+// value * scale + group; the first group needs no 64-bit multiplication (a helper call on a
+// 32-bit core).
+uint64_t join(uint64_t value, uint32_t scale, uint32_t group) {
+    return value == 0 ? group : value * scale + group;
+}
+
+// Up to `limit` digits from text[*count] on, accumulated into value; 9 digits at a time fit in
+// 32 bits, so each group is read in 32-bit arithmetic and joined to the 64-bit value once.
+uint64_t read_digits(const char *text, size_t &count, size_t limit, uint64_t value) {
+    while (count < limit) {
+        uint32_t group = 0, scale = 1;
+        const size_t group_end = std::min<size_t>(limit, count + limb_digits);
+        for (; count < group_end; ++count) {
+            const uint32_t d = digit_value(text[count]);
+            if (d > 9) return join(value, scale, group);
+            group = group * 10 + d;
+            scale *= 10;
+        }
+        value = join(value, scale, group);
+    }
+    return value;
+}
+
+// The integer and fraction digits after the sign. Returns false where there is neither an
+// integer digit nor a '.' followed by a digit.
+bool scan_number(const char *text, Number &number) {
+    // The first 18 integer digits cannot overflow a signed 64-bit integer; from the 19th on
+    // each is checked, and once one does not fit, it and every digit after it are counted.
+    size_t count = 0;
+    number.integer = read_digits(text, count, 18, 0);
+    number.dropped = 0;
+    if (count == 18) {
+        for (uint32_t d = digit_value(text[count]); d <= 9; d = digit_value(text[++count])) {
+            if (number.dropped == 0 && number.integer <= (largest_integer - d) / 10) {
+                number.integer = number.integer * 10 + d;
+            } else {
+                ++number.dropped;
+            }
+        }
+    }
+    const bool digits = count != 0;
+    text += count;
+
+    // Fraction digits: the first 18 only, so that 10^k fits; the rest weigh below 10^-18 and
+    // are not read (nothing after them is).
+    number.fraction = 0;
+    number.k = 0;
+    if (text[0] == '.' && digit_value(text[1]) <= 9) {
+        size_t k = 0;
+        number.fraction = read_digits(text + 1, k, max_fraction_digits, 0);
+        number.k = static_cast<uint32_t>(k);
+        return true;
+    }
+    return digits;
+}
+
+// I + F * (1 / D) in binary32, with the sign set last.
+uint32_t value_of(const Number &number) {
+    uint32_t whole = op::ll_to(static_cast<int64_t>(number.integer));
+    for (uint64_t dropped = number.dropped; dropped > 0 && !is_infinity(whole);) {
+        const auto step = static_cast<uint32_t>(std::min<uint64_t>(dropped, max_fraction_digits));
+        whole = op::mul(whole, power_of_ten_word(power_of_ten(step), step));
+        dropped -= step;
+    }
+
+    // Without fraction digits F * (1 / D) is +0 and the sum is the integer part itself; with an
+    // integer part of +0 the sum is the product itself (0 + b is b, bit for bit).
+    uint32_t sum = whole;
+    if (number.k > 0) {
+        const uint32_t fw = op::ll_to(static_cast<int64_t>(number.fraction));
+        const uint32_t dw = power_of_ten_word(power_of_ten(number.k), number.k);
+        const uint32_t product = op::mul(fw, op::inv(dw));
+        sum = whole == 0 ? product : op::add(whole, product);
+    }
+    return magnitude(sum) | (number.negative ? sign_bit : 0);
+}
+
+}  // namespace
+
+uint32_t str_to_ieee32(const char *text) {
+    if (*text == '\0') return canonical_nan;  // empty text
+    while (*text == ' ') ++text;              // blanks are spaces alone
+    const char first = *text;
+
+    // The words, compared only where the character after an optional '-' is one of N n I i.
+    // Numbers of either sign pass this test without a branch on the sign, which mixed data
+    // would mispredict; a '-' before N or n costs a few comparisons and is malformed anyway.
+    const char lead = text[first == '-' ? 1 : 0];
+    if ((lead | 0x20) == 'n' || (lead | 0x20) == 'i') {
+        struct Word {
+            const char *prefix;
+            uint32_t value;
+        };
+        static constexpr Word words[] = {{"NaN", canonical_nan},      {"nan", canonical_nan},
+                                         {"Inf", positive_infinity},  {"inf", positive_infinity},
+                                         {"-Inf", negative_infinity}, {"-inf", negative_infinity}};
+        for (const Word &w : words) {
+            if (std::strncmp(text, w.prefix, std::strlen(w.prefix)) == 0) return w.value;
+        }
+    }
+
+    Number number;
+    number.negative = first == '-';
+    text += first == '+' || first == '-' ? 1 : 0;  // one sign at most
+    if (!scan_number(text, number)) return canonical_nan;  // no digit before or after the '.'
+    return value_of(number);
+}

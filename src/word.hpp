@@ -1,0 +1,109 @@
+// Private word helpers shared by the library's sources: field access, classification, the fixed
+// words and gates, and the one rounding and packing step. Not installed.
+//
+// The operations are written once each, as inline functions in their own headers (add.hpp,
+// mul.hpp, ...), and exported by a .cpp of the same name; the text functions call the same
+// inline functions. The compiler decides where to inline them: built for speed it inlines them
+// into the text functions, built for size it keeps one out-of-line copy that every caller shares.
+#ifndef IEEE32_SRC_WORD_HPP
+#define IEEE32_SRC_WORD_HPP
+
+#include <cstdint>
+
+namespace ieee32::word {
+
+//  31 | 30 .. 23 | 22 .. 0
+// sign| exponent | fraction
+inline constexpr uint32_t sign_bit = 0x80000000u;
+inline constexpr uint32_t magnitude_mask = 0x7FFFFFFFu;
+inline constexpr uint32_t fraction_mask = 0x007FFFFFu;
+inline constexpr uint32_t hidden_bit = 0x00800000u;
+
+inline constexpr uint32_t canonical_nan = 0x7FC00000u;
+inline constexpr uint32_t positive_infinity = 0x7F800000u;
+inline constexpr uint32_t negative_infinity = 0xFF800000u;
+
+inline constexpr uint32_t exponent_bias = 127;
+inline constexpr uint32_t max_exponent_field = 254;  // of a finite word
+inline constexpr uint32_t one_half = 0x3F000000u;
+inline constexpr uint32_t two_to_126 = 0x7E800000u;
+// The exponent field of 2^63 and of every magnitude in [2^63, 2^64): the first that a signed
+// 64-bit integer cannot hold.
+inline constexpr uint32_t two_to_63_field = 190;
+inline constexpr uint32_t two_to_63 = two_to_63_field << 23;
+// From this exponent field on, a word's value m * 2^(e - 150) is an integer.
+inline constexpr uint32_t integer_field = 150;
+
+constexpr uint32_t sign_of(uint32_t w) { return w & sign_bit; }
+constexpr uint32_t magnitude(uint32_t w) { return w & magnitude_mask; }
+constexpr uint32_t exponent_field(uint32_t w) { return (w >> 23) & 0xFFu; }
+constexpr uint32_t fraction(uint32_t w) { return w & fraction_mask; }
+
+// The 24-bit significand, hidden bit set for every finite word, exponent field 0 included:
+// this library has no subnormal arithmetic.
+constexpr uint32_t significand(uint32_t w) { return fraction(w) | hidden_bit; }
+
+constexpr bool is_nan(uint32_t w) { return magnitude(w) > positive_infinity; }
+constexpr bool is_infinity(uint32_t w) { return magnitude(w) == positive_infinity; }
+constexpr bool is_zero(uint32_t w) { return magnitude(w) == 0; }
+// Every finite non-zero word, exponent field 0 included.
+constexpr bool is_finite_non_zero(uint32_t w) { return magnitude(w) - 1 < positive_infinity - 1; }
+
+static_assert(is_nan(0x7FC00000u) && is_nan(0xFFFFFFFFu) && is_nan(0x7F800001u));
+static_assert(!is_nan(0x7F800000u) && is_infinity(0xFF800000u) && !is_infinity(0x7F7FFFFFu));
+static_assert(is_zero(0x80000000u) && !is_zero(0x00000001u));
+static_assert(is_finite_non_zero(0x00000001u) && !is_finite_non_zero(0x7F800000u) && !is_finite_non_zero(0x80000000u));
+static_assert(exponent_field(0xC0490E56u) == 128 && fraction(0xC0490E56u) == 0x490E56u);
+static_assert(significand(0x00000001u) == 0x800001u && sign_of(0xB8D1B717u) == sign_bit);
+static_assert(exponent_field(positive_infinity) == max_exponent_field + 1);
+static_assert(one_half == (exponent_bias - 1) << 23 && two_to_126 == (exponent_bias + 126) << 23);
+static_assert(two_to_63_field == exponent_bias + 63 && integer_field == exponent_bias + 23);
+
+// The one rounding step of every operation that rounds. m is the exact result's significand
+// with its leading bit at bit 30 and, where bits were dropped below bit 0, bit 0 set (sticky):
+//   | 0 | 24 bits kept: 30 .. 7 | discarded: 6 .. 0 |
+// Nearest, ties to even: half a unit less one (0x3F), plus the kept lowest bit, carries into
+// bit 7 exactly when the discarded part is above half, or is half with the kept part odd. The
+// result lies in [2^23, 2^24]: the hidden bit at 23, or 2^24 when rounding carried out.
+constexpr uint32_t round_to_nearest(uint32_t m) { return (m + 0x3Fu + ((m >> 7) & 1)) >> 7; }
+
+static_assert(round_to_nearest(0x40000040u) == 0x800000u && round_to_nearest(0x400000C0u) == 0x800002u);
+static_assert(round_to_nearest(0x40000041u) == 0x800001u && round_to_nearest(0x7FFFFFC0u) == 0x1000000u);
+
+// Packs a rounded significand r (from round_to_nearest) with exponent field e, where e is the
+// field the result has when rounding did not carry: r's hidden bit adds 1 to e - 1, and a carry
+// to 2^24 adds 1 more, with a zero fraction. For results known to be in range.
+constexpr uint32_t pack(uint32_t sign, uint32_t e, uint32_t r) { return sign | (((e - 1) << 23) + r); }
+
+// The range of e that pack_with_limits takes: ((e + 127) << 23) + r, r <= 2^24, stays below
+// 2^32. Every operation's exponent before rounding lies in it.
+inline constexpr int32_t min_packed_exponent = -127;
+inline constexpr int32_t max_packed_exponent = 382;
+static_assert((uint64_t{max_packed_exponent + 127} << 23) + (1u << 24) < uint64_t{1} << 32);
+
+// Packs like pack() with the limits applied to the rounded result: an exponent field of 255 or
+// more is the infinity of the sign, one of 0 or less the zero of the sign (no subnormals). The
+// packed word biased by 128 in the exponent, ((e + 127) << 23) + r, never wraps and orders the
+// three outcomes:
+//   below 129 << 23                  exponent field 0 or less: underflow to the zero
+//   129 << 23 up to below 383 << 23  exponent field 1 .. 254: the result, less the bias
+//   383 << 23 and above              exponent field 255 or more: clamped there, which is the
+//                                    infinity once the bias is taken off
+// A minimum and a mask rather than early returns: the results of mixed data overflow and
+// underflow at random.
+constexpr uint32_t pack_with_limits(uint32_t sign, int32_t e, uint32_t r) {
+    const uint32_t biased = (static_cast<uint32_t>(e + 127) << 23) + r;
+    const uint32_t clamped = (biased < 383u << 23 ? biased : 383u << 23) - (128u << 23);
+    const uint32_t underflow = 0u - (biased < 129u << 23 ? 1u : 0u);
+    return sign | (clamped & ~underflow);
+}
+
+static_assert(pack(0, 127, 0x800000u) == 0x3F800000u && pack(sign_bit, 127, 0x1000000u) == 0xC0000000u);
+static_assert(pack_with_limits(0, 254, 0xFFFFFFu) == 0x7F7FFFFFu && pack_with_limits(0, 254, 0x1000000u) == positive_infinity);
+static_assert(pack_with_limits(sign_bit, max_packed_exponent, 0x1000000u) == negative_infinity);
+static_assert(pack_with_limits(sign_bit, 0, 0xFFFFFFu) == sign_bit && pack_with_limits(0, 0, 0x1000000u) == 0x00800000u);
+static_assert(pack_with_limits(0, min_packed_exponent, 0x800000u) == 0 && pack_with_limits(0, 1, 0x800000u) == 0x00800000u);
+
+}  // namespace ieee32::word
+
+#endif
