@@ -7,7 +7,6 @@
 #ifndef IEEE32_SRC_ADD_HPP
 #define IEEE32_SRC_ADD_HPP
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -28,46 +27,59 @@ inline uint32_t add(uint32_t a, uint32_t b) {
     }
 
     // The major operand has the larger magnitude; comparing magnitudes orders the words by
-    // exponent field, then fraction. From here on the operands are their magnitudes, and only
-    // the major operand's sign is kept (a's when the magnitudes are equal: then the signs are
-    // the same, or the sum cancels to +0).
-    const uint32_t ma = magnitude(a), mb = magnitude(b);
-    const uint32_t major = std::max(ma, mb), minor = std::min(ma, mb);
-    const uint32_t sign = sign_of(mb > ma ? b : a);
+    // exponent field, then fraction. Its sign is the sum's (a's when the magnitudes are equal:
+    // then the signs are the same, or the sum cancels to +0).
+    const uint32_t opposite = (a ^ b) & sign_bit;
+    if (magnitude(b) > magnitude(a)) {
+        const uint32_t t = a;
+        a = b;
+        b = t;
+    }
+    const uint32_t e = exponent_field(a);
 
-    // | hidden (bit 26) | fraction (25..3) | G R S (2..0) |, below 2^27.
-    const uint32_t big = significand(major) << 3;
-    const uint32_t small = significand(minor) << 3;
+    // From an exponent difference of 26 on the minor operand weighs below a quarter of the
+    // major one's last unit, less than half the unit below it even where that is halved (a
+    // power of two less something): the sum rounds to the major operand, whatever the signs.
+    const uint32_t d = e - exponent_field(b);
+    if (d >= 26) return a;
 
-    // Aligned minor operand, every bit shifted out folded into the sticky bit 0. From a
-    // difference of 27 on only that sticky 1 is left, and it never changes the rounded result
-    // (the major operand), so the shift stops there, below the word width.
-    const uint32_t d = std::min<uint32_t>((major >> 23) - (minor >> 23), 27);
+    // Both significands with the leading bit at 30, seven bits of room below for the aligned
+    // minor operand, whose bits shifted out fold into the sticky bit 0:
+    //   | 0 | hidden (30) | fraction (29 .. 7) | G R and sticky (6 .. 0) |
+    const uint32_t big = ((a << 8) | sign_bit) >> 1;
+    const uint32_t small = ((b << 8) | sign_bit) >> 1;
     const uint32_t aligned = small >> d;
-    const uint32_t sticky = aligned << d != small ? 1u : 0u;
+    const uint32_t minor = aligned | (aligned << d != small ? 1u : 0u);
 
-    // Same signs add, opposite signs subtract (never below 0: the major operand is larger);
-    // (x ^ negate) - negate is x or -x.
-    const uint32_t negate = 0u - ((a ^ b) >> 31);
-    uint32_t m = big + (((aligned | sticky) ^ negate) - negate);
-    if (m == 0) return 0;  // exact cancellation is +0 whatever the signs
+    // Same signs add, below 2^32; opposite signs subtract, never below 0 as the major operand
+    // is the larger. The leading bit goes back to bit 30 for the rounding step: a sum at 31 moves
+    // down one place, its bit 0 kept as sticky (exponent + 1); a difference lies at 30 or, after
+    // an exponent difference of 2 or more, at 29 (one place up, exact: the sticky bit then stands
+    // for all below); only a difference with an exponent difference of 0 or 1 can cancel more,
+    // and that one is exact, so a leading-zero count finds its shift.
+    uint32_t m;
+    int32_t field = static_cast<int32_t>(e);
+    if (!opposite) {
+        m = big + minor;
+        if (m >> 31) {
+            m = (m >> 1) | (m & 1);
+            ++field;
+        }
+    } else {
+        m = big - minor;
+        if (m < 1u << 30) {
+            if (m == 0) return 0;  // exact cancellation is +0 whatever the signs
+            const auto shift = static_cast<uint32_t>(std::countl_zero(m)) - 1;
+            m <<= shift;
+            field -= static_cast<int32_t>(shift);
+            // A sum below 2^-126 is exact (it has at most 24 significant bits, at 2^-150 or
+            // above), so no rounding can lift it back into range: +0, no subnormal.
+            if (field <= 0) return 0;
+        }
+    }
 
-    // Normalise the leading bit to bit 30 for the rounding step: a carry of the addition leaves
-    // it at 27 (shift 3, exponent + 1), a sum without carry at 26, a difference anywhere down to
-    // bit 0. After a difference of 2 or more at most 2 positions are lost, so the sticky bit
-    // still stands for everything below G. m is below 2^25 only after a cancellation (a
-    // difference with exponent difference 0 or 1), which is exact; everywhere else two
-    // comparisons find the shift, cheaper than a leading-zero count.
-    const uint32_t shift = m >= 1u << 25 ? 3 + (m < 1u << 27 ? 1u : 0u) + (m < 1u << 26 ? 1u : 0u)
-                                         : static_cast<uint32_t>(std::countl_zero(m)) - 1;
-    m <<= shift;
-    const int32_t e = static_cast<int32_t>(major >> 23) + 4 - static_cast<int32_t>(shift);
-    // A sum below 2^-126 is exact (it has at most 24 significant bits, at 2^-150 or above), so
-    // no rounding can lift it back into range: +0, no subnormal.
-    if (e <= 0) return 0;
-
-    // e <= 255, within pack_with_limits' range; a carry to 2^24 overflows at e = 254.
-    return pack_with_limits(sign, e, round_to_nearest(m));
+    // The exponent field lies in [1, 255]: pack() applies the one limit left, overflow.
+    return pack(sign_of(a), static_cast<uint32_t>(field), round_to_nearest(m));
 }
 
 }  // namespace ieee32::op

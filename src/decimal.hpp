@@ -93,17 +93,28 @@ constexpr Limbs integer_limbs(uint32_t w) {
     return d;
 }
 
-// 10^n, n <= 18: the limb n / 9 holds 10^(n % 9).
+// 10^n for n <= 18 in limbs: limb n / 9 holds 10^(n % 9), found by comparisons.
+struct LimbPower {
+    uint32_t index, value;
+};
+
+constexpr LimbPower limb_power_of_ten(uint32_t n) {
+    const uint32_t index = (n >= limb_digits ? 1u : 0u) + (n >= 2 * limb_digits ? 1u : 0u);
+    return {index, static_cast<uint32_t>(power_of_ten(n - index * limb_digits))};
+}
+
+static_assert(limb_power_of_ten(18).index == 2 && limb_power_of_ten(18).value == 1);
+static_assert(limb_power_of_ten(8).index == 0 && limb_power_of_ten(8).value == 100000000u);
+
 constexpr bool at_least_power_of_ten(const Limbs &d, uint32_t n) {
-    const uint32_t index = n / limb_digits;
+    const auto [index, value] = limb_power_of_ten(n);
     if (d.count > index + 1) return true;
-    return d.count == index + 1 && d.limb[index] >= static_cast<uint32_t>(power_of_ten(n % limb_digits));
+    return d.count == index + 1 && d.limb[index] >= value;
 }
 
 // d - 10^n for d >= 10^n (at_least_power_of_ten), borrowing from the limbs above.
 constexpr void subtract_power_of_ten(Limbs &d, uint32_t n) {
-    uint32_t index = n / limb_digits;
-    uint32_t t = static_cast<uint32_t>(power_of_ten(n % limb_digits));
+    auto [index, t] = limb_power_of_ten(n);
     for (; d.limb[index] < t; ++index) {
         d.limb[index] += limb_base - t;
         t = 1;

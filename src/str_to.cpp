@@ -75,7 +75,10 @@ bool scan_number(const char *text, Number &number) {
     number.dropped = 0;
     if (count == 18) {
         for (uint32_t d = digit_value(text[count]); d <= 9; d = digit_value(text[++count])) {
-            if (number.dropped == 0 && number.integer <= (largest_integer - d) / 10) {
+            // integer * 10 + d <= INT64_MAX, without a 64-bit division.
+            const bool fits = number.integer < largest_integer / 10 ||
+                              (number.integer == largest_integer / 10 && d <= largest_integer % 10);
+            if (number.dropped == 0 && fits) {
                 number.integer = number.integer * 10 + d;
             } else {
                 ++number.dropped;

@@ -100,13 +100,13 @@ struct Output {
 
     void put(const char *from, size_t length) {
         const size_t k = std::min(length, room - 1);
-        std::memcpy(out, from, k);
+        for (size_t i = 0; i < k; ++i) out[i] = from[i];
         out += k;
         room -= k;
     }
     void fill(char c, size_t count) {
         const size_t k = std::min(count, room - 1);
-        std::memset(out, c, k);
+        for (size_t i = 0; i < k; ++i) out[i] = c;
         out += k;
         room -= k;
     }

@@ -72,8 +72,13 @@ static_assert(round_to_nearest(0x40000041u) == 0x800001u && round_to_nearest(0x7
 
 // Packs a rounded significand r (from round_to_nearest) with exponent field e, where e is the
 // field the result has when rounding did not carry: r's hidden bit adds 1 to e - 1, and a carry
-// to 2^24 adds 1 more, with a zero fraction. For results known to be in range.
-constexpr uint32_t pack(uint32_t sign, uint32_t e, uint32_t r) { return sign | (((e - 1) << 23) + r); }
+// to 2^24 adds 1 more, with a zero fraction. For e from 1 to 255 (or 0 with r = 2^24); a result
+// at or beyond the infinity is the infinity of the sign. One comparison, rarely true, so the
+// operations that cannot underflow here pay next to nothing for the limit.
+constexpr uint32_t pack(uint32_t sign, uint32_t e, uint32_t r) {
+    const uint32_t w = ((e - 1) << 23) + r;
+    return sign | (w < positive_infinity ? w : positive_infinity);
+}
 
 // The range of e that pack_with_limits takes: ((e + 127) << 23) + r, r <= 2^24, stays below
 // 2^32. Every operation's exponent before rounding lies in it.
@@ -81,8 +86,9 @@ inline constexpr int32_t min_packed_exponent = -127;
 inline constexpr int32_t max_packed_exponent = 382;
 static_assert((uint64_t{max_packed_exponent + 127} << 23) + (1u << 24) < uint64_t{1} << 32);
 
-// Packs like pack() with the limits applied to the rounded result: an exponent field of 255 or
-// more is the infinity of the sign, one of 0 or less the zero of the sign (no subnormals). The
+// Packs like pack() for any e in that range, with both limits applied to the rounded result: an
+// exponent field of 255 or more is the infinity of the sign, one of 0 or less the zero of the
+// sign (no subnormals). The
 // packed word biased by 128 in the exponent, ((e + 127) << 23) + r, never wraps and orders the
 // three outcomes:
 //   below 129 << 23                  exponent field 0 or less: underflow to the zero
@@ -99,6 +105,8 @@ constexpr uint32_t pack_with_limits(uint32_t sign, int32_t e, uint32_t r) {
 }
 
 static_assert(pack(0, 127, 0x800000u) == 0x3F800000u && pack(sign_bit, 127, 0x1000000u) == 0xC0000000u);
+static_assert(pack(0, 254, 0x1000000u) == positive_infinity && pack(sign_bit, 255, 0x800000u) == negative_infinity);
+static_assert(pack(0, 254, 0xFFFFFFu) == 0x7F7FFFFFu && pack(0, 0, 0x1000000u) == 0x00800000u);
 static_assert(pack_with_limits(0, 254, 0xFFFFFFu) == 0x7F7FFFFFu && pack_with_limits(0, 254, 0x1000000u) == positive_infinity);
 static_assert(pack_with_limits(sign_bit, max_packed_exponent, 0x1000000u) == negative_infinity);
 static_assert(pack_with_limits(sign_bit, 0, 0xFFFFFFu) == sign_bit && pack_with_limits(0, 0, 0x1000000u) == 0x00800000u);

@@ -1,0 +1,17 @@
+/* A bare-metal image that calls the five numeric functions alone: the flash that firmware without
+ * text conversions pays. Never run. */
+#include <ieee32/ieee32.h>
+
+volatile uint32_t word_in = 0xC0490E56u;
+volatile int64_t integer_in = -3;
+volatile uint32_t word_out;
+volatile int64_t integer_out;
+
+int main(void) {
+    word_out = ieee32_add_u(word_in, word_in);
+    word_out = ieee32_mul_u(word_in, word_in);
+    word_out = ieee32_inv_u(word_in);
+    integer_out = ieee32_to_ll(word_in);
+    word_out = ll_to_ieee32(integer_in);
+    return 0;
+}

@@ -1,0 +1,88 @@
+#!/usr/bin/python3
+"""Flash report of a bare-metal build (cmake/toolchain-cortex-m.cmake, -DIEEE32_FIRMWARE=ON).
+
+    tools/cortex-m-size.py BUILD_DIR
+
+Reads the linked images, not the archive: for each exported function the bytes of its own code,
+of the library code it reaches and of every helper it pulls in (libgcc's and the C library's),
+followed through the calls of the disassembly; then each image's total. Fails when any function
+of the library reaches a floating-point helper or a 64-bit division helper.
+"""
+import re
+import subprocess
+import sys
+
+EXPORTED = ["ieee32_add_u", "ieee32_mul_u", "ieee32_inv_u", "ieee32_to_ll", "ll_to_ieee32",
+            "ieee32_to_str", "str_to_ieee32"]
+NUMERIC = EXPORTED[:5]
+FORBIDDEN = re.compile(
+    r"^__aeabi_([fd]|[il]2[fd]|[ul]*ldivmod)|^__(add|sub|mul|div|neg|cmp|eq|ne|lt|le|gt|ge|un)[sdt]f[23]"
+    r"|^__(fix|float|extend|trunc)|^__u?divmoddi4$|^__u?divdi3$|^__u?moddi3$")
+
+
+def run(*command):
+    return subprocess.run(command, check=True, capture_output=True, text=True).stdout
+
+
+def functions(image):
+    """{name: (bytes, callees)} for the code symbols of image, callees taken from its branches."""
+    sizes = {}
+    for line in run("arm-none-eabi-nm", "-S", "-C", "--defined-only", image).splitlines():
+        parts = line.split(maxsplit=3)
+        if len(parts) == 4 and parts[2] in "TtWw":
+            sizes[parts[3]] = int(parts[1], 16)
+    calls, current = {}, None
+    for line in run("arm-none-eabi-objdump", "-d", "-C", image).splitlines():
+        header = re.match(r"^[0-9a-f]+ <(.+)>:$", line)
+        if header:
+            current = header.group(1)
+            calls.setdefault(current, set())
+            continue
+        branch = re.search(r"\s(bl|b|b\.n|b\.w|blx)\s+[0-9a-f]+ <([^>+]+)(\+0x[0-9a-f]+)?>", line)
+        if current and branch and branch.group(2) != current and branch.group(3) is None:
+            calls[current].add(branch.group(2))
+    return {name: (sizes.get(name, 0), calls.get(name, set())) for name in set(sizes) | set(calls)}
+
+
+def reached(graph, roots):
+    seen, stack = set(), list(roots)
+    while stack:
+        name = stack.pop()
+        if name not in seen and name in graph:
+            seen.add(name)
+            stack.extend(graph[name][1])
+    return seen
+
+
+def main(build):
+    archive = f"{build}/src/libieee32.a"
+    library = {line.split(maxsplit=2)[2] for line in run(
+        "arm-none-eabi-nm", "-C", "--defined-only", archive).splitlines()
+        if len(line.split(maxsplit=2)) == 3 and line.split()[1] in "TtWw"}
+    status = 0
+    for image, roots in ((f"{build}/tests/baremetal/ieee32-firmware.elf", EXPORTED),
+                         (f"{build}/tests/baremetal/ieee32-firmware-numeric.elf", NUMERIC)):
+        graph = functions(image)
+        print(f"{image.rsplit('/', 1)[1]}: bytes of code, helpers included")
+        print(f"  {'function':<16} {'own':>5} {'reached':>8}  helpers (bytes)")
+        for root in roots:
+            names = reached(graph, [root])
+            helpers = sorted(n for n in names if n not in library)
+            total = sum(graph[n][0] for n in names)
+            listed = " ".join(f"{n} ({graph[n][0]})" for n in helpers) or "none"
+            print(f"  {root:<16} {graph[root][0]:>5} {total:>8}  {listed}")
+            for n in helpers:
+                if FORBIDDEN.search(n):
+                    print(f"error: {root} reaches {n}", file=sys.stderr)
+                    status = 1
+        names = reached(graph, roots)
+        own = sum(graph[n][0] for n in names if n in library)
+        helpers = sum(graph[n][0] for n in names if n not in library)
+        print(f"  all {len(roots)}: {own + helpers} bytes ({own} library, {helpers} helpers)\n")
+    return status
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    sys.exit(main(sys.argv[1]))
