@@ -87,11 +87,6 @@ struct Tally {
     bool clean() const { return failed[0] == 0 && failed[1] == 0; }
 };
 
-uint64_t random_pairs() {
-    const char *text = std::getenv("IEEE32_RANDOM_PAIRS");
-    return text ? std::strtoull(text, nullptr, 0) : IEEE32_DEFAULT_RANDOM_PAIRS;
-}
-
 void edge_cross_product(const Operation &op) {
     const std::vector<uint32_t> edges = test::edge_words();
     Tally tally;
@@ -104,7 +99,7 @@ void edge_cross_product(const Operation &op) {
 // The walk in fixed chunks, each with its own seed, so that a run is the same whatever the
 // number of threads. Only mismatches take the lock.
 void random_walk(const Operation &op, bool sums) {
-    const uint64_t pairs = random_pairs();
+    const uint64_t pairs = test::random_pairs();
     constexpr uint64_t chunks = 256;
     const uint64_t seed = test::seed();
     std::mutex lock;

@@ -1,6 +1,7 @@
 #include "generators.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace test {
 
@@ -83,6 +84,11 @@ std::pair<uint32_t, uint32_t> Walk::next_product() {
     if (rng_.below(64) == 0) eb = rng_.below(2) ? 0u : 255u;
     const uint32_t b = make_word(rng_.below(2), eb, fraction(rng_.bits32()));
     return rng_.below(2) ? std::make_pair(a_, b) : std::make_pair(b, a_);
+}
+
+uint64_t random_pairs() {
+    const char *text = std::getenv("IEEE32_RANDOM_PAIRS");
+    return text ? std::strtoull(text, nullptr, 0) : IEEE32_DEFAULT_RANDOM_PAIRS;
 }
 
 }  // namespace test

@@ -18,6 +18,11 @@ std::vector<uint32_t> edge_words();
 // One of the edge words, at random.
 uint32_t edge_words_sample(Random &rng);
 
+// IEEE32_RANDOM_PAIRS from the environment, else the build's default (10^8; sanitizer and
+// emulator builds set fewer): the random pairs per arithmetic function, from which the other
+// randomised runs scale their counts.
+uint64_t random_pairs();
+
 class Walk {
 public:
     explicit Walk(uint64_t seed) : rng_{seed} {}

@@ -1,0 +1,171 @@
+/* Every library function over a fixed set of inputs, one line per call with the inputs and the
+ * result in hex (texts as they are). Built for the host and for bare-metal Cortex-M images run
+ * under qemu-system-arm; CI compares the two outputs line by line, so any difference between
+ * the host's results and the core's shows up. The output goes through emit(), which each build
+ * supplies. C99, 32-bit arithmetic for the generator, no C library beyond strlen. */
+#include <stddef.h>
+#include <stdint.h>
+#include <string.h>
+
+#include <ieee32/ieee32.h>
+
+#include "check.h"
+
+static char line[160];
+static size_t at;
+
+static void put(const char *s) {
+    while (*s && at + 1 < sizeof line) line[at++] = *s++;
+}
+
+static void put_hex(uint32_t w) {
+    char text[9];
+    for (int i = 7; i >= 0; --i) {
+        text[i] = "0123456789ABCDEF"[w & 15u];
+        w >>= 4;
+    }
+    text[8] = '\0';
+    put(text);
+}
+
+static void put_hex64(int64_t n) {
+    const uint64_t u = (uint64_t)n;
+    put_hex((uint32_t)(u >> 32));
+    put_hex((uint32_t)u);
+}
+
+static void end_line(void) {
+    line[at++] = '\n';
+    line[at] = '\0';
+    emit(line);
+    at = 0;
+}
+
+/* xorshift32: the same sequence on every machine. */
+static uint32_t state = 2463534242u;
+static uint32_t next(void) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return state;
+}
+
+/* Exponent fields, fractions and signs whose cross product holds the words where the functions
+ * change behaviour: zeros, exponent field 0, the ends of the normal range, the infinities and
+ * the NaNs. */
+static const uint32_t exponents[] = {0, 1, 2, 126, 127, 150, 190, 253, 254, 255};
+static const uint32_t fractions[] = {0, 1, 0x400000, 0x7FFFFE, 0x7FFFFF};
+#define EDGE_COUNT (2 * 10 * 5)
+static uint32_t edges[EDGE_COUNT];
+
+/* A random word with a random exponent field, a quarter of them near 127. */
+static uint32_t random_word(void) {
+    const uint32_t r = next();
+    const uint32_t e = (r & 3u) == 0 ? 112u + (next() & 31u) : next() & 255u;
+    return (r & 0x80000000u) | (e << 23) | (next() & 0x7FFFFFu);
+}
+
+static void check_binary(const char *name, uint32_t (*f)(uint32_t, uint32_t), uint32_t a, uint32_t b) {
+    put(name);
+    put(" ");
+    put_hex(a);
+    put(" ");
+    put_hex(b);
+    put(" ");
+    put_hex(f(a, b));
+    end_line();
+}
+
+static void check_word(uint32_t x) {
+    static const uint16_t shapes[][2] = {{3, 5}, {0, 0}, {1, 18}, {20, 2}};
+    static const size_t sizes[] = {64, 7, 1};
+    char text[64];
+    put("inv ");
+    put_hex(x);
+    put(" ");
+    put_hex(ieee32_inv_u(x));
+    end_line();
+    put("to_ll ");
+    put_hex(x);
+    put(" ");
+    put_hex64(ieee32_to_ll(x));
+    end_line();
+    for (size_t s = 0; s < sizeof shapes / sizeof shapes[0]; ++s) {
+        for (size_t z = 0; z < sizeof sizes / sizeof sizes[0]; ++z) {
+            const size_t n = ieee32_to_str(text, sizes[z], x, shapes[s][0], shapes[s][1]);
+            put("to_str ");
+            put_hex(x);
+            put(" ");
+            put_hex(shapes[s][0]);
+            put(" ");
+            put_hex(shapes[s][1]);
+            put(" ");
+            put_hex((uint32_t)sizes[z]);
+            put(" ");
+            put_hex((uint32_t)n);
+            put(" [");
+            put(text);
+            put("] ");
+            put_hex(str_to_ieee32(text));
+            end_line();
+        }
+    }
+}
+
+static void check_integer(int64_t n) {
+    put("ll_to ");
+    put_hex64(n);
+    put(" ");
+    put_hex(ll_to_ieee32(n));
+    end_line();
+}
+
+static void check_text(const char *text) {
+    put("str_to [");
+    put(text);
+    put("] ");
+    put_hex(str_to_ieee32(text));
+    end_line();
+}
+
+int run_checks(void) {
+    size_t count = 0;
+    for (uint32_t sign = 0; sign < 2; ++sign)
+        for (size_t e = 0; e < 10; ++e)
+            for (size_t f = 0; f < 5; ++f) edges[count++] = (sign << 31) | (exponents[e] << 23) | fractions[f];
+
+    for (size_t i = 0; i < EDGE_COUNT; ++i) {
+        for (size_t j = 0; j < EDGE_COUNT; ++j) {
+            check_binary("add", ieee32_add_u, edges[i], edges[j]);
+            check_binary("mul", ieee32_mul_u, edges[i], edges[j]);
+        }
+        check_word(edges[i]);
+    }
+    for (int i = 0; i < 3000; ++i) {
+        const uint32_t a = random_word();
+        /* The partner near a's exponent half the time, so that sums do not just return a. */
+        const uint32_t b = (next() & 1u) ? random_word()
+                                         : (a & 0xFF800000u) + ((next() & 15u) << 23) - (8u << 23) + (next() & 0x7FFFFFu);
+        check_binary("add", ieee32_add_u, a, b);
+        check_binary("mul", ieee32_mul_u, a, b);
+        check_word(a);
+        const uint32_t bits = 1 + next() % 63u;
+        const uint64_t magnitude = ((((uint64_t)next() << 32) | next()) >> (64 - bits)) | ((uint64_t)1 << (bits - 1));
+        check_integer((next() & 1u) ? (int64_t)(0 - magnitude) : (int64_t)magnitude);
+    }
+    static const int64_t integers[] = {0, 1, -1, 16777216, 16777217, -16777219, INT64_MAX, INT64_MIN,
+                                       INT64_MAX - 1, 0x4000008000000000, -0x4000018000000001};
+    for (size_t i = 0; i < sizeof integers / sizeof integers[0]; ++i) check_integer(integers[i]);
+    static const char *const texts[] = {
+        "", " ", ".", "-", "+", "5.", ".5", "-.5", "+3.25", "   42", "\t1", "1e5", "0x10",
+        "NaN", "nan", "-nan", "Inf", "-inf", "Infinity", "infinite", "0.9", "0.2", "000.20000",
+        "-0", "-0.0", "16777217", "9223372036854775807", "9223372036854775808",
+        "123456789012345678901234567890", "340282366920938463463374607431768211456",
+        "0.000000000000000000001", "1.000000000000000000001", "999999999999999999.999999999999999999",
+        "3.14159265358979323846", "-003.14150",
+    };
+    for (size_t i = 0; i < sizeof texts / sizeof texts[0]; ++i) check_text(texts[i]);
+    put("end");
+    end_line();
+    return 0;
+}

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Runs every check image of a bare-metal build under qemu-system-arm and compares its output,
+# line by line, with the host check program's. A difference, a run that does not end within
+# the time limit, a fault or a missing last line fails.
+#   tests/baremetal/run-qemu.sh BUILD_DIR HOST_CHECK_PROGRAM
+set -euo pipefail
+build=$1
+host=$2
+reference=$(mktemp)
+trap 'rm -f "$reference" "$reference".*' EXIT
+"$host" >"$reference"
+images=("$build"/tests/baremetal/ieee32-check-*.elf)
+[ -e "${images[0]}" ] || { echo "no check images in $build/tests/baremetal" >&2; exit 1; }
+status=0
+for image in "${images[@]}"; do
+  name=$(basename "$image" .elf)
+  machine=${name#ieee32-check-}
+  machine=${machine%-*}
+  out=$reference.$name
+  start=$(date +%s)
+  if ! timeout 600 qemu-system-arm -machine "$machine" -nographic -monitor none -serial none \
+      -chardev file,id=semihosting,path="$out" \
+      -semihosting-config enable=on,target=native,chardev=semihosting -kernel "$image"; then
+    echo "$name: the run failed or did not end (status $?)" >&2
+    status=1
+  fi
+  if cmp -s "$reference" "$out"; then
+    echo "$name: $(wc -l <"$out") lines, the same as the host's ($(($(date +%s) - start)) s)"
+  else
+    echo "$name: output differs from the host's (first differences below)" >&2
+    diff "$reference" "$out" | head -20 >&2 || true
+    status=1
+  fi
+done
+exit $status
