@@ -26,7 +26,7 @@ TEST(Exhaustive, Every32BitInteger) {
     const test::SweepResult r = test::sweep(0, 0xFFFFFFFFu, test::sweep_stride(), [&](uint64_t i) {
         return agrees(static_cast<int64_t>(i) - static_cast<int64_t>(low));
     });
-    std::cout << "32-bit integers: checked " << r.checked << ", failed " << r.failed << "\n";
+    std::cout << test::summary("32-bit integers", r);
     std::string failures;
     for (uint64_t i : r.first_failures) failures += describe(static_cast<int64_t>(i) - static_cast<int64_t>(low));
     EXPECT_EQ(r.failed, 0u) << failures;
@@ -81,7 +81,7 @@ TEST(Exhaustive, RandomMagnitudesOfEveryLength) {
         const int64_t n = (local.next() & 1) ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
         return agrees(n);
     });
-    std::cout << "random magnitudes: checked " << r.checked << ", failed " << r.failed << "\n";
+    std::cout << test::summary("random magnitudes", r);
     EXPECT_EQ(r.failed, 0u) << "seed " << test::seed();
 }
 

@@ -71,6 +71,11 @@ SweepResult sweep(uint64_t first, uint64_t last, uint64_t stride, Check check) {
     return total;
 }
 
+// The one line a sweep prints of itself: "name: checked N, failed M".
+inline std::string summary(const std::string &name, const SweepResult &r) {
+    return name + ": checked " + std::to_string(r.checked) + ", failed " + std::to_string(r.failed) + "\n";
+}
+
 // The counts of each class swept so far and the first failing words of all of them.
 struct ClassReport {
     std::string counts;
@@ -84,7 +89,7 @@ void sweep_class(ClassReport &report, const std::string &name, uint32_t low, uin
     for (uint32_t sign : {0u, 0x80000000u}) {
         r.add(sweep(low | sign, high | sign, sweep_stride(), [&](uint64_t n) { return check(static_cast<uint32_t>(n)); }));
     }
-    report.counts += name + ": checked " + std::to_string(r.checked) + ", failed " + std::to_string(r.failed) + "\n";
+    report.counts += summary(name, r);
     for (uint64_t n : r.first_failures) {
         if (report.failures.size() < 16) report.failures.push_back(static_cast<uint32_t>(n));
     }
@@ -120,7 +125,7 @@ void sweep_class_blocks(ClassReport &report, const std::string &name, uint32_t l
         const std::lock_guard<std::mutex> guard(lock);
         total.add(mine);
     });
-    report.counts += name + ": checked " + std::to_string(total.checked) + ", failed " + std::to_string(total.failed) + "\n";
+    report.counts += summary(name, total);
     for (uint64_t w : total.first_failures) {
         if (report.failures.size() < 16) report.failures.push_back(static_cast<uint32_t>(w));
     }

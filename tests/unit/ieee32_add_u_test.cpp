@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ieee32/ieee32.h"
-#include "binary_rows.hpp"
+#include "rows.hpp"
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST(Add, SpecialOperandsInOrder) {
         {0x00000000, 0x00000001, 0x00000001, "a subnormal next to a zero comes back unchanged"},
         {0x00000001, 0x00000000, 0x00000001, "the same in the other order"},
         {0xC0490E56, 0x80000000, 0xC0490E56, "a zero second operand returns the first"},
-    }, ieee32_add_u, " + ");
+    }, ieee32_add_u);
 }
 
 TEST(Add, ExactSumsAndRoundingTies) {
@@ -38,7 +38,7 @@ TEST(Add, ExactSumsAndRoundingTies) {
         {0x4B7FFFFF, 0x3F000000, 0x4B800000, "the rounding carry raises the exponent"},
         {0x3F800000, 0x3F800000, 0x40000000, "difference 0, same sign: carry to bit 27"},
         {0xB8D1B717, 0xC0490E56, 0xC0490FF9, "the example operands"},
-    }, ieee32_add_u, " + ");
+    }, ieee32_add_u);
 }
 
 TEST(Add, AlignmentAndCancellation) {
@@ -54,7 +54,7 @@ TEST(Add, AlignmentAndCancellation) {
         {0x3F800000, 0xBF800000, 0x00000000, "exact cancellation gives +0"},
         {0xBF800000, 0x3F800000, 0x00000000, "the same in the other order"},
         {0xC0000000, 0x3F800000, 0xBF800000, "the major operand's sign"},
-    }, ieee32_add_u, " + ");
+    }, ieee32_add_u);
 }
 
 TEST(Add, OverflowAndUnderflow) {
@@ -64,7 +64,7 @@ TEST(Add, OverflowAndUnderflow) {
         {0x7F7FFFFF, 0x73000000, 0x7F800000, "half a unit above the largest is a tie that overflows"},
         {0x7F7FFFFF, 0x72FFFFFF, 0x7F7FFFFF, "just below that tie"},
         {0x01000000, 0x80800000, 0x00800000, "a difference of exactly 2^-126"},
-    }, ieee32_add_u, " + ");
+    }, ieee32_add_u);
 }
 
 // Where the library departs from IEEE 754 on purpose; each row also asserts the IEEE word.
@@ -77,7 +77,7 @@ TEST(Add, DocumentedDepartures) {
         {0x00000001, 0x00000001, 0x00800001, 0x00000002, "subnormals read with the hidden bit"},
         {0x00400000, 0x00800000, 0x00E00000, 0x00C00000, "subnormal plus smallest normal"},
         {0x00000003, 0x80000001, 0x00000000, 0x00000002, "two subnormals of opposite sign"},
-    }, ieee32_add_u, [](float a, float b) { return a + b; }, " + ");
+    }, ieee32_add_u, [](float a, float b) { return a + b; });
 }
 
 }  // namespace

@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ieee32/ieee32.h"
-#include "support/words.hpp"
+#include "rows.hpp"
 
 namespace {
 
-struct Row {
-    uint32_t x, expected;
-    const char *why;
-};
-
-TEST(Inv, Table) {
-    const Row rows[] = {
+TEST(Inv, SpecialOperandsAndCorrectRounding) {
+    test::check_rows({
         {0x7FC00000, 0x7FC00000, "quiet NaN"},
         {0xFFC00000, 0x7FC00000, "negative NaN"},
         {0x7F800001, 0x7FC00000, "signalling NaN"},
@@ -32,19 +27,11 @@ TEST(Inv, Table) {
         {0xFE800000, 0x80800000, "-2^126"},
         {0x00800000, 0x7E800000, "2^-126"},
         {0x00800001, 0x7E7FFFFE, "just above 2^-126"},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(test::hex(row.x) + ": " + row.why);
-        EXPECT_EQ(test::hex(ieee32_inv_u(row.x)), test::hex(row.expected));
-    }
+    }, ieee32_inv_u);
 }
 
 TEST(Inv, DocumentedDepartures) {
-    struct Departure {
-        uint32_t x, expected, ieee;
-        const char *why;
-    };
-    const Departure rows[] = {
+    test::check_departures({
         {0x7E800001, 0x00000000, 0x007FFFFF, "true result subnormal"},
         {0xFE800001, 0x80000000, 0x807FFFFF, "with the operand's sign"},
         {0x7F000000, 0x00000000, 0x00400000, "2^127"},
@@ -54,13 +41,7 @@ TEST(Inv, DocumentedDepartures) {
         {0x80000001, 0xFEFFFFFE, 0xFF800000, "its negative"},
         {0x00400000, 0x7EAAAAAB, 0x7F000000, "read as 1.5 * 2^-127"},
         {0x007FFFFF, 0x7E800001, 0x7E800001, "read as (2 - 2^-23) * 2^-127"},
-    };
-    for (const Departure &row : rows) {
-        SCOPED_TRACE(test::hex(row.x) + ": " + row.why);
-        EXPECT_EQ(test::hex(ieee32_inv_u(row.x)), test::hex(row.expected));
-        const float ieee = 1.0f / test::value(row.x);
-        EXPECT_EQ(test::hex(test::word(ieee)), test::hex(row.ieee));
-    }
+    }, ieee32_inv_u, [](float x) { return 1.0f / x; });
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ieee32/ieee32.h"
-#include "binary_rows.hpp"
+#include "rows.hpp"
 
 namespace {
 
@@ -18,7 +18,7 @@ TEST(Mul, SpecialOperandsInOrder) {
         {0x80000000, 0x00000001, 0x80000000, "zero times a subnormal"},
         {0xFF800000, 0xC0000000, 0x7F800000, "infinity with the product's sign"},
         {0x7F800000, 0x80000001, 0xFF800000, "infinity times a subnormal"},
-    }, ieee32_mul_u, " * ", true);
+    }, ieee32_mul_u, true);
 }
 
 TEST(Mul, NormalisationAndTies) {
@@ -33,7 +33,7 @@ TEST(Mul, NormalisationAndTies) {
         {0x3F800001, 0x3F800001, 0x3F800002, "1 + 2^-22 + 2^-46 rounds down"},
         {0x3F7FFFFF, 0x3F800001, 0x3F800000, "just below a tie: rounds down to 1.0"},
         {0xB8D1B717, 0xC0490E56, 0x39A4B480, "the example operands"},
-    }, ieee32_mul_u, " * ", true);
+    }, ieee32_mul_u, true);
 }
 
 TEST(Mul, OverflowAndUnderflow) {
@@ -46,7 +46,7 @@ TEST(Mul, OverflowAndUnderflow) {
         {0x7F7FFFFF, 0x3F7FFFFF, 0x7F7FFFFE, "just inside"},
         {0x00800000, 0x3F800000, 0x00800000, "the smallest normal stays"},
         {0x3F7FFFFE, 0x00800001, 0x00800000, "rounding carries the exponent from 0 to 1"},
-    }, ieee32_mul_u, " * ", true);
+    }, ieee32_mul_u, true);
 }
 
 TEST(Mul, DocumentedDepartures) {
@@ -57,7 +57,7 @@ TEST(Mul, DocumentedDepartures) {
         {0x20000000, 0x1F800000, 0x00000000, 0x00400000, "2^-63 * 2^-64"},
         {0x00000001, 0x3F800000, 0x00000000, 0x00000001, "subnormal with the hidden bit, times 1"},
         {0x00000001, 0x40000000, 0x00800001, 0x00000002, "subnormal with the hidden bit, times 2"},
-    }, ieee32_mul_u, [](float a, float b) { return a * b; }, " * ");
+    }, ieee32_mul_u, [](float a, float b) { return a * b; });
 }
 
 }  // namespace

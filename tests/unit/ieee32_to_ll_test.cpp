@@ -3,20 +3,15 @@
 #include <limits>
 
 #include "ieee32/ieee32.h"
-#include "support/words.hpp"
+#include "rows.hpp"
 
 namespace {
 
 constexpr int64_t largest = std::numeric_limits<int64_t>::max();
 constexpr int64_t smallest = std::numeric_limits<int64_t>::min();
 
-TEST(ToLl, Table) {
-    struct Row {
-        uint32_t y;
-        int64_t expected;
-        const char *why;
-    };
-    const Row rows[] = {
+TEST(ToLl, SpecialsTruncationAndSaturation) {
+    test::check_rows({
         {0x7FC00000, 0, "NaN gives 0, not a saturation value"},
         {0xFFC00000, 0, "negative NaN"},
         {0x7F800001, 0, "signalling NaN"},
@@ -47,11 +42,7 @@ TEST(ToLl, Table) {
         {0xDF000000, smallest, "-2^63 is exact"},
         {0x7F7FFFFF, largest, "largest finite"},
         {0xFF7FFFFF, smallest, "its negative"},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(test::hex(row.y) + ": " + row.why);
-        EXPECT_EQ(ieee32_to_ll(row.y), row.expected);
-    }
+    }, ieee32_to_ll);
 }
 
 }  // namespace

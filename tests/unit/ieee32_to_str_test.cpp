@@ -5,37 +5,47 @@
 #include <string>
 
 #include "ieee32/ieee32.h"
-#include "support/words.hpp"
+#include "rows.hpp"
 
 namespace {
 
-struct Row {
+// Rows {x, size, width, digits, text, returned, why}.
+struct Call {
     uint32_t x;
     size_t size;
     uint16_t width, digits;
-    const char *text;
-    size_t expected;
-    const char *why;
 };
 
-// Formats into a buffer of exactly `size` bytes with guard bytes on both sides.
-void check(const Row &row) {
-    SCOPED_TRACE(test::hex(row.x) + " size " + std::to_string(row.size) + " width " +
-                 std::to_string(row.width) + " n " + std::to_string(row.digits) + ": " + row.why);
+struct Formatted {
+    std::string text;
+    size_t returned;
+};
+
+std::string show(const Call &c) {
+    return test::hex(c.x) + " size " + std::to_string(c.size) + " width " + std::to_string(c.width) +
+           " n " + std::to_string(c.digits);
+}
+std::string show(const Formatted &f) { return "'" + f.text + "' returning " + std::to_string(f.returned); }
+
+// Formats into a buffer of exactly `size` bytes with guard bytes on both sides; a write outside
+// it, or into it for size 0, is the text.
+Formatted format(const Call &c) {
     constexpr size_t guard = 8;
-    std::string buffer(row.size + 2 * guard, '#');
+    std::string buffer(c.size + 2 * guard, '#');
     char *start = buffer.data() + guard;
-    const size_t got = ieee32_to_str(start, row.size, row.x, row.width, row.digits);
-    EXPECT_EQ(got, row.expected);
-    EXPECT_EQ(buffer.substr(0, guard), std::string(guard, '#')) << "written before the buffer";
-    EXPECT_EQ(buffer.substr(guard + row.size), std::string(guard, '#')) << "written past size";
-    if (row.text != nullptr) {
-        EXPECT_STREQ(start, row.text);
-    }
+    const size_t returned = ieee32_to_str(start, c.size, c.x, c.width, c.digits);
+    if (buffer.substr(0, guard) != std::string(guard, '#') || buffer.substr(guard + c.size) != std::string(guard, '#'))
+        return {"written outside the buffer", returned};
+    if (c.size == 0) return {buffer == std::string(2 * guard, '#') ? "" : "written at size 0", returned};
+    return {start, returned};
 }
 
+using Row = test::Row<Call, Formatted>;
+
+void check(std::initializer_list<Row> rows) { test::check_rows(rows, format); }
+
 TEST(ToStr, DigitsAndRounding) {
-    const Row rows[] = {
+    check({
         {0xC0490E56, 64, 3, 5, "-003.14150", 10, "-3.1415, the self-test's call"},
         {0x40490E56, 64, 3, 5, "003.14150", 9, "3.1415"},
         {0xB8D1B717, 64, 3, 5, "-000.00010", 10, "-0.0001"},
@@ -63,12 +73,11 @@ TEST(ToStr, DigitsAndRounding) {
         {0x3F800000, 64, 1, 10, "1.0000000000", 12, "10^10 is exact"},
         {0x3F800000, 64, 1, 11, "0.99999997952", 13, "10^11 is rounded"},
         {0x3F800000, 64, 3, 18, "000.999999984306749440", 22, "10^18 is rounded"},
-    };
-    for (const Row &row : rows) check(row);
+    });
 }
 
 TEST(ToStr, WordsForNanAndInfinity) {
-    const Row rows[] = {
+    check({
         {0x7F800000, 64, 3, 5, "Inf", 3, "+inf"},
         {0xFF800000, 64, 3, 5, "-Inf", 4, "-inf"},
         {0x7FC00000, 64, 3, 5, "NaN", 3, "quiet NaN"},
@@ -77,14 +86,13 @@ TEST(ToStr, WordsForNanAndInfinity) {
         {0x7FC00000, 1, 3, 5, "", 0, "NaN in one byte"},
         {0x7FC00000, 3, 3, 5, "Na", 2, "NaN cut"},
         {0xFF800000, 3, 3, 5, "-I", 2, "-Inf cut"},
-    };
-    for (const Row &row : rows) check(row);
+    });
 }
 
 TEST(ToStr, ShortBuffers) {
     static const std::string widest = "-" + std::string(62, '0');
-    const Row rows[] = {
-        {0xC0490E56, 0, 3, 5, nullptr, 0, "size 0 writes nothing"},
+    check({
+        {0xC0490E56, 0, 3, 5, "", 0, "size 0 writes nothing"},
         {0xC0490E56, 1, 3, 5, "", 1, "no room for the '-'"},
         {0xC0490E56, 2, 3, 5, "-", 2, "only the '-'"},
         {0xC0490E56, 4, 3, 5, "-00", 4, "integer digits cut: the size comes back"},
@@ -100,14 +108,13 @@ TEST(ToStr, ShortBuffers) {
         {0x42F6E979, 8, 6, 2, "000123.", 7, "then the '.'"},
         {0x7F7FFFFF, 10, 1, 5, "340282346", 10, "an exact integer part is cut the same way"},
         {0xBF800000, 64, 65535, 5, widest.c_str(), 64, "the widest padding is cut, never overrun"},
-    };
-    for (const Row &row : rows) check(row);
+    });
 }
 
 // Once |x| * 10^n reaches 2^63 the integer part is written exactly instead of the saturated
 // 64-bit value (which printed 92233720368547.75807 for every large value).
 TEST(ToStr, LargeValuesKeepTheirDigits) {
-    const Row rows[] = {
+    check({
         {0x58635FA9, 64, 3, 5, "999999986991104.00000", 21, "1e15"},
         {0x7F7FFFFF, 64, 3, 5, "340282346638528859811704183484516925440.00000", 45, "largest finite"},
         {0xFF61B1E6, 64, 3, 5, "-300000000549775575777803994281145270272.00000", 46, "-3e38"},
@@ -119,8 +126,7 @@ TEST(ToStr, LargeValuesKeepTheirDigits) {
         {0x5F800000, 64, 25, 0, "0000018446744073709551616", 25, "padding before two limbs"},
         {0x7F7FFFFF, 64, 40, 0, "0340282346638528859811704183484516925440", 40,
          "padding before three limbs"},
-    };
-    for (const Row &row : rows) check(row);
+    });
 }
 
 // A size beyond INT_MAX, which some C libraries' snprintf refuses, still gives the whole text.

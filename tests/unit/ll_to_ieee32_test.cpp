@@ -3,17 +3,12 @@
 #include <limits>
 
 #include "ieee32/ieee32.h"
-#include "support/words.hpp"
+#include "rows.hpp"
 
 namespace {
 
-TEST(LlTo, Table) {
-    struct Row {
-        int64_t n;
-        uint32_t expected;
-        const char *why;
-    };
-    const Row rows[] = {
+TEST(LlTo, ExactIntegersTiesAndTheLimits) {
+    test::check_rows({
         {0, 0x00000000, "zero is +0"},
         {1, 0x3F800000, "1"},
         {-1, 0xBF800000, "-1"},
@@ -39,11 +34,7 @@ TEST(LlTo, Table) {
         {std::numeric_limits<int64_t>::max(), 0x5F000000, "2^63 - 1"},
         {-9223372036854775807, 0xDF000000, "-(2^63 - 1)"},
         {std::numeric_limits<int64_t>::min(), 0xDF000000, "-2^63: magnitude 2^63"},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(std::to_string(row.n) + ": " + row.why);
-        EXPECT_EQ(test::hex(ll_to_ieee32(row.n)), test::hex(row.expected));
-    }
+    }, ll_to_ieee32);
 }
 
 }  // namespace

@@ -3,22 +3,12 @@
 #include <string>
 
 #include "ieee32/ieee32.h"
-#include "support/words.hpp"
+#include "rows.hpp"
 
 namespace {
 
-struct Row {
-    std::string text;
-    uint32_t expected;
-    const char *why;
-};
-
-void check(const std::vector<Row> &rows) {
-    for (const Row &row : rows) {
-        SCOPED_TRACE("'" + row.text + "': " + row.why);
-        EXPECT_EQ(test::hex(str_to_ieee32(row.text.c_str())), test::hex(row.expected));
-    }
-}
+// The rows' texts and the words they read as.
+void check(std::initializer_list<test::Row<std::string, uint32_t>> rows) { test::check_rows(rows, str_to_ieee32); }
 
 TEST(StrTo, WordsAndMalformedText) {
     check({
@@ -113,11 +103,11 @@ TEST(StrTo, FractionsRoundedInSteps) {
 // Digits beyond the 64-bit accumulators scale the result instead of wrapping it.
 TEST(StrTo, LongDigitRunsDoNotWrap) {
     check({
-        {"18446744073709551616", 0x5F800000, "2^64 (wrapped to 0 before)"},
-        {"18446744073709551617", 0x5F800000, "2^64 + 1 (wrapped to 1 before)"},
+        {"18446744073709551616", 0x5F800000, "2^64: beyond 64 bits, the digit is scaled, never wrapped"},
+        {"18446744073709551617", 0x5F800000, "2^64 + 1: the dropped digit weighs below the rounding"},
         {"-18446744073709551616", 0xDF800000, "its negative"},
         {"9223372036854775808", 0x5F000000, "2^63: one digit scaled"},
-        {"-1." + std::string(64, '0'), 0xBF800000, "64 fraction zeros (a signed NaN before)"},
+        {"-1." + std::string(64, '0'), 0xBF800000, "64 fraction zeros: only 18 are read, the sign stays"},
         {"1." + std::string(30, '9'), 0x40000000, "fraction digits after the 18th are ignored"},
         {std::string(40, '9'), 0x7F800000, "beyond the binary32 range"},
         {"-" + std::string(40, '9'), 0xFF800000, "the infinity of the text's sign"},
