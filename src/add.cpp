@@ -3,4 +3,4 @@
 
 #include "add.hpp"
 
-uint32_t ieee32_add_u(uint32_t a, uint32_t b) { return ieee32::op::add(a, b); }
+[[gnu::flatten]] uint32_t ieee32_add_u(uint32_t a, uint32_t b) { return ieee32::op::add(a, b); }

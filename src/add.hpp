@@ -79,7 +79,7 @@ inline uint32_t add(uint32_t a, uint32_t b) {
     }
 
     // The exponent field lies in [1, 255]: pack() applies the one limit left, overflow.
-    return pack(sign_of(a), static_cast<uint32_t>(field), round_to_nearest(m));
+    return pack(sign_of(a), static_cast<uint32_t>(field), round_to_nearest(m, 7));
 }
 
 }  // namespace ieee32::op

@@ -3,4 +3,4 @@
 
 #include "inv.hpp"
 
-uint32_t ieee32_inv_u(uint32_t x) { return ieee32::op::inv(x); }
+[[gnu::flatten]] uint32_t ieee32_inv_u(uint32_t x) { return ieee32::op::inv(x); }

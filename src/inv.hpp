@@ -3,8 +3,9 @@
 // Correctly rounded for normal |x| <= 2^126. Departures: for |x| > 2^126 the true reciprocal is
 // below 2^-126 and the result is the zero of x's sign; an exponent-field-0 x is read as
 // 1.f * 2^-127, so its reciprocal is finite, between 2^126 and 2^127 in magnitude. NaN results
-// are 0x7FC00000. No division: Newton's iteration in 32-bit multiplications (one cycle each on a
-// Cortex-M0, which has no divide instruction), then the exact remainder.
+// are 0x7FC00000. One 64-bit division, or on 32-bit cores, which have none (a Cortex-M0 has no
+// divide instruction at all), Newton's iteration in 32-bit multiplications and the exact
+// remainder.
 #ifndef IEEE32_SRC_INV_HPP
 #define IEEE32_SRC_INV_HPP
 
@@ -21,7 +22,7 @@ struct Quotient {
     uint32_t q, r;
 };
 
-constexpr Quotient reciprocal_of_significand(uint32_t m) {
+constexpr Quotient reciprocal_by_newton(uint32_t m) {
     // y estimates 2^31 / a for the leading 16 bits a of m, first by the line through the
     // interval's ends, 48/17 - 32/17 * t for t = a / 2^16 (relative error below 1/17), then by
     // two Newton steps y += y * (2^31 - a * y) / 2^31 (below 2^-14 with the truncations).
@@ -48,6 +49,25 @@ constexpr Quotient reciprocal_of_significand(uint32_t m) {
     }
     return {q, r};
 }
+
+// One 64-bit division where that is an instruction, Newton's iteration elsewhere.
+constexpr Quotient reciprocal_of_significand(uint32_t m) {
+    if constexpr (native_64_bit) {
+        constexpr uint64_t dividend = uint64_t{1} << 47;
+        return {static_cast<uint32_t>(dividend / m), static_cast<uint32_t>(dividend % m)};
+    } else {
+        return reciprocal_by_newton(m);
+    }
+}
+
+static_assert([] {
+    constexpr uint32_t samples[] = {0x800000u, 0x800001u, 0xAAAAABu, 0xC00000u, 0xFFFFFEu, 0xFFFFFFu};
+    for (uint32_t m : samples) {
+        const Quotient q = reciprocal_by_newton(m);
+        if (q.q != (uint64_t{1} << 47) / m || q.r != (uint64_t{1} << 47) % m) return false;
+    }
+    return true;
+}());
 
 inline uint32_t inv(uint32_t x) {
     const uint32_t sign = sign_of(x);

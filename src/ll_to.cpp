@@ -4,4 +4,4 @@
 
 #include "ll_to.hpp"
 
-uint32_t ll_to_ieee32(int64_t n) { return ieee32::op::ll_to(n); }
+[[gnu::flatten]] uint32_t ll_to_ieee32(int64_t n) { return ieee32::op::ll_to(n); }

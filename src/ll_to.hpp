@@ -17,13 +17,13 @@ using namespace ieee32::word;
 // A magnitude a >= 1 whose leading bit is p (0..63), rounded to nearest, ties to even, and
 // packed with the given sign.
 constexpr uint32_t round_integer(uint32_t sign, uint64_t a, uint32_t p) {
-    // Leading bit moved to bit 63; its 31 leading bits go to the rounding step with the 33
-    // below folded into bit 0 (all zeros when p <= 23, so small integers come out exact).
-    const uint64_t normalised = a << (63 - p);
-    const uint32_t sticky = normalised << 31 != 0 ? 1u : 0u;
-    const uint32_t m = static_cast<uint32_t>(normalised >> 33) | sticky;
+    // Leading bit moved to bit 62: the 24 bits kept are then 62..39 and the 39 below are
+    // dropped (all zeros when p <= 23, so small integers come out exact). Going through bit 63
+    // loses nothing: only a = 2^63 has p = 63, and its bit 0 is clear. One bit below the top
+    // leaves the rounding addition room.
+    const uint64_t normalised = (a << (63 - p)) >> 1;
     // The exponent field is p + 127, at most 190: in range.
-    return pack(sign, p + exponent_bias, round_to_nearest(m));
+    return pack(sign, p + exponent_bias, round_to_nearest(normalised, 39));
 }
 
 constexpr uint32_t ll_to(int64_t n) {

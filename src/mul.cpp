@@ -3,4 +3,4 @@
 
 #include "mul.hpp"
 
-uint32_t ieee32_mul_u(uint32_t a, uint32_t b) { return ieee32::op::mul(a, b); }
+[[gnu::flatten]] uint32_t ieee32_mul_u(uint32_t a, uint32_t b) { return ieee32::op::mul(a, b); }

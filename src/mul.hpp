@@ -3,9 +3,8 @@
 // Bit for bit the IEEE 754 product for normal operands whose product, rounded to 24 bits, is at
 // least 2^-126 in magnitude. Departures: an exponent-field-0 operand is read with its hidden
 // bit, as (2^23 + f) * 2^-150; a product whose rounded magnitude is below 2^-126 is the zero
-// with the product's sign. NaN results are 0x7FC00000. 32-bit arithmetic only: the 48-bit
-// product is built from four 12 x 12-bit products, since a 32-bit core without a 64-bit
-// multiply (Cortex-M0) would call a helper for one 32 x 32 -> 64-bit multiplication.
+// with the product's sign. NaN results are 0x7FC00000. One 32 x 32 -> 64-bit multiplication, or
+// on 32-bit cores four 12 x 12-bit ones.
 #ifndef IEEE32_SRC_MUL_HPP
 #define IEEE32_SRC_MUL_HPP
 
@@ -17,23 +16,28 @@ namespace ieee32::op {
 
 using namespace ieee32::word;
 
-// The exact product of two 24-bit significands, 2^46 <= p < 2^48, as p = hi * 2^24 + lo with
-// lo < 2^24. Every partial product of the 12-bit halves is below 2^24 and every sum below 2^26.
-struct Product {
-    uint32_t hi, lo;
-};
-
-constexpr Product multiply_significands(uint32_t x, uint32_t y) {
+// The exact product of two 24-bit significands, 2^46 <= p < 2^48, from the products of their
+// 12-bit halves, each below 2^24, with every sum below 2^26: for 32-bit cores, which have no
+// 64-bit multiply (a Cortex-M0 would call a helper).
+constexpr uint64_t multiply_by_halves(uint32_t x, uint32_t y) {
     const uint32_t xh = x >> 12, xl = x & 0xFFFu, yh = y >> 12, yl = y & 0xFFFu;
     const uint32_t middle = xh * yl + xl * yh;                 // weight 2^12, below 2^25
     const uint32_t low = xl * yl + ((middle & 0xFFFu) << 12);  // weight 1, below 2^25
-    return {xh * yh + (middle >> 12) + (low >> 24), low & 0xFFFFFFu};
+    const uint32_t high = xh * yh + (middle >> 12) + (low >> 24);
+    return (uint64_t{high} << 24) | (low & 0xFFFFFFu);
 }
 
-static_assert(multiply_significands(0xFFFFFFu, 0xFFFFFFu).hi == 0xFFFFFEu &&
-              multiply_significands(0xFFFFFFu, 0xFFFFFFu).lo == 0x000001u);
-static_assert(multiply_significands(0x800000u, 0x800000u).hi == 0x400000u &&
-              multiply_significands(0x800000u, 0x800000u).lo == 0);
+static_assert(multiply_by_halves(0xFFFFFFu, 0xFFFFFFu) == 0xFFFFFE000001u);
+static_assert(multiply_by_halves(0x800000u, 0x800000u) == uint64_t{1} << 46);
+
+// One 64-bit multiplication where that is an instruction, the halves elsewhere.
+constexpr uint64_t multiply_significands(uint32_t x, uint32_t y) {
+    if constexpr (native_64_bit) {
+        return uint64_t{x} * y;
+    } else {
+        return multiply_by_halves(x, y);
+    }
+}
 
 inline uint32_t mul(uint32_t a, uint32_t b) {
     const uint32_t sign = sign_of(a ^ b);
@@ -48,19 +52,17 @@ inline uint32_t mul(uint32_t a, uint32_t b) {
         if (is_infinity(a) || is_infinity(b)) return sign | positive_infinity;  // +-inf
     }
 
-    // The leading bit of p is 47 (top = 1) or 46. Its 31 leading bits, from 47 - s down, go to
-    // the rounding step with the 17 - s bits below folded into bit 0, s = 1 - top:
-    //   | hi: 23 .. 0 | lo: 23 .. 17 - s | sticky: 16 - s .. 0 |
-    // lo << (15 + s) keeps exactly the low 17 - s bits of lo, since lo has 24.
-    const Product p = multiply_significands(significand(a), significand(b));
-    const uint32_t top = p.hi >> 23;
-    const uint32_t s = 1 - top;
-    const uint32_t sticky = p.lo << (15 + s) != 0 ? 1u : 0u;
-    const uint32_t m = (p.hi << (7 + s)) | (p.lo >> (17 - s)) | sticky;
+    // A product below 2^47 doubled puts the leading bit at 47 either way (p + p: a constant
+    // shift, where a variable 64-bit shift is a helper call on a 32-bit core). The 24 bits kept
+    // are then 47 .. 24 and all 24 bits below take part in the rounding:
+    //   | kept: 47 .. 24 | discarded: 23 .. 0 |
+    uint64_t p = multiply_significands(significand(a), significand(b));
+    const auto top = static_cast<uint32_t>(p >> 47);
+    p += top ? 0 : p;
 
     // ea + eb - 127 + top lies in [-127, 382], pack_with_limits' range.
     const auto e = static_cast<int32_t>(ea + eb + top) - static_cast<int32_t>(exponent_bias);
-    return pack_with_limits(sign, e, round_to_nearest(m));
+    return pack_with_limits(sign, e, round_to_nearest(p, 24));
 }
 
 }  // namespace ieee32::op

@@ -4,4 +4,4 @@
 
 #include "to_ll.hpp"
 
-int64_t ieee32_to_ll(uint32_t y) { return ieee32::op::to_ll(y); }
+[[gnu::flatten]] int64_t ieee32_to_ll(uint32_t y) { return ieee32::op::to_ll(y); }

@@ -2,9 +2,10 @@
 // words and gates, and the one rounding and packing step. Not installed.
 //
 // The operations are written once each, as inline functions in their own headers (add.hpp,
-// mul.hpp, ...), and exported by a .cpp of the same name; the text functions call the same
-// inline functions. The compiler decides where to inline them: built for speed it inlines them
-// into the text functions, built for size it keeps one out-of-line copy that every caller shares.
+// mul.hpp, ...), and exported by a .cpp of the same name, flattened so that the exported
+// function is the body itself, not a call to it. The text functions call the same inline
+// functions, and the compiler decides there: built for speed it inlines them, built for size
+// it keeps one out-of-line copy that both text functions share.
 #ifndef IEEE32_SRC_WORD_HPP
 #define IEEE32_SRC_WORD_HPP
 
@@ -59,16 +60,32 @@ static_assert(exponent_field(positive_infinity) == max_exponent_field + 1);
 static_assert(one_half == (exponent_bias - 1) << 23 && two_to_126 == (exponent_bias + 126) << 23);
 static_assert(two_to_63_field == exponent_bias + 63 && integer_field == exponent_bias + 23);
 
-// The one rounding step of every operation that rounds. m is the exact result's significand
-// with its leading bit at bit 30 and, where bits were dropped below bit 0, bit 0 set (sticky):
-//   | 0 | 24 bits kept: 30 .. 7 | discarded: 6 .. 0 |
-// Nearest, ties to even: half a unit less one (0x3F), plus the kept lowest bit, carries into
-// bit 7 exactly when the discarded part is above half, or is half with the kept part odd. The
-// result lies in [2^23, 2^24]: the hidden bit at 23, or 2^24 when rounding carried out.
-constexpr uint32_t round_to_nearest(uint32_t m) { return (m + 0x3Fu + ((m >> 7) & 1)) >> 7; }
+// Whether 64-bit multiplication and division are single instructions of the target. Where they
+// are not (32-bit cores: a Cortex-M0 has neither, nor a 32-bit divide), the compiler calls a
+// library helper for each, so the few steps that would use them (the product of two
+// significands, the reciprocal's quotient, the formatter's limbs) have a form in 32-bit
+// multiplications and comparisons too. Both forms give the same bits; the tests check the one
+// of each build, and the emulated Cortex-M runs compare the 32-bit forms with the host's.
+inline constexpr bool native_64_bit = sizeof(void *) >= 8;
 
-static_assert(round_to_nearest(0x40000040u) == 0x800000u && round_to_nearest(0x400000C0u) == 0x800002u);
-static_assert(round_to_nearest(0x40000041u) == 0x800001u && round_to_nearest(0x7FFFFFC0u) == 0x1000000u);
+// The one rounding step of every operation that rounds. m holds the exact result's
+// significand with its leading bit at 23 + drop; the low `drop` bits are discarded, and where
+// the caller cut bits below m it folded them into bit 0 (sticky):
+//   | 24 bits kept: 23 + drop .. drop | discarded: drop - 1 .. 0 |
+// Nearest, ties to even: half a unit less one, plus the kept lowest bit, carries into bit drop
+// exactly when the discarded part is above half, or is half with the kept part odd. The result
+// lies in [2^23, 2^24]: the hidden bit at 23, or 2^24 when rounding carried out. m must leave
+// room for the addition: below 2^(24 + drop) plus one bit.
+template <class Significand>
+constexpr uint32_t round_to_nearest(Significand m, uint32_t drop) {
+    const Significand half_less_one = (Significand{1} << (drop - 1)) - 1;
+    return static_cast<uint32_t>((m + half_less_one + ((m >> drop) & 1)) >> drop);
+}
+
+static_assert(round_to_nearest(0x40000040u, 7) == 0x800000u && round_to_nearest(0x400000C0u, 7) == 0x800002u);
+static_assert(round_to_nearest(0x40000041u, 7) == 0x800001u && round_to_nearest(0x7FFFFFC0u, 7) == 0x1000000u);
+static_assert(round_to_nearest(uint64_t{0x800000800000}, 24) == 0x800000u &&
+              round_to_nearest(uint64_t{0x800001800000}, 24) == 0x800002u);
 
 // Packs a rounded significand r (from round_to_nearest) with exponent field e, where e is the
 // field the result has when rounding did not carry: r's hidden bit adds 1 to e - 1, and a carry

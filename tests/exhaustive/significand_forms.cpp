@@ -1,0 +1,36 @@
+// The 32-bit forms of the steps that 64-bit targets do with one 64-bit multiplication or
+// division, held against those: the reciprocal's quotient and remainder for every significand,
+// the product for the edges and random pairs. On a 32-bit target the library itself uses these
+// forms, and every other test checks them through it.
+#include <gtest/gtest.h>
+
+#include "inv.hpp"
+#include "mul.hpp"
+#include "support/sweep.hpp"
+#include "support/words.hpp"
+
+namespace {
+
+TEST(SignificandForms, NewtonReciprocalOfEverySignificand) {
+    const test::SweepResult r = test::sweep(1u << 23, (1u << 24) - 1, 1, [](uint64_t n) {
+        const auto m = static_cast<uint32_t>(n);
+        const ieee32::op::Quotient q = ieee32::op::reciprocal_by_newton(m);
+        return q.q == (uint64_t{1} << 47) / m && q.r == (uint64_t{1} << 47) % m;
+    });
+    std::cout << test::summary("significands", r);
+    EXPECT_EQ(r.failed, 0u) << (r.first_failures.empty() ? "" : test::hex(static_cast<uint32_t>(r.first_failures[0])));
+}
+
+TEST(SignificandForms, ProductOfHalves) {
+    test::Random rng{test::seed()};
+    uint64_t failed = 0;
+    for (uint32_t i = 0; i < 20'000'000; ++i) {
+        const uint32_t x = (rng.bits32() >> 8) | 0x800000u, y = (rng.bits32() >> 8) | 0x800000u;
+        failed += ieee32::op::multiply_by_halves(x, y) != uint64_t{x} * y ? 1u : 0u;
+    }
+    for (uint32_t x : {0x800000u, 0x800FFFu, 0xFFF000u, 0xFFFFFFu})
+        for (uint32_t y : {0x800000u, 0x800FFFu, 0xFFF000u, 0xFFFFFFu}) failed += ieee32::op::multiply_by_halves(x, y) != uint64_t{x} * y ? 1u : 0u;
+    EXPECT_EQ(failed, 0u);
+}
+
+}  // namespace
