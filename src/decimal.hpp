@@ -67,8 +67,9 @@ constexpr Limbs limbs_of(uint32_t v) {
 }
 
 // d * 2^k, one doubling at a time: a limb below 10^9 doubled plus a carry of 1 is below
-// 2 * 10^9 + 1 < 2^31, so the carry out is one comparison.
-constexpr void shift_left(Limbs &d, uint32_t k) {
+// 2 * 10^9 + 1 < 2^31, so the carry out is one comparison. For 32-bit cores, where a division
+// by 10^9 of a 64-bit value would be a helper call.
+constexpr void double_limbs(Limbs &d, uint32_t k) {
     for (; k > 0; --k) {
         uint32_t carry = 0;
         for (uint32_t i = 0; i < d.count; ++i) {
@@ -79,6 +80,41 @@ constexpr void shift_left(Limbs &d, uint32_t k) {
         if (carry) d.limb[d.count++] = 1;
     }
 }
+
+// d * 2^k, up to 32 bits at a time in 64-bit arithmetic: a limb below 10^9 < 2^30 shifted by
+// 32 plus a carry below 2^32 stays below 2^62, and the division by the constant 10^9 is a
+// multiplication on a 64-bit target. The carry out of the top limb is below 2^32 < 5 * 10^9.
+constexpr void shift_limbs(Limbs &d, uint32_t k) {
+    while (k > 0) {
+        const uint32_t s = k < 32 ? k : 32;
+        uint64_t carry = 0;
+        for (uint32_t i = 0; i < d.count; ++i) {
+            const uint64_t t = (uint64_t{d.limb[i]} << s) + carry;
+            d.limb[i] = static_cast<uint32_t>(t % limb_base);
+            carry = t / limb_base;
+        }
+        for (; carry != 0; carry /= limb_base) d.limb[d.count++] = static_cast<uint32_t>(carry % limb_base);
+        k -= s;
+    }
+}
+
+constexpr void shift_left(Limbs &d, uint32_t k) {
+    if constexpr (native_64_bit) {
+        shift_limbs(d, k);
+    } else {
+        double_limbs(d, k);
+    }
+}
+
+static_assert([] {
+    Limbs a = limbs_of(0xFFFFFFu), b = a;
+    double_limbs(a, 104);
+    shift_limbs(b, 104);
+    for (uint32_t i = 0; i < 5; ++i) {
+        if (a.limb[i] != b.limb[i]) return false;
+    }
+    return a.count == b.count && a.count == 5;
+}());
 
 // The exact integer part of a finite non-negative word, m * 2^(e - 150) truncated: below 2^128.
 // The significand goes up 8 bits in binary first (m * 2^8 < 2^32), the rest in limbs.

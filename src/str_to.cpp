@@ -42,27 +42,31 @@ struct Number {
     uint32_t k;
 };
 
-// value * scale + group; the first group needs no 64-bit multiplication (a helper call on a
-// 32-bit core).
-uint64_t join(uint64_t value, uint32_t scale, uint32_t group) {
-    return value == 0 ? group : value * scale + group;
-}
-
-// Up to `limit` digits from text[*count] on, accumulated into value; 9 digits at a time fit in
-// 32 bits, so each group is read in 32-bit arithmetic and joined to the 64-bit value once.
+// Up to `limit` digits from text[count] on, accumulated into value: one by one on a 64-bit
+// target; on a 32-bit core, which has no 64-bit multiply and would call a helper for each
+// digit's times ten, up to nine at a time in 32 bits (10^9 < 2^32), joined to the value once.
 uint64_t read_digits(const char *text, size_t &count, size_t limit, uint64_t value) {
-    while (count < limit) {
-        uint32_t group = 0, scale = 1;
-        const size_t group_end = std::min<size_t>(limit, count + limb_digits);
-        for (; count < group_end; ++count) {
+    if constexpr (native_64_bit) {
+        for (; count < limit; ++count) {
             const uint32_t d = digit_value(text[count]);
-            if (d > 9) return join(value, scale, group);
-            group = group * 10 + d;
-            scale *= 10;
+            if (d > 9) break;
+            value = value * 10 + d;
         }
-        value = join(value, scale, group);
+        return value;
+    } else {
+        while (count < limit) {
+            uint32_t group = 0, scale = 1;
+            const size_t group_end = std::min<size_t>(limit, count + limb_digits);
+            for (; count < group_end; ++count) {
+                const uint32_t d = digit_value(text[count]);
+                if (d > 9) return value == 0 ? group : value * scale + group;
+                group = group * 10 + d;
+                scale *= 10;
+            }
+            value = value == 0 ? group : value * scale + group;
+        }
+        return value;
     }
-    return value;
 }
 
 // The integer and fraction digits after the sign. Returns false where there is neither an
