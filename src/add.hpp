@@ -35,12 +35,11 @@ inline uint32_t add(uint32_t a, uint32_t b) {
         a = b;
         b = t;
     }
-    const uint32_t e = exponent_field(a);
 
     // From an exponent difference of 26 on the minor operand weighs below a quarter of the
     // major one's last unit, less than half the unit below it even where that is halved (a
     // power of two less something): the sum rounds to the major operand, whatever the signs.
-    const uint32_t d = e - exponent_field(b);
+    const uint32_t d = exponent_field(a) - exponent_field(b);
     if (d >= 26) return a;
 
     // Both significands with the leading bit at 30, seven bits of room below for the aligned
@@ -58,28 +57,28 @@ inline uint32_t add(uint32_t a, uint32_t b) {
     // for all below); only a difference with an exponent difference of 0 or 1 can cancel more,
     // and that one is exact, so a leading-zero count finds its shift.
     uint32_t m;
-    int32_t field = static_cast<int32_t>(e);
+    uint32_t e = exponent_field(a);
     if (!opposite) {
         m = big + minor;
         if (m >> 31) {
             m = (m >> 1) | (m & 1);
-            ++field;
+            ++e;
         }
     } else {
         m = big - minor;
         if (m < 1u << 30) {
             if (m == 0) return 0;  // exact cancellation is +0 whatever the signs
             const auto shift = static_cast<uint32_t>(std::countl_zero(m)) - 1;
-            m <<= shift;
-            field -= static_cast<int32_t>(shift);
             // A sum below 2^-126 is exact (it has at most 24 significant bits, at 2^-150 or
             // above), so no rounding can lift it back into range: +0, no subnormal.
-            if (field <= 0) return 0;
+            if (shift >= e) return 0;
+            m <<= shift;
+            e -= shift;
         }
     }
 
     // The exponent field lies in [1, 255]: pack() applies the one limit left, overflow.
-    return pack(sign_of(a), static_cast<uint32_t>(field), round_to_nearest(m, 7));
+    return pack(sign_of(a), e, round_to_nearest(m, 7));
 }
 
 }  // namespace ieee32::op
