@@ -9,40 +9,39 @@
 
 namespace {
 
-// Rows {x, size, width, digits, text, returned, why}.
-struct Call {
+struct Row {
     uint32_t x;
     size_t size;
     uint16_t width, digits;
-};
-
-struct Formatted {
     std::string text;
     size_t returned;
+    const char *why;
 };
 
-std::string show(const Call &c) {
-    return test::hex(c.x) + " size " + std::to_string(c.size) + " width " + std::to_string(c.width) +
-           " n " + std::to_string(c.digits);
+std::string shown(const std::string &text, size_t returned) {
+    return "'" + text + "' returning " + std::to_string(returned);
 }
-std::string show(const Formatted &f) { return "'" + f.text + "' returning " + std::to_string(f.returned); }
 
 // Formats into a buffer of exactly `size` bytes with guard bytes on both sides; a write outside
 // it, or into it for size 0, is the text.
-Formatted format(const Call &c) {
+std::string format(const Row &row) {
     constexpr size_t guard = 8;
-    std::string buffer(c.size + 2 * guard, '#');
+    std::string buffer(row.size + 2 * guard, '#');
     char *start = buffer.data() + guard;
-    const size_t returned = ieee32_to_str(start, c.size, c.x, c.width, c.digits);
-    if (buffer.substr(0, guard) != std::string(guard, '#') || buffer.substr(guard + c.size) != std::string(guard, '#'))
-        return {"written outside the buffer", returned};
-    if (c.size == 0) return {buffer == std::string(2 * guard, '#') ? "" : "written at size 0", returned};
-    return {start, returned};
+    const size_t returned = ieee32_to_str(start, row.size, row.x, row.width, row.digits);
+    if (buffer.substr(0, guard) != std::string(guard, '#') || buffer.substr(guard + row.size) != std::string(guard, '#'))
+        return shown("written outside the buffer", returned);
+    if (row.size == 0) return shown(buffer == std::string(2 * guard, '#') ? "" : "written at size 0", returned);
+    return shown(start, returned);
 }
 
-using Row = test::Row<Call, Formatted>;
-
-void check(std::initializer_list<Row> rows) { test::check_rows(rows, format); }
+void check(std::initializer_list<Row> rows) {
+    for (const Row &row : rows) {
+        const std::string call = test::hex(row.x) + " size " + std::to_string(row.size) + " width " +
+                                 std::to_string(row.width) + " n " + std::to_string(row.digits);
+        test::check_row(call, row.why, format(row), shown(row.text, row.returned));
+    }
+}
 
 TEST(ToStr, DigitsAndRounding) {
     check({
