@@ -12,7 +12,11 @@
  *    are never passed on.
  *  - There is no subnormal arithmetic: a word with exponent field 0 and a non-zero fraction is
  *    read like any other finite word, with the hidden bit set, as +-(2^23 + f) * 2^-150, and a
- *    result below 2^-126 in magnitude becomes a zero.
+ *    result below 2^-126 in magnitude becomes a zero (which one, each function says).
+ *  - Overflow gives the infinity of the result's sign; conversions to integers saturate.
+ *  - Wherever IEEE 754 gives a result within these rules, the result is exactly IEEE's: for
+ *    normal operands with a normal result every arithmetic function is correctly rounded.
+ *  - There are no exception flags and one rounding mode.
  */
 #ifndef IEEE32_IEEE32_H
 #define IEEE32_IEEE32_H
@@ -101,6 +105,58 @@ IEEE32_API size_t ieee32_to_str(char *buf, size_t size, uint32_t x, uint16_t min
  * up to the infinity of the text's sign; fraction digits after the 18th are ignored.
  */
 IEEE32_API uint32_t str_to_ieee32(const char *text);
+
+/*
+ * a - b. Specials in order: a NaN in either operand gives the NaN; infinities of the same sign
+ * give the NaN; a = +-inf gives a; b = +-inf gives -b; two zeros give +0, except -0 - +0 = -0
+ * (as in IEEE 754); a zero a gives -b; a zero b gives a. x - x is +0.
+ * Departures from IEEE 754: exponent-field-0 operands are read with the hidden bit; a non-zero
+ * difference below 2^-126 is +0 whatever the signs.
+ */
+IEEE32_API uint32_t ieee32_sub_u(uint32_t a, uint32_t b);
+
+/*
+ * a / b. Specials in order: a NaN in either operand gives the NaN; inf / inf and 0 / 0 give the
+ * NaN; an infinite a gives the infinity, an infinite b the zero, a zero a the zero and a zero b
+ * the infinity, each with the quotient's sign.
+ * Departures from IEEE 754: exponent-field-0 operands are read with the hidden bit; a quotient
+ * whose rounded magnitude is below 2^-126 is the zero with the quotient's sign.
+ */
+IEEE32_API uint32_t ieee32_div_u(uint32_t a, uint32_t b);
+
+/*
+ * The square root of x. Specials in order: NaN gives the NaN; +-0 gives x; a negative x, -inf
+ * included, gives the NaN; +inf gives +inf. Correctly rounded for every positive normal x.
+ * Departure from IEEE 754: an exponent-field-0 x is read with the hidden bit.
+ */
+IEEE32_API uint32_t ieee32_sqrt_u(uint32_t x);
+
+/* -x and |x|: the sign bit flipped or cleared; a NaN gives the NaN 0x7FC00000. */
+IEEE32_API uint32_t ieee32_neg_u(uint32_t x);
+IEEE32_API uint32_t ieee32_abs_u(uint32_t x);
+
+/*
+ * Comparisons, 1 or 0, as in IEEE 754: a NaN operand makes every ordered comparison 0 (and
+ * ieee32_unordered_u 1), +0 equals -0. a > b is ieee32_lt_u(b, a), a >= b ieee32_le_u(b, a).
+ */
+IEEE32_API int ieee32_eq_u(uint32_t a, uint32_t b);
+IEEE32_API int ieee32_lt_u(uint32_t a, uint32_t b);
+IEEE32_API int ieee32_le_u(uint32_t a, uint32_t b);
+IEEE32_API int ieee32_unordered_u(uint32_t a, uint32_t b);
+
+/*
+ * y truncated toward zero to a signed 32-bit integer (i), an unsigned 32-bit integer (u) or an
+ * unsigned 64-bit integer (ull). NaN gives 0; values beyond the range, infinities included,
+ * saturate at its ends; for the unsigned ones every negative value gives 0.
+ */
+IEEE32_API int32_t ieee32_to_i(uint32_t y);
+IEEE32_API uint32_t ieee32_to_u(uint32_t y);
+IEEE32_API uint64_t ieee32_to_ull(uint32_t y);
+
+/* n rounded to the nearest binary32 word, ties to even: always the IEEE 754 result. */
+IEEE32_API uint32_t i_to_ieee32(int32_t n);
+IEEE32_API uint32_t u_to_ieee32(uint32_t n);
+IEEE32_API uint32_t ull_to_ieee32(uint64_t n);
 
 #ifdef __cplusplus
 }

@@ -1,9 +1,10 @@
 // The 32-bit forms of the steps that 64-bit targets do with one 64-bit multiplication or
 // division, held against those: the reciprocal's quotient and remainder for every significand,
-// the product for the edges and random pairs. On a 32-bit target the library itself uses these
+// the product and the quotient's leading bits for the edges and random pairs. On a 32-bit target the library itself uses these
 // forms, and every other test checks them through it.
 #include <gtest/gtest.h>
 
+#include "div.hpp"
 #include "inv.hpp"
 #include "mul.hpp"
 #include "support/sweep.hpp"
@@ -30,6 +31,22 @@ TEST(SignificandForms, ProductOfHalves) {
     }
     for (uint32_t x : {0x800000u, 0x800FFFu, 0xFFF000u, 0xFFFFFFu})
         for (uint32_t y : {0x800000u, 0x800FFFu, 0xFFF000u, 0xFFFFFFu}) failed += ieee32::op::multiply_by_halves(x, y) != uint64_t{x} * y ? 1u : 0u;
+    EXPECT_EQ(failed, 0u);
+}
+
+// The quotient's 26 leading bits with their sticky bit, by steps and by one division.
+TEST(SignificandForms, QuotientBySteps) {
+    test::Random rng{test::seed() + 1};
+    uint64_t failed = 0;
+    const auto check = [&](uint32_t x, uint32_t y) {
+        const uint32_t r = x < y ? x << 1 : x;
+        const uint64_t n = uint64_t{r} << 25;
+        const uint32_t want = static_cast<uint32_t>(n / y) | (n % y != 0 ? 1u : 0u);
+        failed += ieee32::op::divide_by_steps(r, y) != want ? 1u : 0u;
+    };
+    for (uint32_t i = 0; i < 5'000'000; ++i) check((rng.bits32() >> 8) | 0x800000u, (rng.bits32() >> 8) | 0x800000u);
+    for (uint32_t x : {0x800000u, 0x800001u, 0xC00000u, 0xFFFFFFu})
+        for (uint32_t y : {0x800000u, 0x800001u, 0xC00000u, 0xFFFFFFu}) check(x, y);
     EXPECT_EQ(failed, 0u);
 }
 

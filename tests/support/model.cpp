@@ -55,6 +55,37 @@ uint32_t add(uint32_t a, uint32_t b) {
     return round_flushing(sum);
 }
 
+// IEEE 754's zero rules: +0 - +0, -0 - -0 and +0 - -0 are +0, only -0 - +0 is -0.
+uint32_t sub(uint32_t a, uint32_t b) {
+    if (nan(a) || nan(b)) return nan_word;
+    if (infinite(a)) return (infinite(b) && sign(a) == sign(b)) ? nan_word : a;
+    if (infinite(b)) return b ^ 0x80000000u;
+    if (zero(a) && zero(b)) return sign(a) && !sign(b) ? 0x80000000u : 0;
+    if (zero(a)) return b ^ 0x80000000u;
+    if (zero(b)) return a;
+    const double difference = value_with_hidden_bit(a) - value_with_hidden_bit(b);
+    if (std::fabs(difference) < 0x1p-126) return 0;  // below the normal range, or 0: +0
+    return round_flushing(difference);
+}
+
+uint32_t div(uint32_t a, uint32_t b) {
+    const uint32_t s = sign(a ^ b);
+    if (nan(a) || nan(b)) return nan_word;
+    if ((infinite(a) && infinite(b)) || (zero(a) && zero(b))) return nan_word;
+    if (infinite(a) || zero(b)) return s | inf_word;
+    if (infinite(b) || zero(a)) return s;
+    return round_flushing(value_with_hidden_bit(a) / value_with_hidden_bit(b));
+}
+
+// Double rounding of a square root through binary64 is innocuous as well (53 >= 2 * 24 + 2).
+uint32_t sqrt(uint32_t x) {
+    if (nan(x)) return nan_word;
+    if (zero(x)) return x;
+    if (sign(x)) return nan_word;
+    if (infinite(x)) return inf_word;
+    return bits(static_cast<float>(std::sqrt(value_with_hidden_bit(x))));
+}
+
 uint32_t mul(uint32_t a, uint32_t b) {
     const uint32_t s = sign(a ^ b);
     if (nan(a) || nan(b)) return nan_word;
@@ -78,6 +109,29 @@ int64_t to_ll(uint32_t y) {
     if (f >= 0x1p63f) return std::numeric_limits<int64_t>::max();
     if (f <= -0x1p63f) return std::numeric_limits<int64_t>::min();
     return static_cast<int64_t>(std::trunc(static_cast<double>(f)));
+}
+
+int32_t to_i(uint32_t y) {
+    if (nan(y) || zero(y)) return 0;
+    const double v = std::trunc(value_with_hidden_bit(y));
+    if (infinite(y) || std::fabs(v) >= 0x1p31) {
+        return sign(y) ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
+    }
+    return static_cast<int32_t>(v);
+}
+
+uint32_t to_u(uint32_t y) {
+    if (nan(y) || zero(y) || sign(y)) return 0;
+    if (infinite(y)) return std::numeric_limits<uint32_t>::max();
+    const double v = std::trunc(value_with_hidden_bit(y));
+    return v >= 0x1p32 ? std::numeric_limits<uint32_t>::max() : static_cast<uint32_t>(v);
+}
+
+uint64_t to_ull(uint32_t y) {
+    if (nan(y) || zero(y) || sign(y)) return 0;
+    if (infinite(y)) return std::numeric_limits<uint64_t>::max();
+    const double v = std::trunc(value_with_hidden_bit(y));
+    return v >= 0x1p64 ? std::numeric_limits<uint64_t>::max() : static_cast<uint64_t>(v);
 }
 
 }  // namespace model

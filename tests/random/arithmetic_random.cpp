@@ -1,6 +1,7 @@
-// Differential runs of ieee32_add_u and ieee32_mul_u. Where the library promises the IEEE 754
-// result (normal operands, result in the normal range or an exact zero) the oracle is the
-// hardware; everywhere else it is the model of the documented departures.
+// Differential runs of ieee32_add_u, ieee32_sub_u, ieee32_mul_u and ieee32_div_u. Where the
+// library promises the IEEE 754 result (normal operands, result in the normal range or an
+// exact zero) the oracle is the hardware; everywhere else it is the model of the documented
+// departures.
 //
 // IEEE32_RANDOM_PAIRS sets the number of random-walk pairs per function (default 10^8, or the
 // build's);
@@ -42,10 +43,14 @@ struct Operation {
 };
 
 float hardware_sum(float a, float b) { return a + b; }
+float hardware_difference(float a, float b) { return a - b; }
 float hardware_product(float a, float b) { return a * b; }
+float hardware_quotient(float a, float b) { return a / b; }
 
 const Operation add{"add", ieee32_add_u, model::add, hardware_sum, sum_is_ieee};
+const Operation sub{"sub", ieee32_sub_u, model::sub, hardware_difference, sum_is_ieee};
 const Operation mul{"mul", ieee32_mul_u, model::mul, hardware_product, product_is_ieee};
+const Operation div{"div", ieee32_div_u, model::div, hardware_quotient, product_is_ieee};
 
 uint32_t expected(const Operation &op, uint32_t a, uint32_t b, Class &cls) {
     const uint32_t hardware = test::word(op.hardware(test::value(a), test::value(b)));
@@ -96,9 +101,25 @@ void edge_cross_product(const Operation &op) {
     EXPECT_TRUE(tally.clean()) << tally.report();
 }
 
+// The walk's pairs for each operation: for a difference, a sum's with b negated; for a
+// quotient, a product's with b's exponent field reflected to 254 - e, so that a / b lands where
+// a * b did, near the ends of the range.
+enum class Pairs { sums, differences, products, quotients };
+
+std::pair<uint32_t, uint32_t> next_pair(test::Walk &walk, Pairs kind) {
+    if (kind == Pairs::sums) return walk.next_sum();
+    if (kind == Pairs::differences) {
+        const auto [a, b] = walk.next_sum();
+        return {a, b ^ 0x80000000u};
+    }
+    const auto [a, b] = walk.next_product();
+    if (kind == Pairs::products || test::exponent_of(b) == 255) return {a, b};
+    return {a, (b & 0x807FFFFFu) | ((254 - test::exponent_of(b)) << 23)};
+}
+
 // The walk in fixed chunks, each with its own seed, so that a run is the same whatever the
 // number of threads. Only mismatches take the lock.
-void random_walk(const Operation &op, bool sums) {
+void random_walk(const Operation &op, Pairs kind) {
     const uint64_t pairs = test::random_pairs();
     constexpr uint64_t chunks = 256;
     const uint64_t seed = test::seed();
@@ -110,7 +131,7 @@ void random_walk(const Operation &op, bool sums) {
         uint64_t mine[2][2]{};
         std::string failures;
         for (uint64_t i = chunk * pairs / chunks; i < (chunk + 1) * pairs / chunks; ++i) {
-            const auto [a, b] = sums ? walk.next_sum() : walk.next_product();
+            const auto [a, b] = next_pair(walk, kind);
             Class cls{};
             const uint32_t want = expected(op, a, b, cls);
             const uint32_t got = op.library(a, b);
@@ -136,29 +157,52 @@ void random_walk(const Operation &op, bool sums) {
 }
 
 TEST(Random, AddEdgeWords) { edge_cross_product(add); }
+TEST(Random, SubEdgeWords) { edge_cross_product(sub); }
 TEST(Random, MulEdgeWords) { edge_cross_product(mul); }
+TEST(Random, DivEdgeWords) { edge_cross_product(div); }
 
 // Every exponent difference from 0 to 64, both sign combinations, and exact ties: b is half a
 // unit of a's last place, or that plus or minus one unit of b's.
-TEST(Random, AddConstructedCases) {
-    test::Random rng{test::seed() + 1};
+void sum_constructed_cases(const Operation &op, uint64_t seed) {
+    test::Random rng{seed};
     Tally tally;
     for (uint32_t d = 0; d <= 64; ++d) {
         for (int i = 0; i < 4000; ++i) {
             const uint32_t ea = d + 1 + rng.below(254 - d);
             const uint32_t a = test::make_word(rng.below(2), ea, rng.bits32());
             const uint32_t b = test::make_word(rng.below(2), ea - d, rng.bits32());
-            tally.check(add, a, b);
-            tally.check(add, b, a);
+            tally.check(op, a, b);
+            tally.check(op, b, a);
+            tally.check(op, a, a ^ (rng.below(2) << 31));  // x - x, x + x, x + -x
         }
     }
     for (int i = 0; i < 200000; ++i) {
         const uint32_t ea = 25 + rng.below(229);
         const uint32_t a = test::make_word(rng.below(2), ea, rng.bits32());
         const uint32_t half = test::make_word(rng.below(2), ea - 24, rng.below(3) == 0 ? 0 : rng.below(2) ? 1 : 0x7FFFFF);
-        tally.check(add, a, half);
+        tally.check(op, a, half);
     }
-    std::cout << "add constructed: " << tally.report();
+    std::cout << op.name << " constructed: " << tally.report();
+    EXPECT_TRUE(tally.clean()) << tally.report();
+}
+
+TEST(Random, AddConstructedCases) { sum_constructed_cases(add, test::seed() + 1); }
+TEST(Random, SubConstructedCases) { sum_constructed_cases(sub, test::seed() + 3); }
+
+// A quotient cannot be a tie (y * (2q + 1) = 2x has no solution with 24-bit x and y), so the
+// hard cases are quotients next to a representable word or a tie: a = q * b rounded, with q
+// and b random, and a's neighbours, for exponent fields across the range.
+TEST(Random, DivConstructedNearExactQuotients) {
+    test::Random rng{test::seed() + 4};
+    Tally tally;
+    for (int i = 0; i < 400000; ++i) {
+        const uint32_t q = test::make_word(rng.below(2), 1 + rng.below(254), rng.below(4) == 0 ? rng.bits32() & 0x7FFF00u : rng.bits32());
+        const uint32_t b = test::make_word(rng.below(2), 1 + rng.below(254), rng.bits32());
+        const uint32_t a = test::word(test::value(q) * test::value(b));
+        if (!test::is_normal(a)) continue;
+        for (uint32_t near : {a - 1, a, a + 1}) tally.check(div, near, b);
+    }
+    std::cout << "div constructed: " << tally.report();
     EXPECT_TRUE(tally.clean()) << tally.report();
 }
 
@@ -180,7 +224,9 @@ TEST(Random, MulConstructedTies) {
     EXPECT_TRUE(tally.clean()) << tally.report();
 }
 
-TEST(Random, AddRandomWalk) { random_walk(add, true); }
-TEST(Random, MulRandomWalk) { random_walk(mul, false); }
+TEST(Random, AddRandomWalk) { random_walk(add, Pairs::sums); }
+TEST(Random, SubRandomWalk) { random_walk(sub, Pairs::differences); }
+TEST(Random, MulRandomWalk) { random_walk(mul, Pairs::products); }
+TEST(Random, DivRandomWalk) { random_walk(div, Pairs::quotients); }
 
 }  // namespace

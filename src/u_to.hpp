@@ -1,0 +1,31 @@
+// An unsigned 32-bit integer rounded to the nearest binary32 word, ties to even: always the
+// IEEE 754 result, 0 gives +0. 32-bit shifts only.
+#ifndef IEEE32_SRC_U_TO_HPP
+#define IEEE32_SRC_U_TO_HPP
+
+#include <bit>
+#include <cstdint>
+
+#include "word.hpp"
+
+namespace ieee32::op {
+
+using namespace ieee32::word;
+
+constexpr uint32_t u_to(uint32_t a) {
+    if (a == 0) return 0;  // 0 -> +0
+
+    // Leading bit p moved to bit 31, then to 30 for the rounding step with the bit pushed out
+    // folded into bit 0: 24 bits kept, 7 discarded (all zeros when p <= 23, so small integers
+    // are exact). The exponent field is p + 127, at most 158.
+    const auto p = 31 - static_cast<uint32_t>(std::countl_zero(a));
+    const uint32_t top = a << (31 - p);
+    return pack(0, p + exponent_bias, round_to_nearest((top >> 1) | (top & 1), 7));
+}
+
+static_assert(u_to(1) == 0x3F800000u && u_to(16777217) == 0x4B800000u && u_to(16777219) == 0x4B800002u);
+static_assert(u_to(0xFFFFFFFFu) == 0x4F800000u && u_to(0x80000000u) == 0x4F000000u && u_to(0x80000081u) == 0x4F000001u);
+
+}  // namespace ieee32::op
+
+#endif
