@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,8 +13,11 @@
 #include "operands.hpp"
 
 extern "C" float __addsf3(float, float);
+extern "C" float __subsf3(float, float);
 extern "C" float __mulsf3(float, float);
 extern "C" float __divsf3(float, float);
+extern "C" int __ltsf2(float, float);
+extern "C" int __eqsf2(float, float);
 extern "C" uint32_t bench_identity_u(uint32_t a, uint32_t b);
 
 namespace {
@@ -34,6 +38,30 @@ uint32_t lib_inv(uint32_t x, uint32_t) { return ieee32_inv_u(x); }
 uint32_t call_only(uint32_t a, uint32_t b) { return bench_identity_u(a, b); }
 uint32_t hw_inv(uint32_t x, uint32_t) { return as_word(1.0f / as_float(x)); }
 uint32_t rt_inv(uint32_t x, uint32_t) { return as_word(__divsf3(1.0f, as_float(x))); }
+uint32_t lib_sub(uint32_t a, uint32_t b) { return ieee32_sub_u(a, b); }
+uint32_t hw_sub(uint32_t a, uint32_t b) { return as_word(as_float(a) - as_float(b)); }
+uint32_t rt_sub(uint32_t a, uint32_t b) { return as_word(__subsf3(as_float(a), as_float(b))); }
+uint32_t lib_div(uint32_t a, uint32_t b) { return ieee32_div_u(a, b); }
+uint32_t hw_div(uint32_t a, uint32_t b) { return as_word(as_float(a) / as_float(b)); }
+uint32_t rt_div(uint32_t a, uint32_t b) { return as_word(__divsf3(as_float(a), as_float(b))); }
+// The square root of |x|: the operand sets hold both signs.
+uint32_t lib_sqrt(uint32_t x, uint32_t) { return ieee32_sqrt_u(x & 0x7FFFFFFFu); }
+uint32_t hw_sqrt(uint32_t x, uint32_t) { return as_word(std::sqrt(as_float(x & 0x7FFFFFFFu))); }
+uint32_t lib_lt(uint32_t a, uint32_t b) { return static_cast<uint32_t>(ieee32_lt_u(a, b)); }
+uint32_t hw_lt(uint32_t a, uint32_t b) { return as_float(a) < as_float(b) ? 1u : 0u; }
+uint32_t rt_lt(uint32_t a, uint32_t b) { return __ltsf2(as_float(a), as_float(b)) < 0 ? 1u : 0u; }
+uint32_t lib_eq(uint32_t a, uint32_t b) { return static_cast<uint32_t>(ieee32_eq_u(a, b)); }
+uint32_t hw_eq(uint32_t a, uint32_t b) { return as_float(a) == as_float(b) ? 1u : 0u; }
+uint32_t rt_eq(uint32_t a, uint32_t b) { return __eqsf2(as_float(a), as_float(b)) == 0 ? 1u : 0u; }
+// The hardware's truncation is undefined beyond the integer's range: both sides get the
+// operand with its exponent field brought below 2^31.
+uint32_t below_2_31(uint32_t w) { return ((w >> 23) & 0xFF) >= 158 ? (w & 0x80FFFFFFu) | 0x4E000000u : w; }
+uint32_t lib_to_i(uint32_t y, uint32_t) { return static_cast<uint32_t>(ieee32_to_i(below_2_31(y))); }
+uint32_t hw_to_i(uint32_t y, uint32_t) { return static_cast<uint32_t>(static_cast<int32_t>(as_float(below_2_31(y)))); }
+uint32_t lib_i_to(uint32_t n, uint32_t) { return i_to_ieee32(static_cast<int32_t>(n)); }
+uint32_t hw_i_to(uint32_t n, uint32_t) { return as_word(static_cast<float>(static_cast<int32_t>(n))); }
+uint32_t lib_u_to(uint32_t n, uint32_t) { return u_to_ieee32(n); }
+uint32_t hw_u_to(uint32_t n, uint32_t) { return as_word(static_cast<float>(n)); }
 
 // Normal operands and a normal result: where the library promises the IEEE word.
 bool promised(uint32_t a, uint32_t b, uint32_t r, bool unary) {
@@ -138,6 +166,9 @@ int register_all() {
         check_agreement<lib_mul>("ieee32_mul_u", false, rt_mul, set);
         check_agreement<lib_inv>("ieee32_inv_u", true, hw_inv, set);
         check_agreement<lib_inv>("ieee32_inv_u", true, rt_inv, set);
+        check_agreement<lib_sub>("ieee32_sub_u", false, hw_sub, set);
+        check_agreement<lib_div>("ieee32_div_u", false, hw_div, set);
+        check_agreement<lib_sqrt>("ieee32_sqrt_u", true, hw_sqrt, set);
         const std::string s = bench::name(set);
         struct Entry {
             const char *name;
@@ -154,6 +185,26 @@ int register_all() {
             {"inv/ieee32", throughput<lib_inv>, latency<lib_inv>},
             {"inv/hardware", throughput<hw_inv>, latency<hw_inv>},
             {"inv/compiler-rt", throughput<rt_inv>, latency<rt_inv>},
+            {"sub/ieee32", throughput<lib_sub>, latency<lib_sub>},
+            {"sub/hardware", throughput<hw_sub>, latency<hw_sub>},
+            {"sub/compiler-rt", throughput<rt_sub>, latency<rt_sub>},
+            {"div/ieee32", throughput<lib_div>, latency<lib_div>},
+            {"div/hardware", throughput<hw_div>, latency<hw_div>},
+            {"div/compiler-rt", throughput<rt_div>, latency<rt_div>},
+            {"sqrt/ieee32", throughput<lib_sqrt>, latency<lib_sqrt>},
+            {"sqrt/hardware", throughput<hw_sqrt>, latency<hw_sqrt>},
+            {"lt/ieee32", throughput<lib_lt>, latency<lib_lt>},
+            {"lt/hardware", throughput<hw_lt>, latency<hw_lt>},
+            {"lt/compiler-rt", throughput<rt_lt>, latency<rt_lt>},
+            {"eq/ieee32", throughput<lib_eq>, latency<lib_eq>},
+            {"eq/hardware", throughput<hw_eq>, latency<hw_eq>},
+            {"eq/compiler-rt", throughput<rt_eq>, latency<rt_eq>},
+            {"to_i/ieee32", throughput<lib_to_i>, latency<lib_to_i>},
+            {"to_i/hardware", throughput<hw_to_i>, latency<hw_to_i>},
+            {"i_to/ieee32", throughput<lib_i_to>, latency<lib_i_to>},
+            {"i_to/hardware", throughput<hw_i_to>, latency<hw_i_to>},
+            {"u_to/ieee32", throughput<lib_u_to>, latency<lib_u_to>},
+            {"u_to/hardware", throughput<hw_u_to>, latency<hw_u_to>},
             {"call/empty-function", throughput<call_only>, latency<call_only>},
         };
         for (const Entry &e : entries) {

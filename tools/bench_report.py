@@ -9,9 +9,10 @@ from collections import defaultdict
 
 LIBRARY = "ieee32"
 NAMES = {
-    "add": "ieee32_add_u", "mul": "ieee32_mul_u", "inv": "ieee32_inv_u",
-    "to_ll": "ieee32_to_ll", "ll_to": "ll_to_ieee32",
-    "to_str": "ieee32_to_str", "str_to": "str_to_ieee32",
+    "add": "ieee32_add_u", "sub": "ieee32_sub_u", "mul": "ieee32_mul_u", "div": "ieee32_div_u",
+    "inv": "ieee32_inv_u", "sqrt": "ieee32_sqrt_u", "lt": "ieee32_lt_u", "eq": "ieee32_eq_u",
+    "to_ll": "ieee32_to_ll", "ll_to": "ll_to_ieee32", "to_i": "ieee32_to_i", "i_to": "i_to_ieee32",
+    "u_to": "u_to_ieee32", "to_str": "ieee32_to_str", "str_to": "str_to_ieee32",
 }
 
 

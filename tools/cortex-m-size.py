@@ -15,6 +15,9 @@ import sys
 EXPORTED = ["ieee32_add_u", "ieee32_mul_u", "ieee32_inv_u", "ieee32_to_ll", "ll_to_ieee32",
             "ieee32_to_str", "str_to_ieee32"]
 NUMERIC = EXPORTED[:5]
+EVERY = EXPORTED + ["ieee32_sub_u", "ieee32_div_u", "ieee32_sqrt_u", "ieee32_neg_u", "ieee32_abs_u",
+                    "ieee32_eq_u", "ieee32_lt_u", "ieee32_le_u", "ieee32_unordered_u", "ieee32_to_i",
+                    "i_to_ieee32", "ieee32_to_u", "u_to_ieee32", "ieee32_to_ull", "ull_to_ieee32"]
 FORBIDDEN = re.compile(
     r"^__aeabi_([fd]|[il]2[fd]|[ul]*ldivmod)|^__(add|sub|mul|div|neg|cmp|eq|ne|lt|le|gt|ge|un)[sdt]f[23]"
     r"|^__(fix|float|extend|trunc)|^__u?divmoddi4$|^__u?divdi3$|^__u?moddi3$")
@@ -61,7 +64,8 @@ def main(build):
         if len(line.split(maxsplit=2)) == 3 and line.split()[1] in "TtWw"}
     status = 0
     for image, roots in ((f"{build}/tests/baremetal/ieee32-firmware.elf", EXPORTED),
-                         (f"{build}/tests/baremetal/ieee32-firmware-numeric.elf", NUMERIC)):
+                         (f"{build}/tests/baremetal/ieee32-firmware-numeric.elf", NUMERIC),
+                         (f"{build}/tests/baremetal/ieee32-firmware-every.elf", EVERY)):
         graph = functions(image)
         print(f"{image.rsplit('/', 1)[1]}: bytes of code, helpers included")
         print(f"  {'function':<16} {'own':>5} {'reached':>8}  helpers (bytes)")

@@ -135,10 +135,24 @@ def operand_sets(calls):
         bits = rng.randint(1, 63)
         n = rng.getrandbits(bits) | (1 << (bits - 1))
         integers.append(-n if rng.getrandbits(1) else n)
+    def bit_lengths(width, signed):
+        out = []
+        for _ in range(calls):
+            bits = rng.randint(1, width - 1 if signed else width)
+            n = rng.getrandbits(bits) | (1 << (bits - 1))
+            out.append(-n if signed and rng.getrandbits(1) else n)
+        return out
+
     texts = max(calls // 4, 1)
     return {
         "normal": words, "pairs": pairs, "close": close, "in_range": in_range,
         "integers": integers,
+        "positive": [w & 0x7FFFFFFF for w in words],
+        "in_int32": [normal_word(rng, range(127, 158)) for _ in range(calls)],
+        "in_uint32": [normal_word(rng, range(127, 159)) & 0x7FFFFFFF for _ in range(calls)],
+        "in_uint64": [normal_word(rng, range(127, 191)) & 0x7FFFFFFF for _ in range(calls)],
+        "int32": bit_lengths(32, True), "uint32": bit_lengths(32, False),
+        "uint64": bit_lengths(64, False),
         "text_normal": words[:texts],
         "text_realistic": [realistic_word(rng) for _ in range(texts)],
     }
@@ -157,11 +171,29 @@ def measure(machine, sets):
     def run(key, name, operands, args):
         out[key] = mean([m.call(name, *args(x))[2] for x in operands])
 
+    binary = ("ieee32_add_u", "__aeabi_fadd", "ieee32_sub_u", "__aeabi_fsub", "ieee32_mul_u",
+              "__aeabi_fmul", "ieee32_div_u", "__aeabi_fdiv", "ieee32_lt_u", "__aeabi_fcmplt",
+              "ieee32_le_u", "__aeabi_fcmple", "ieee32_eq_u", "__aeabi_fcmpeq", "ieee32_unordered_u",
+              "__aeabi_fcmpun")
     for label, pairs in (("normal", sets["pairs"]), ("exponents within 16", sets["close"])):
-        for fn in ("ieee32_add_u", "__aeabi_fadd", "ieee32_mul_u", "__aeabi_fmul"):
+        for fn in binary:
             run((fn, label), fn, pairs, lambda p: ((p[0], p[1]),))
+    for fn in ("ieee32_sqrt_u", "sqrtf"):
+        run((fn, "positive normal"), fn, sets["positive"], lambda x: ((x,),))
+    for fn in ("ieee32_to_i", "__aeabi_f2iz"):
+        run((fn, "1 ≤ magnitude < 2^31"), fn, sets["in_int32"], lambda x: ((x,),))
+    for fn in ("ieee32_to_u", "__aeabi_f2uiz"):
+        run((fn, "1 ≤ y < 2^32"), fn, sets["in_uint32"], lambda x: ((x,),))
+    for fn in ("ieee32_to_ull", "__aeabi_f2ulz"):
+        run((fn, "1 ≤ y < 2^64"), fn, sets["in_uint64"], lambda x: ((x,),))
+    for fn in ("i_to_ieee32", "__aeabi_i2f"):
+        run((fn, "random bit lengths"), fn, sets["int32"], lambda n: ((n & 0xFFFFFFFF,),))
+    for fn in ("u_to_ieee32", "__aeabi_ui2f"):
+        run((fn, "random bit lengths"), fn, sets["uint32"], lambda n: ((n,),))
+    for fn in ("ull_to_ieee32", "__aeabi_ul2f"):
+        run((fn, "random bit lengths"), fn, sets["uint64"], lambda n: ((n & 0xFFFFFFFF, n >> 32),))
     run(("ieee32_inv_u", "normal"), "ieee32_inv_u", sets["normal"], lambda x: ((x,),))
-    run(("__aeabi_fdiv", "normal"), "__aeabi_fdiv", sets["normal"], lambda x: ((one, x),))
+    run(("__aeabi_fdiv(1, x)", "normal"), "__aeabi_fdiv", sets["normal"], lambda x: ((one, x),))
     for fn in ("ieee32_to_ll", "__aeabi_f2lz"):
         run((fn, "1 ≤ magnitude < 2^63"), fn, sets["in_range"], lambda x: ((x,),))
     for fn in ("ll_to_ieee32", "__aeabi_l2f"):
@@ -192,19 +224,33 @@ def measure(machine, sets):
 ROWS = [  # (what, library function, peer shown, set, target ratio)
     ("add", "ieee32_add_u", "__aeabi_fadd", "normal", 0.8),
     ("add", "ieee32_add_u", "__aeabi_fadd", "exponents within 16", 0.8),
+    ("subtract", "ieee32_sub_u", "__aeabi_fsub", "normal", 0.8),
+    ("subtract", "ieee32_sub_u", "__aeabi_fsub", "exponents within 16", 0.8),
     ("mul", "ieee32_mul_u", "__aeabi_fmul", "normal", 0.8),
     ("mul", "ieee32_mul_u", "__aeabi_fmul", "exponents within 16", 0.8),
+    ("divide", "ieee32_div_u", "__aeabi_fdiv", "normal", 0.5),
     ("1 / x", "ieee32_inv_u", "__aeabi_fdiv", "normal", 0.35),
+    ("square root", "ieee32_sqrt_u", "sqrtf", "positive normal", 0.3),
+    ("a < b", "ieee32_lt_u", "__aeabi_fcmplt", "normal", 0.8),
+    ("a <= b", "ieee32_le_u", "__aeabi_fcmple", "normal", 0.8),
+    ("a == b", "ieee32_eq_u", "__aeabi_fcmpeq", "exponents within 16", 0.8),
+    ("unordered", "ieee32_unordered_u", "__aeabi_fcmpun", "normal", 0.8),
     ("word → int64", "ieee32_to_ll", "__aeabi_f2lz", "1 ≤ magnitude < 2^63", 0.2),
     ("int64 → word", "ll_to_ieee32", "__aeabi_l2f", "random bit lengths", 0.2),
+    ("word → int32", "ieee32_to_i", "__aeabi_f2iz", "1 ≤ magnitude < 2^31", 0.8),
+    ("int32 → word", "i_to_ieee32", "__aeabi_i2f", "random bit lengths", 0.8),
+    ("word → uint32", "ieee32_to_u", "__aeabi_f2uiz", "1 ≤ y < 2^32", 0.8),
+    ("uint32 → word", "u_to_ieee32", "__aeabi_ui2f", "random bit lengths", 0.8),
+    ("word → uint64", "ieee32_to_ull", "__aeabi_f2ulz", "1 ≤ y < 2^64", 0.8),
+    ("uint64 → word", "ull_to_ieee32", "__aeabi_ul2f", "random bit lengths", 0.8),
     ("text → word", "str_to_ieee32", "strtof", "normal", 0.5),
     ("text → word", "str_to_ieee32", "strtof", "realistic", 0.5),
     ("word → text (3, 5)", "ieee32_to_str", "snprintf", "normal", 0.15),
     ("word → text (3, 5)", "ieee32_to_str", "snprintf", "realistic", 0.15),
 ]
 
-PEER_NAMES = {"__aeabi_fdiv": "`__aeabi_fdiv(1, x)`", "snprintf": 'newlib `snprintf("%.5f")`',
-              "strtof": "newlib `strtof`"}
+PEER_NAMES = {"snprintf": 'newlib `snprintf("%.5f")`', "strtof": "newlib `strtof`",
+              "sqrtf": "newlib `sqrtf`"}
 
 
 def main(argv):
@@ -216,9 +262,9 @@ def main(argv):
     print("| function | operands | ieee32 -O2 | ieee32 -Os | peer | peer cycles | ratio -O2 / -Os | target |")
     print("|---|---|---:|---:|---|---:|---:|---:|")
     for what, lib, peer, label, target in ROWS:
-        p = small[(peer, label)]
+        p = small[("__aeabi_fdiv(1, x)", label) if lib == "ieee32_inv_u" else (peer, label)]
         print(f"| {what} | {label} | {fast[(lib, label)]:.0f} | {small[(lib, label)]:.0f} | "
-              f"{PEER_NAMES.get(peer, '`' + peer + '`')} | {p:.0f} | "
+              f"{'`__aeabi_fdiv(1, x)`' if lib == 'ieee32_inv_u' else PEER_NAMES.get(peer, '`' + peer + '`')} | {p:.0f} | "
               f"{fast[(lib, label)] / p:.2f} / {small[(lib, label)] / p:.2f} | ≤ {target} |")
     print(f"\nMean cycles per call over {calls} operands a row ({max(calls // 4, 1)} for the text"
           " functions), the caller's BL included; peers from the -Os image.")

@@ -76,6 +76,16 @@ static void check_binary(const char *name, uint32_t (*f)(uint32_t, uint32_t), ui
     end_line();
 }
 
+static void check_ordering(uint32_t a, uint32_t b) {
+    put("cmp ");
+    put_hex(a);
+    put(" ");
+    put_hex(b);
+    put(" ");
+    put_hex((uint32_t)(ieee32_eq_u(a, b) | ieee32_lt_u(a, b) << 1 | ieee32_le_u(a, b) << 2 | ieee32_unordered_u(a, b) << 3));
+    end_line();
+}
+
 static void check_word(uint32_t x) {
     static const uint16_t shapes[][2] = {{3, 5}, {0, 0}, {1, 18}, {20, 2}};
     static const size_t sizes[] = {64, 7, 1};
@@ -89,6 +99,25 @@ static void check_word(uint32_t x) {
     put_hex(x);
     put(" ");
     put_hex64(ieee32_to_ll(x));
+    end_line();
+    put("one ");
+    put_hex(x);
+    put(" sqrt ");
+    put_hex(ieee32_sqrt_u(x));
+    put(" neg ");
+    put_hex(ieee32_neg_u(x));
+    put(" abs ");
+    put_hex(ieee32_abs_u(x));
+    put(" i ");
+    put_hex((uint32_t)ieee32_to_i(x));
+    put(" u ");
+    put_hex(ieee32_to_u(x));
+    put(" ull ");
+    put_hex64((int64_t)ieee32_to_ull(x));
+    put(" from ");
+    put_hex(i_to_ieee32((int32_t)x));
+    put(" ");
+    put_hex(u_to_ieee32(x));
     end_line();
     for (size_t s = 0; s < sizeof shapes / sizeof shapes[0]; ++s) {
         for (size_t z = 0; z < sizeof sizes / sizeof sizes[0]; ++z) {
@@ -117,6 +146,8 @@ static void check_integer(int64_t n) {
     put_hex64(n);
     put(" ");
     put_hex(ll_to_ieee32(n));
+    put(" ");
+    put_hex(ull_to_ieee32((uint64_t)n));
     end_line();
 }
 
@@ -137,7 +168,10 @@ int run_checks(void) {
     for (size_t i = 0; i < EDGE_COUNT; ++i) {
         for (size_t j = 0; j < EDGE_COUNT; ++j) {
             check_binary("add", ieee32_add_u, edges[i], edges[j]);
+            check_binary("sub", ieee32_sub_u, edges[i], edges[j]);
             check_binary("mul", ieee32_mul_u, edges[i], edges[j]);
+            check_binary("div", ieee32_div_u, edges[i], edges[j]);
+            check_ordering(edges[i], edges[j]);
         }
         check_word(edges[i]);
     }
@@ -147,7 +181,10 @@ int run_checks(void) {
         const uint32_t b = (next() & 1u) ? random_word()
                                          : (a & 0xFF800000u) + ((next() & 15u) << 23) - (8u << 23) + (next() & 0x7FFFFFu);
         check_binary("add", ieee32_add_u, a, b);
+        check_binary("sub", ieee32_sub_u, a, b);
         check_binary("mul", ieee32_mul_u, a, b);
+        check_binary("div", ieee32_div_u, a, b);
+        check_ordering(a, b);
         check_word(a);
         const uint32_t bits = 1 + next() % 63u;
         const uint64_t magnitude = ((((uint64_t)next() << 32) | next()) >> (64 - bits)) | ((uint64_t)1 << (bits - 1));
