@@ -79,6 +79,55 @@ std::pair<std::string, std::string> evaluate(const Example &e) {
                 word_or_nan(test::value(word_arg(a[0])) * test::value(word_arg(a[1])))};
     if (e.function == "ieee32_inv_u")
         return {test::hex(ieee32_inv_u(word_arg(a[0]))), word_or_nan(1.0f / test::value(word_arg(a[0])))};
+    if (e.function == "ieee32_sub_u")
+        return {test::hex(ieee32_sub_u(word_arg(a[0]), word_arg(a[1]))),
+                word_or_nan(test::value(word_arg(a[0])) - test::value(word_arg(a[1])))};
+    if (e.function == "ieee32_div_u")
+        return {test::hex(ieee32_div_u(word_arg(a[0]), word_arg(a[1]))),
+                word_or_nan(test::value(word_arg(a[0])) / test::value(word_arg(a[1])))};
+    if (e.function == "ieee32_sqrt_u")
+        return {test::hex(ieee32_sqrt_u(word_arg(a[0]))), word_or_nan(std::sqrt(test::value(word_arg(a[0]))))};
+    // The IEEE operations on the sign change that bit alone, a NaN's included.
+    if (e.function == "ieee32_neg_u")
+        return {test::hex(ieee32_neg_u(word_arg(a[0]))), test::hex(word_arg(a[0]) ^ 0x80000000u)};
+    if (e.function == "ieee32_abs_u")
+        return {test::hex(ieee32_abs_u(word_arg(a[0]))), test::hex(word_arg(a[0]) & 0x7FFFFFFFu)};
+    if (e.function == "ieee32_eq_u" || e.function == "ieee32_lt_u" || e.function == "ieee32_le_u" ||
+        e.function == "ieee32_unordered_u") {
+        const uint32_t x = word_arg(a[0]), y = word_arg(a[1]);
+        const float f = test::value(x), g = test::value(y);
+        if (e.function == "ieee32_eq_u") return {std::to_string(ieee32_eq_u(x, y)), std::to_string(f == g)};
+        if (e.function == "ieee32_lt_u") return {std::to_string(ieee32_lt_u(x, y)), std::to_string(f < g)};
+        if (e.function == "ieee32_le_u") return {std::to_string(ieee32_le_u(x, y)), std::to_string(f <= g)};
+        return {std::to_string(ieee32_unordered_u(x, y)), std::to_string(std::isunordered(f, g) ? 1 : 0)};
+    }
+    if (e.function == "ieee32_to_i") {
+        const float f = test::value(word_arg(a[0]));
+        const bool invalid = std::isnan(f) || !(f >= -0x1p31f && f < 0x1p31f);
+        return {std::to_string(ieee32_to_i(word_arg(a[0]))), invalid ? "invalid" : std::to_string(static_cast<int32_t>(f))};
+    }
+    if (e.function == "ieee32_to_u") {
+        const float f = test::value(word_arg(a[0]));
+        const bool invalid = std::isnan(f) || !(f > -1.0f && f < 0x1p32f);
+        return {std::to_string(ieee32_to_u(word_arg(a[0]))), invalid ? "invalid" : std::to_string(static_cast<uint32_t>(f))};
+    }
+    if (e.function == "ieee32_to_ull") {
+        const float f = test::value(word_arg(a[0]));
+        const bool invalid = std::isnan(f) || !(f > -1.0f && f < 0x1p64f);
+        return {std::to_string(ieee32_to_ull(word_arg(a[0]))), invalid ? "invalid" : std::to_string(static_cast<uint64_t>(f))};
+    }
+    if (e.function == "i_to_ieee32") {
+        const auto n = static_cast<int32_t>(std::stol(a[0]));
+        return {test::hex(i_to_ieee32(n)), test::hex(test::word(static_cast<float>(n)))};
+    }
+    if (e.function == "u_to_ieee32") {
+        const auto n = static_cast<uint32_t>(std::stoul(a[0]));
+        return {test::hex(u_to_ieee32(n)), test::hex(test::word(static_cast<float>(n)))};
+    }
+    if (e.function == "ull_to_ieee32") {
+        const uint64_t n = std::stoull(a[0]);
+        return {test::hex(ull_to_ieee32(n)), test::hex(test::word(static_cast<float>(n)))};
+    }
     if (e.function == "ieee32_to_ll") {
         const float f = test::value(word_arg(a[0]));
         const bool invalid = std::isnan(f) || !(f > -0x1p63f && f < 0x1p63f);
