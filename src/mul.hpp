@@ -18,7 +18,8 @@ using namespace ieee32::word;
 
 // The exact product of two 24-bit significands, 2^46 <= p < 2^48, from the products of their
 // 12-bit halves, each below 2^24, with every sum below 2^26: for 32-bit cores, which have no
-// 64-bit multiply (a Cortex-M0 would call a helper).
+// 64-bit multiply (a Cortex-M0 would call a helper). The bounds hold as well for any x below
+// 2^25 and y up to 2^24 (products below 2^25, sums below 2^27), which the division uses.
 constexpr uint64_t multiply_by_halves(uint32_t x, uint32_t y) {
     const uint32_t xh = x >> 12, xl = x & 0xFFFu, yh = y >> 12, yl = y & 0xFFFu;
     const uint32_t middle = xh * yl + xl * yh;                 // weight 2^12, below 2^25

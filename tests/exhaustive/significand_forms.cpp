@@ -34,15 +34,15 @@ TEST(SignificandForms, ProductOfHalves) {
     EXPECT_EQ(failed, 0u);
 }
 
-// The quotient's 26 leading bits with their sticky bit, by steps and by one division.
-TEST(SignificandForms, QuotientBySteps) {
+// The quotient's 26 leading bits with their sticky bit, by the reciprocal and by one division.
+TEST(SignificandForms, QuotientByReciprocal) {
     test::Random rng{test::seed() + 1};
     uint64_t failed = 0;
     const auto check = [&](uint32_t x, uint32_t y) {
         const uint32_t r = x < y ? x << 1 : x;
         const uint64_t n = uint64_t{r} << 25;
         const uint32_t want = static_cast<uint32_t>(n / y) | (n % y != 0 ? 1u : 0u);
-        failed += ieee32::op::divide_by_steps(r, y) != want ? 1u : 0u;
+        failed += ieee32::op::divide_by_reciprocal(r, y) != want ? 1u : 0u;
     };
     for (uint32_t i = 0; i < 5'000'000; ++i) check((rng.bits32() >> 8) | 0x800000u, (rng.bits32() >> 8) | 0x800000u);
     for (uint32_t x : {0x800000u, 0x800001u, 0xC00000u, 0xFFFFFFu})
