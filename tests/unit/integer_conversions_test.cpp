@@ -8,14 +8,8 @@
 
 namespace {
 
-std::string show_int(int64_t n) { return std::to_string(n); }
-
 TEST(ToI, TruncationSaturationAndNaN) {
-    const struct {
-        uint32_t y;
-        int32_t expected;
-        const char *why;
-    } rows[] = {
+    test::check_rows({
         {0x7FC00000, 0, "NaN gives 0"},
         {0x7F800000, INT32_MAX, "+inf saturates"},
         {0xFF800000, INT32_MIN, "-inf saturates"},
@@ -27,16 +21,12 @@ TEST(ToI, TruncationSaturationAndNaN) {
         {0xBFC00000, -1, "-1.5 truncates toward zero"},
         {0x40490E56, 3, "3.1415"},
         {0x00000001, 0, "exponent field 0"},
-    };
-    for (const auto &row : rows) test::check_row(test::hex(row.y), row.why, show_int(ieee32_to_i(row.y)), show_int(row.expected));
+    }, ieee32_to_i);
 }
 
+// The unsigned results are shown in hex, as words are.
 TEST(ToU, NegativesGiveZero) {
-    const struct {
-        uint32_t y;
-        uint32_t expected;
-        const char *why;
-    } rows[] = {
+    test::check_rows({
         {0x7FC00000, 0, "NaN gives 0"},
         {0x7F800000, UINT32_MAX, "+inf saturates"},
         {0xFF800000, 0, "-inf gives 0"},
@@ -46,24 +36,18 @@ TEST(ToU, NegativesGiveZero) {
         {0x4F7FFFFF, 4294967040u, "largest below 2^32"},
         {0x4F000000, 2147483648u, "2^31 fits"},
         {0x3FC00000, 1, "1.5"},
-    };
-    for (const auto &row : rows) test::check_row(test::hex(row.y), row.why, show_int(ieee32_to_u(row.y)), show_int(row.expected));
+    }, ieee32_to_u);
 }
 
 TEST(ToUll, NegativesGiveZero) {
-    const struct {
-        uint32_t y;
-        uint64_t expected;
-        const char *why;
-    } rows[] = {
+    test::check_rows({
         {0x7FC00000, 0, "NaN gives 0"},
         {0x7F800000, UINT64_MAX, "+inf saturates"},
         {0xBF800000, 0, "-1 saturates at 0"},
         {0x5F800000, UINT64_MAX, "2^64 saturates"},
         {0x5F7FFFFF, 18446742974197923840u, "largest below 2^64"},
         {0x5F000000, 9223372036854775808u, "2^63 fits"},
-    };
-    for (const auto &row : rows) test::check_row(test::hex(row.y), row.why, std::to_string(ieee32_to_ull(row.y)), std::to_string(row.expected));
+    }, ieee32_to_ull);
 }
 
 TEST(IntegerToWord, ThirtyTwoBitAndUnsigned) {
@@ -84,18 +68,13 @@ TEST(IntegerToWord, ThirtyTwoBitAndUnsigned) {
 }
 
 TEST(IntegerToWord, Unsigned64) {
-    const struct {
-        uint64_t n;
-        uint32_t expected;
-        const char *why;
-    } rows[] = {
+    test::check_rows({
         {0, 0x00000000, "0 is +0"},
         {UINT64_MAX, 0x5F800000, "2^64 - 1 rounds to 2^64"},
         {9223372036854775808u, 0x5F000000, "2^63"},
         {9223372586610589697u, 0x5F000001, "2^63 + 2^39 + 1: the lowest bit decides"},
         {9223372586610589696u, 0x5F000000, "2^63 + 2^39: tie, to even"},
-    };
-    for (const auto &row : rows) test::check_row(std::to_string(row.n), row.why, test::hex(ull_to_ieee32(row.n)), test::hex(row.expected));
+    }, ull_to_ieee32);
 }
 
 }  // namespace

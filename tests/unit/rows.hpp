@@ -38,7 +38,9 @@ struct BinaryDepartureRow {
 };
 
 inline std::string show(uint32_t w) { return hex(w); }
+inline std::string show(int32_t n) { return std::to_string(n); }
 inline std::string show(int64_t n) { return std::to_string(n); }
+inline std::string show(uint64_t n) { return std::to_string(n); }
 
 // Every row of every shape ends here: the call, its reason, what came back and what should.
 inline void check_row(const std::string &call, const char *why, const std::string &got, const std::string &expected) {
