@@ -20,21 +20,24 @@ static_assert(ordered(0u) < ordered(0x00000001u) && ordered(0xFF800000u) < order
 
 constexpr bool both_zero(uint32_t a, uint32_t b) { return magnitude(a | b) == 0; }
 
+// Either operand a NaN, in one test rather than two branches.
+constexpr bool either_nan(uint32_t a, uint32_t b) { return is_nan(a) | is_nan(b); }
+
 }  // namespace
 
-int ieee32_unordered_u(uint32_t a, uint32_t b) { return is_nan(a) || is_nan(b) ? 1 : 0; }
+int ieee32_unordered_u(uint32_t a, uint32_t b) { return either_nan(a, b) ? 1 : 0; }
 
 int ieee32_eq_u(uint32_t a, uint32_t b) {
-    if (is_nan(a) || is_nan(b)) return 0;  // NaN == x is false
+    if (either_nan(a, b)) return 0;  // NaN == x is false
     return a == b || both_zero(a, b) ? 1 : 0;
 }
 
 int ieee32_lt_u(uint32_t a, uint32_t b) {
-    if (is_nan(a) || is_nan(b)) return 0;  // NaN < x is false
+    if (either_nan(a, b)) return 0;  // NaN < x is false
     return !both_zero(a, b) && ordered(a) < ordered(b) ? 1 : 0;
 }
 
 int ieee32_le_u(uint32_t a, uint32_t b) {
-    if (is_nan(a) || is_nan(b)) return 0;  // NaN <= x is false
+    if (either_nan(a, b)) return 0;  // NaN <= x is false
     return both_zero(a, b) || ordered(a) <= ordered(b) ? 1 : 0;
 }

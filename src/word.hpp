@@ -44,11 +44,13 @@ constexpr uint32_t fraction(uint32_t w) { return w & fraction_mask; }
 // this library has no subnormal arithmetic.
 constexpr uint32_t significand(uint32_t w) { return fraction(w) | hidden_bit; }
 
-constexpr bool is_nan(uint32_t w) { return magnitude(w) > positive_infinity; }
-constexpr bool is_infinity(uint32_t w) { return magnitude(w) == positive_infinity; }
-constexpr bool is_zero(uint32_t w) { return magnitude(w) == 0; }
+// On the word shifted left by one, the sign gone: one shift and one comparison, where masking
+// the sign needs a constant (a load or two instructions on a Cortex-M0).
+constexpr bool is_nan(uint32_t w) { return w << 1 > positive_infinity << 1; }
+constexpr bool is_infinity(uint32_t w) { return w << 1 == positive_infinity << 1; }
+constexpr bool is_zero(uint32_t w) { return w << 1 == 0; }
 // Every finite non-zero word, exponent field 0 included.
-constexpr bool is_finite_non_zero(uint32_t w) { return magnitude(w) - 1 < positive_infinity - 1; }
+constexpr bool is_finite_non_zero(uint32_t w) { return (w << 1) - 1 < (positive_infinity << 1) - 1; }
 
 static_assert(is_nan(0x7FC00000u) && is_nan(0xFFFFFFFFu) && is_nan(0x7F800001u));
 static_assert(!is_nan(0x7F800000u) && is_infinity(0xFF800000u) && !is_infinity(0x7F7FFFFFu));
