@@ -7,6 +7,7 @@
 #include "div.hpp"
 #include "inv.hpp"
 #include "mul.hpp"
+#include "sqrt.hpp"
 #include "support/sweep.hpp"
 #include "support/words.hpp"
 
@@ -48,6 +49,19 @@ TEST(SignificandForms, QuotientByReciprocal) {
     for (uint32_t x : {0x800000u, 0x800001u, 0xC00000u, 0xFFFFFFu})
         for (uint32_t y : {0x800000u, 0x800001u, 0xC00000u, 0xFFFFFFu}) check(x, y);
     EXPECT_EQ(failed, 0u);
+}
+
+// The square root's quotient of its first remainder by its first 13 digits, by the reciprocal
+// and by a 32-bit division, for every significand (both shifts of it that the root takes).
+TEST(SignificandForms, RootStepByReciprocal) {
+    const test::SweepResult r = test::sweep(1u << 24, (1u << 26) - 1, 1, [](uint64_t n) {
+        const auto M = static_cast<uint32_t>(n);
+        uint32_t s = 0, rho = 0;
+        for (int shift = 24; shift >= 0; shift -= 2) ieee32::op::root_digit(s, rho, (M >> shift) & 3u);
+        return ieee32::op::divide_small_by_reciprocal(rho << 12, s) == (rho << 12) / s;
+    });
+    std::cout << test::summary("root steps", r);
+    EXPECT_EQ(r.failed, 0u);
 }
 
 }  // namespace
