@@ -16,8 +16,10 @@ namespace ieee32::decimal {
 using namespace ieee32::word;
 
 // The text functions work with at most 18 fraction digits: 10^18 is the largest power of ten
-// that a signed 64-bit integer holds.
+// that a signed 64-bit integer holds. For the same reason any 18 integer digits fit one
+// without a check.
 inline constexpr uint32_t max_fraction_digits = 18;
+inline constexpr uint32_t unchecked_integer_digits = 18;
 
 // 10^k by repeated multiplication, for k <= 18; times 10 as two shifts and an addition.
 constexpr uint64_t power_of_ten(uint32_t k) {
@@ -27,6 +29,8 @@ constexpr uint64_t power_of_ten(uint32_t k) {
 }
 
 static_assert(power_of_ten(0) == 1 && power_of_ten(max_fraction_digits) == 1000000000000000000u);
+static_assert(power_of_ten(unchecked_integer_digits) - 1 <= uint64_t{INT64_MAX} &&
+              power_of_ten(max_fraction_digits + 1) > uint64_t{INT64_MAX});
 
 // The word of 10^k, k <= 18, for callers that have both at hand. The leading bit of 10^k is
 // bit floor(k * log2(10)), and k * 1701 / 512 (1701 / 512 = 3.32227 against log2(10) =

@@ -75,9 +75,9 @@ bool scan_number(const char *text, Number &number) {
     // The first 18 integer digits cannot overflow a signed 64-bit integer; from the 19th on
     // each is checked, and once one does not fit, it and every digit after it are counted.
     size_t count = 0;
-    number.integer = read_digits(text, count, 18, 0);
+    number.integer = read_digits(text, count, unchecked_integer_digits, 0);
     number.dropped = 0;
-    if (count == 18) {
+    if (count == unchecked_integer_digits) {
         for (uint32_t d = digit_value(text[count]); d <= 9; d = digit_value(text[++count])) {
             // integer * 10 + d <= INT64_MAX, without a 64-bit division.
             const bool fits = number.integer < largest_integer / 10 ||
