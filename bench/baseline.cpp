@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Out-of-line functions that do no work, built apart from the benchmarks so that calls to them
 // cost what a call to a library function costs: the floor under every library time.
 #include <cstdint>

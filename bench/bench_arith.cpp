@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arithmetic and integer conversions: each library function beside the hardware operation
 // and, for the arithmetic, LLVM compiler-rt's soft-float routine, on the same arrays in the
 // same run. Throughput: independent calls over the array. Latency: each call's operand

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text conversions: str_to_ieee32 beside strtof and std::from_chars<float>, and ieee32_to_str
 // beside snprintf("%.5f"), std::to_chars(fixed, 5) and the snprintf call that lays out its
 // digits, timed alone. Texts are the formatter's own ("-003.14150").

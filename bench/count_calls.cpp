@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calls one library function (or one peer: compiler-rt's __addsf3, __mulsf3, __divsf3, and
 // peer_from_chars, peer_strtof, peer_snprintf) over both operand sets, for instruction counts under callgrind:
 //   valgrind --tool=callgrind --toggle-collect=FUNCTION ieee32_bench_count FUNCTION [ROUNDS [SET]]

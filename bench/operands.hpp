@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Operand arrays shared by the benchmarks: 4096 elements from a fixed seed, in two sets.
 //   normal:    random finite normal words (every exponent, both signs)
 //   realistic: magnitudes log-uniform in [1e-3, 1e6], random sign

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -DGROFF=groff -DPAGE=page.1 -P check_man_page.cmake: fails on any groff warning.
 execute_process(COMMAND ${GROFF} -man -Tutf8 -ww ${PAGE}
   OUTPUT_QUIET ERROR_VARIABLE warnings RESULT_VARIABLE status)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -DNM=nm -DLIBRARY=libieee32.a -P check_no_float_helpers.cmake
 # Fails when the library references a soft-float or libm routine.
 execute_process(COMMAND ${NM} -u ${LIBRARY} OUTPUT_VARIABLE undefined RESULT_VARIABLE status)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Install rules: the library, its one header under include/ieee32/, the CMake package (targets
 # in namespace ieee32::, config and SameMajorVersion version files), ieee32.pc, and the
 # self-test with its man page.
@@ -11,6 +12,7 @@ install(TARGETS ieee32 EXPORT ieee32-targets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/include/ieee32/ieee32.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ieee32)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(EXPORT ieee32-targets NAMESPACE ieee32:: DESTINATION ${ieee32_cmake_dir})
 export(EXPORT ieee32-targets NAMESPACE ieee32:: FILE ${PROJECT_BINARY_DIR}/ieee32-targets.cmake)
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Bare-metal Arm Cortex-M with arm-none-eabi-gcc and newlib. IEEE32_CORTEX_CPU picks the core
 # (cortex-m0 by default, or cortex-m4). Soft-float ABI throughout, so that any float operation
 # would show as a helper call.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # 32-bit x86 with the native compilers and -m32, SSE2 arithmetic so that float operations
 # round once to binary32 (x87 keeps excess precision).
 set(CMAKE_SYSTEM_NAME Linux)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # ieee32_warnings(target): the project's warning set, PRIVATE so that users' builds are not
 # affected; -Werror only when IEEE32_WERROR is on.
 function(ieee32_warnings target)

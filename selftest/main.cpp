@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ieee32-selftest: shows two binary32 operands and checks the library's results on them
 // against the machine's own floating point.
 //

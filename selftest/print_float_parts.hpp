@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The operand display, and the one way the self-test moves between words and native values.
 #ifndef IEEE32_SELFTEST_PRINT_FLOAT_PARTS_HPP
 #define IEEE32_SELFTEST_PRINT_FLOAT_PARTS_HPP

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The self-test's check sections. Every line ends in "\n\r"; labels are padded to 16 columns.
 #ifndef IEEE32_SELFTEST_REPORT_HPP
 #define IEEE32_SELFTEST_REPORT_HPP

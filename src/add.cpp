@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ieee32_add_u: the exported addition; its body and contract are in add.hpp.
 #include "ieee32/ieee32.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // a + b on binary32 words, rounded to nearest, ties to even.
 //
 // Bit for bit the IEEE 754 sum for normal operands whose exact sum is 0 or at least 2^-126 in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The comparisons of binary32 words, each 1 or 0, as IEEE 754 defines them: a NaN operand is
 // unordered with everything, itself included, so every ordered comparison with it is 0; +0 and
 // -0 are equal. Exponent-field-0 words order the same whether read with the hidden bit or as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Private decimal helpers of the two text functions: the digit limits, powers of ten, and the
 // exact decimal digits of integer-valued words. 32-bit arithmetic except where a 64-bit
 // integer is the value itself; no division anywhere, since a Cortex-M0 has no divide

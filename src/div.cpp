@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ieee32_div_u: the exported division; its body and contract are in div.hpp.
 #include "ieee32/ieee32.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // i_to_ieee32: a signed 32-bit integer rounded to the nearest binary32 word, ties to even.
 // Always the IEEE 754 result; 0 gives +0.
 #include "ieee32/ieee32.h"

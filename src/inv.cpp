@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ieee32_inv_u: the exported reciprocal; its body and contract are in inv.hpp.
 #include "ieee32/ieee32.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // 1 / x on a binary32 word, rounded to nearest, ties to even.
 //
 // Correctly rounded for normal |x| <= 2^126. Departures: for |x| > 2^126 the true reciprocal is

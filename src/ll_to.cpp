@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ll_to_ieee32: the exported conversion from a 64-bit integer; its body and contract are in
 // ll_to.hpp.
 #include "ieee32/ieee32.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A signed 64-bit integer rounded to the nearest binary32 word, ties to even.
 //
 // Always the IEEE 754 result: every |n| <= 2^24 is exact, 0 gives +0, and the largest

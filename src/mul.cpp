@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ieee32_mul_u: the exported multiplication; its body and contract are in mul.hpp.
 #include "ieee32/ieee32.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // a * b on binary32 words, rounded to nearest, ties to even.
 //
 // Bit for bit the IEEE 754 product for normal operands whose product, rounded to 24 bits, is at

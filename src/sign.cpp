@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ieee32_neg_u and ieee32_abs_u: the sign bit flipped or cleared. A NaN gives 0x7FC00000, as
 // every NaN result of the library does; any other word keeps its exponent and fraction.
 #include "ieee32/ieee32.h"

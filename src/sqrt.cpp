@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ieee32_sqrt_u: the square root of a binary32 word, rounded to nearest, ties to even.
 //
 // Bit for bit the IEEE 754 square root for every positive normal word. Departure: an

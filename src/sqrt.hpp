@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The root of a significand for ieee32_sqrt_u (sqrt.cpp): thirteen digits, one Newton step and
 // the exact remainder, in 32 bits.
 #ifndef IEEE32_SRC_SQRT_HPP

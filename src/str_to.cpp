@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // str_to_ieee32: a decimal text read into a binary32 word.
 //
 // Grammar: leading spaces (0x20 only); then one of the words NaN, nan, Inf, inf, -Inf, -inf

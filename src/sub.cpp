@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ieee32_sub_u: a - b on binary32 words, rounded to nearest, ties to even.
 //
 // Bit for bit the IEEE 754 difference for normal operands whose exact difference is 0 or at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ieee32_to_i: a binary32 word truncated toward zero to a signed 32-bit integer.
 //
 // Exact for every finite |y| < 2^31. NaN gives 0; |y| >= 2^31, infinities included, saturates at

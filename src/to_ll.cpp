@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ieee32_to_ll: the exported conversion to a 64-bit integer; its body and contract are in
 // to_ll.hpp.
 #include "ieee32/ieee32.h"

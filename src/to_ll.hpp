@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A binary32 word truncated toward zero to a signed 64-bit integer.
 //
 // Exact for every finite |y| < 2^63. NaN gives 0; |y| >= 2^63, infinities included, saturates

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ieee32_to_str: a binary32 word as fixed-point decimal text in the caller's buffer.
 //
 // Text: an optional '-' (every word with the sign bit set, -0 included), the integer part

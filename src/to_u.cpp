@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ieee32_to_u: a binary32 word truncated toward zero to an unsigned 32-bit integer.
 //
 // Exact for every finite y in [0, 2^32). NaN gives 0; every negative word (which truncates to 0

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ieee32_to_ull: a binary32 word truncated toward zero to an unsigned 64-bit integer.
 //
 // Exact for every finite y in [0, 2^64). NaN gives 0; every negative word gives 0; y >= 2^64,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // u_to_ieee32: the exported conversion from an unsigned 32-bit integer; its body and contract
 // are in u_to.hpp.
 #include "ieee32/ieee32.h"

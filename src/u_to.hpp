@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An unsigned 32-bit integer rounded to the nearest binary32 word, ties to even: always the
 // IEEE 754 result, 0 gives +0. 32-bit shifts only.
 #ifndef IEEE32_SRC_U_TO_HPP

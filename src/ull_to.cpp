@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ull_to_ieee32: an unsigned 64-bit integer rounded to the nearest binary32 word, ties to even.
 // Always the IEEE 754 result: 0 gives +0, and the largest, 2^64 - 1, gives 2^64 (0x5F800000),
 // so no integer yields an infinity. The rounding is the signed conversion's.

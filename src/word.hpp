@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Private word helpers shared by the library's sources: field access, classification, the fixed
 // words and gates, and the one rounding and packing step. Not installed.
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks, runs them and prints a Markdown report: ns per call and the ratio
 # library / peer for every peer, with the instructions per call of each function under
 # callgrind. The suite runs in PASSES short passes; in each pass a function and its peers are

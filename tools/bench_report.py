@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Turns Google Benchmark JSON (names FUNCTION/IMPLEMENTATION/MODE/SET), one file per suite and
 pass, and callgrind counts into the Markdown report of tools/bench-report.sh.
   bench_report.py [--instructions FILE] PASS.json ..."""

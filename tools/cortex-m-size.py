@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Flash report of a bare-metal build (cmake/toolchain-cortex-m.cmake, -DIEEE32_FIRMWARE=ON).
 
     tools/cortex-m-size.py BUILD_DIR

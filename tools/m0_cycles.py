@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Mean cycles per call on an emulated Cortex-M0, the library beside libgcc's and newlib's peers.
 
     tools/m0_cycles.py IMAGE_O2 IMAGE_OS [CALLS]

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * ieee32: IEEE 754 binary32 arithmetic and conversions in integer operations only.
  *

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* Every library function over a fixed set of inputs, one line per call with the inputs and the
  * result in hex (texts as they are). Built for the host and for bare-metal Cortex-M images run
  * under qemu-system-arm; CI compares the two outputs line by line, so any difference between

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The check program on the host: its output is the reference for the bare-metal runs. */
 #include <stdio.h>
 

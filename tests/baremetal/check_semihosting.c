@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The check program on a bare-metal Cortex-M under qemu-system-arm: a vector table, a reset
  * handler that lays out RAM and calls run_checks(), and output and exit through semihosting
  * (BKPT 0xAB), which needs nothing from the C library. */

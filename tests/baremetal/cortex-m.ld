@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* Bare-metal layout of the check images: code and constants in FLASH, data and stack in RAM.
  * The machine's memory map comes from the file that includes this one. */
 ENTRY(reset)

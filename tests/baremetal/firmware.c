@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* A bare-metal image that calls every library function, so that the linker keeps each one and
  * the helpers it needs; the size report reads the symbols from it. Never run. */
 #include <ieee32/ieee32.h>

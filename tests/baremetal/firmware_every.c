@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* A bare-metal image that calls every function of the library: the flash of all of it. Never
  * run. */
 #include <ieee32/ieee32.h>

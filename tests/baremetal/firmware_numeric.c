@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* A bare-metal image that calls the five numeric functions alone: the flash that firmware without
  * text conversions pays. Never run. */
 #include <ieee32/ieee32.h>

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* qemu-system-arm -machine microbit: an nRF51 with a Cortex-M0, 256 KiB flash, 16 KiB RAM. */
 MEMORY
 {

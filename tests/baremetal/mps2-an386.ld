@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* qemu-system-arm -machine mps2-an386: a Cortex-M4 with 4 MiB of SSRAM for code at 0 and 4 MiB
  * for data at 0x20000000. */
 MEMORY

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs every check image of a bare-metal build under qemu-system-arm and compares its output,
 # line by line, with the host check program's. A difference, a run that does not end within
 # the time limit, a fault or a missing last line fails.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* A C user of the installed library: every function, a few results checked. */
 #include <ieee32/ieee32.h>
 #include <stdio.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A C++ user of the library, through find_package or add_subdirectory.
 #include <ieee32/ieee32.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the library into a scratch prefix, static and shared, and builds and runs the
 # consumers from it: the C program through pkg-config, the C and C++ programs through
 # find_package, and both again through add_subdirectory of the source tree.
@@ -16,6 +17,7 @@ for shared in OFF ON; do
   cmake --install "$scratch/build-$shared" --prefix "$prefix"
   test -f "$prefix/include/ieee32/ieee32.h"
   test -f "$prefix/share/man/man1/ieee32-selftest.1"
+  test -f "$prefix/share/doc/ieee32/LICENSE"
   "$prefix/bin/ieee32-selftest" 2 3 >/dev/null
 
   pc_dir=$(dirname "$(find "$prefix" -name ieee32.pc)")

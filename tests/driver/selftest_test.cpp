@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The self-test program seen from outside: its exact standard output and standard error bytes
 // and its exit status, for the example run and the command lines that must be accepted or
 // refused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every 32-bit word through ieee32_inv_u, class by class. Normal |x| <= 2^126 must equal the
 // hardware's correctly rounded 1.0f / x; every other class is held against the model.
 #include <gtest/gtest.h>

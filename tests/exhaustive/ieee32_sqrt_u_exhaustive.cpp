@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every 32-bit word through ieee32_sqrt_u, class by class. Positive normal words must give the
 // hardware's correctly rounded sqrtf; every other class is held against the model.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every 32-bit word through ieee32_to_ll, class by class: the hardware's truncating conversion
 // wherever |y| < 2^63, the model's NaN and saturation rules elsewhere.
 #include <gtest/gtest.h>

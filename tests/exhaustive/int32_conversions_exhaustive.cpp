@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every 32-bit integer through i_to_ieee32 and u_to_ieee32, against the hardware's conversions
 // (always IEEE), and every word through ieee32_to_i and ieee32_to_u: the hardware's truncation
 // where the value is in range, the model's NaN and saturation rules elsewhere.

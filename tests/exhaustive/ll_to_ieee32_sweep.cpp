@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ll_to_ieee32 against the hardware's int64 -> float conversion (round to nearest even): every
 // 32-bit integer, then every power of two with its neighbours and constructed halfway values,
 // then random magnitudes of every bit length.

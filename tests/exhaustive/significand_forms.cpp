@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 32-bit forms of the steps that 64-bit targets do with one 64-bit multiplication or
 // division, held against those: the reciprocal's quotient and remainder for every significand,
 // the product and the quotient's leading bits for the edges and random pairs. On a 32-bit target the library itself uses these

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: ieee32_to_str on an arbitrary word, size (0 to 80), width and digit count,
 // into an exact-size heap buffer (AddressSanitizer sees any write past it) and then with guard
 // bytes against the buffer and text rules.

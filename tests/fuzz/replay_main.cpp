@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replays fuzz inputs through a fuzz target without libFuzzer: each argument is a file or a
 // folder of files. Built as a plain test so that the corpus runs with the rest of the suite.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: str_to_ieee32 on arbitrary bytes, copied into an exact-size NUL-terminated
 // buffer so that AddressSanitizer sees any read past the NUL.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Differential runs of ieee32_add_u, ieee32_sub_u, ieee32_mul_u and ieee32_div_u. Where the
 // library promises the IEEE 754 result (normal operands, result in the normal range or an
 // exact zero) the oracle is the hardware; everywhere else it is the model of the documented

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The comparisons against the hardware's for every pair of the special and boundary words and
 // for random pairs, and the unsigned 64-bit conversions against the hardware's (the model's
 // rules where the hardware's conversion is undefined) over random words and integers of every

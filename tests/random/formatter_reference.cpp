@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ieee32_to_str against a reference formatter that computes the same digits another way (64-bit
 // division, the large integer parts by decimal string arithmetic) and lays them out with
 // snprintf: the text

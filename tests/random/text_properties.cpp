@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Properties of the text functions over random words and texts: the formatter's value against
 // strtod for every fraction digit count, its buffer rules at every size, and the parser's sign
 // and blank rules on the formatter's output and on random digit strings.

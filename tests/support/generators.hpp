@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Operand generators for the randomised runs: the edge words, and a random walk that changes
 // sign, exponent and fraction separately and pairs each word with a partner near the places
 // where addition and multiplication go wrong.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An independent model of the library's documented results. It takes another route than the
 // library (exact or innocuously rounded values in double, the hardware's own rounding to
 // binary32, explicit rules for the departures from IEEE 754) and shares no code with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a program with arguments and captures its standard output, standard error and status.
 #ifndef IEEE32_TESTS_PROCESS_HPP
 #define IEEE32_TESTS_PROCESS_HPP

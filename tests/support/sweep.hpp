@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a check over a range of integers (all 2^32 words, or every stride-th one), split over
 // the hardware threads, counting checks and failures and keeping the first failing values.
 // Exhaustive tests sweep each class of words as its own range, so that the inner loop is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Properties of the text functions, shared by the randomised tests and the fuzz targets. Each
 // returns an empty string when the property holds, else what went wrong.
 #ifndef IEEE32_TESTS_TEXT_CHECKS_HPP

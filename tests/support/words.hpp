@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test helpers for binary32 words: hex text for messages, bit moves, field builders.
 #ifndef IEEE32_TESTS_WORDS_HPP
 #define IEEE32_TESTS_WORDS_HPP

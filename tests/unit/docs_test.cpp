@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs every example row of docs/reference.md: `| \`call\` | \`ieee32\` | \`IEEE 754\` | why |`.
 // The ieee32 column must be what the library returns, and the IEEE 754 column what the
 // machine's own arithmetic, strtof or printf give for the same bits.

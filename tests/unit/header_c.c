@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The public header as a C99 translation unit: every function declared and callable from C. */
 #include <ieee32/ieee32.h>
 

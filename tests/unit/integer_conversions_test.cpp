@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 32-bit and unsigned conversions; the signed 64-bit ones have their own files.
 #include <gtest/gtest.h>
 

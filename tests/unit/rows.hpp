@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one table runner of the unit tests: rows {inputs, expected, why} for every function
 // shape, each checked by check_row() under SCOPED_TRACE(why) with words shown as 0x%08X;
 // departure rows also hold the hardware's IEEE word for the same input.
