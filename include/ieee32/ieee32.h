@@ -25,6 +25,12 @@
 #include <stddef.h>
 #include <stdint.h>
 
+/* The library's version; the build takes its own from these lines. */
+#define IEEE32_VERSION_MAJOR 1
+#define IEEE32_VERSION_MINOR 1
+#define IEEE32_VERSION_PATCH 0
+#define IEEE32_VERSION (IEEE32_VERSION_MAJOR * 10000 + IEEE32_VERSION_MINOR * 100 + IEEE32_VERSION_PATCH)
+
 #if defined(__GNUC__)
 #define IEEE32_API __attribute__((visibility("default")))
 #else
