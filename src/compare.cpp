@@ -22,7 +22,9 @@ static_assert(ordered(0u) < ordered(0x00000001u) && ordered(0xFF800000u) < order
 constexpr bool both_zero(uint32_t a, uint32_t b) { return magnitude(a | b) == 0; }
 
 // Either operand a NaN, in one test rather than two branches.
-constexpr bool either_nan(uint32_t a, uint32_t b) { return is_nan(a) | is_nan(b); }
+constexpr bool either_nan(uint32_t a, uint32_t b) {
+    return (static_cast<uint32_t>(is_nan(a)) | static_cast<uint32_t>(is_nan(b))) != 0;
+}
 
 }  // namespace
 
