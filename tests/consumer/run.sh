@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Installs the library into a scratch prefix, static and shared, and builds and runs the
 # consumers from it: the C program through pkg-config, the C and C++ programs through
-# find_package, and both again through add_subdirectory of the source tree.
+# find_package, and both again through add_subdirectory and FetchContent of the source tree.
 #   tests/consumer/run.sh
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -36,5 +36,11 @@ for shared in OFF ON; do
   cmake --build "$scratch/sub-$shared"
   "$scratch/sub-$shared/consumer_c"
   "$scratch/sub-$shared/consumer_cpp"
+
+  cmake -S "$source_dir/tests/consumer" -B "$scratch/fetch-$shared" -G Ninja \
+    -DIEEE32_FETCH_DIR="$source_dir" -DBUILD_SHARED_LIBS=$shared
+  cmake --build "$scratch/fetch-$shared"
+  "$scratch/fetch-$shared/consumer_c"
+  "$scratch/fetch-$shared/consumer_cpp"
 done
 echo "consumers: ok"

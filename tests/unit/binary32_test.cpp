@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+// ieee32::binary32, the C++ value type: its layout, and each operator against the C function
+// it stands for.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <type_traits>
+
+#include "ieee32/ieee32.hpp"
+#include "support/words.hpp"
+
+namespace {
+
+using ieee32::binary32;
+
+static_assert(std::is_trivially_copyable_v<binary32> && sizeof(binary32) == 4);
+static_assert(binary32::from_float(1.5f).word() == 0x3FC00000u && binary32::from_word(0x40490E56u).to_float() == 3.1415f);
+
+TEST(Binary32, ArithmeticIsTheLibrarys) {
+    const binary32 a = binary32::from_word(0x40490E56u), b = binary32::from_word(0xB8D1B717u);
+    EXPECT_EQ(test::hex((a + b).word()), test::hex(ieee32_add_u(a.word(), b.word())));
+    EXPECT_EQ(test::hex((a - b).word()), test::hex(ieee32_sub_u(a.word(), b.word())));
+    EXPECT_EQ(test::hex((a * b).word()), test::hex(ieee32_mul_u(a.word(), b.word())));
+    EXPECT_EQ(test::hex((a / b).word()), test::hex(ieee32_div_u(a.word(), b.word())));
+    EXPECT_EQ(test::hex((-a).word()), "0xC0490E56");
+    EXPECT_EQ(test::hex(sqrt(binary32::from_float(4.0f)).word()), "0x40000000");
+    EXPECT_EQ(test::hex(abs(-a).word()), test::hex(a.word()));
+    binary32 c = a;
+    c += b;
+    c *= b;
+    EXPECT_EQ(test::hex(c.word()), test::hex(((a + b) * b).word()));
+}
+
+TEST(Binary32, ComparisonsAreIeees) {
+    const binary32 one = binary32::from_float(1.0f), two = binary32::from_float(2.0f);
+    const binary32 nan = binary32::from_word(0x7FC00000u);
+    const binary32 zero = binary32::from_word(0), minus_zero = binary32::from_word(0x80000000u);
+    EXPECT_TRUE(one < two && one <= two && two > one && two >= one && one != two);
+    EXPECT_TRUE(zero == minus_zero && !(zero < minus_zero));
+    EXPECT_FALSE(nan == nan || nan < one || nan <= one || nan > one || nan >= one);
+    EXPECT_TRUE(nan != nan && is_unordered(nan, one));
+}
+
+TEST(Binary32, IntegersAndText) {
+    EXPECT_EQ(binary32::from_integer(-3).word(), 0xC0400000u);
+    EXPECT_EQ(binary32::from_float(-3.75f).to_integer(), -3);
+    EXPECT_EQ(binary32::from_word(0xC0490E56u).to_string(3, 5), "-003.14150");
+    EXPECT_EQ(binary32::from_word(0x7F7FFFFFu).to_string(1, 0), "340282346638528859811704183484516925440");
+    EXPECT_EQ(binary32::parse("-003.14150").word(), 0xC0490E56u);
+    std::ostringstream out;
+    out << binary32::from_float(0.5f);
+    EXPECT_EQ(out.str(), "0.500000");
+}
+
+}  // namespace
