@@ -1,13 +1,7 @@
 /* SPDX-License-Identifier: MIT */
-/* A bare-metal image that calls every library function, so that the linker keeps each one and
- * the helpers it needs; the size report reads the symbols from it. Never run. */
-#include <ieee32/ieee32.h>
-
-volatile uint32_t word_in = 0xC0490E56u;
-volatile int64_t integer_in = -3;
-volatile uint32_t word_out;
-volatile int64_t integer_out;
-char text[64];
+/* A bare-metal image that calls the seven functions of the first release, so that the linker keeps
+ * each one and the helpers it needs; the size report reads the symbols from it. Never run. */
+#include "firmware_io.h"
 
 int main(void) {
     word_out = ieee32_add_u(word_in, word_in);

@@ -1,12 +1,7 @@
 /* SPDX-License-Identifier: MIT */
 /* A bare-metal image that calls the five numeric functions alone: the flash that firmware without
  * text conversions pays. Never run. */
-#include <ieee32/ieee32.h>
-
-volatile uint32_t word_in = 0xC0490E56u;
-volatile int64_t integer_in = -3;
-volatile uint32_t word_out;
-volatile int64_t integer_out;
+#include "firmware_io.h"
 
 int main(void) {
     word_out = ieee32_add_u(word_in, word_in);
