@@ -8,12 +8,13 @@
 #ifndef IEEE32_SRC_ADD_HPP
 #define IEEE32_SRC_ADD_HPP
 
-#include <bit>
-#include <cstdint>
+#include <stdint.h>
 
+#include "forms.hpp"
 #include "word.hpp"
 
 namespace ieee32::op {
+namespace {
 
 using namespace ieee32::word;
 
@@ -69,7 +70,7 @@ inline uint32_t add(uint32_t a, uint32_t b) {
         m = big - minor;
         if (m < 1u << 30) {
             if (m == 0) return 0;  // exact cancellation is +0 whatever the signs
-            const auto shift = static_cast<uint32_t>(std::countl_zero(m)) - 1;
+            const auto shift = count_leading_zeros(m) - 1;
             // A sum below 2^-126 is exact (it has at most 24 significant bits, at 2^-150 or
             // above), so no rounding can lift it back into range: +0, no subnormal.
             if (shift >= e) return 0;
@@ -82,6 +83,7 @@ inline uint32_t add(uint32_t a, uint32_t b) {
     return pack(sign_of(a), e, round_to_nearest(m, 7));
 }
 
+}  // namespace
 }  // namespace ieee32::op
 
 #endif

@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: MIT
 // Private decimal helpers of the two text functions: the digit limits, powers of ten, and the
 // exact decimal digits of integer-valued words. 32-bit arithmetic except where a 64-bit
-// integer is the value itself; no division anywhere, since a Cortex-M0 has no divide
-// instruction and would call a helper for each.
+// integer is the value itself, and no division by a variable: a Cortex-M0 has no divide
+// instruction and would call a helper for each. The limbs and their shift are in forms.hpp.
 #ifndef IEEE32_SRC_DECIMAL_HPP
 #define IEEE32_SRC_DECIMAL_HPP
 
-#include <cstddef>
-#include <cstdint>
+#include <stddef.h>
+#include <stdint.h>
 
+#include "forms.hpp"
 #include "ll_to.hpp"
 #include "word.hpp"
 
 namespace ieee32::decimal {
+namespace {
 
 using namespace ieee32::word;
 
@@ -22,16 +24,23 @@ using namespace ieee32::word;
 inline constexpr uint32_t max_fraction_digits = 18;
 inline constexpr uint32_t unchecked_integer_digits = 18;
 
-// 10^k by repeated multiplication, for k <= 18; times 10 as two shifts and an addition.
-constexpr uint64_t power_of_ten(uint32_t k) {
-    uint64_t p = 1;
-    for (uint32_t i = 0; i < k; ++i) p = (p << 3) + (p << 1);
+// 10^k for k <= 18: up to 10^9 in 32 bits, above that 10^9 times the rest in one product of
+// two words (a 64-bit times ten per step would be a helper call on a Cortex-M0; GCC turns two
+// shifts and an addition back into one).
+constexpr uint32_t small_power_of_ten(uint32_t k) {
+    uint32_t p = 1;
+    for (uint32_t i = 0; i < k; ++i) p *= 10;
     return p;
 }
 
-static_assert(power_of_ten(0) == 1 && power_of_ten(max_fraction_digits) == 1000000000000000000u);
+constexpr uint64_t power_of_ten(uint32_t k) {
+    return k <= limb_digits ? small_power_of_ten(k) : multiply_words(limb_base, small_power_of_ten(k - limb_digits));
+}
+
+static_assert(power_of_ten(0) == 1 && power_of_ten(9) == limb_base && power_of_ten(10) == 10000000000u &&
+              power_of_ten(max_fraction_digits) == 1000000000000000000u);
 static_assert(power_of_ten(unchecked_integer_digits) - 1 <= uint64_t{INT64_MAX} &&
-              power_of_ten(max_fraction_digits + 1) > uint64_t{INT64_MAX});
+              power_of_ten(max_fraction_digits) > uint64_t{INT64_MAX} / 10);
 
 // The word of 10^k, k <= 18, for callers that have both at hand. The leading bit of 10^k is
 // bit floor(k * log2(10)), and k * 1701 / 512 (1701 / 512 = 3.32227 against log2(10) =
@@ -49,77 +58,12 @@ static_assert([] {
     return true;
 }());
 
-// A decimal digit's value; every other character gives a value above 9 (unsigned wrap-around
-// for those below '0'), so one comparison both tests for a digit and reads it.
-constexpr uint32_t digit_value(char c) { return uint32_t{static_cast<unsigned char>(c)} - uint32_t{'0'}; }
-
-// A non-negative integer below 10^45 (2^128 < 10^39 needs five limbs of nine digits) in
-// base-10^9 limbs, least significant first; `count` limbs are in use, the top one non-zero
-// unless the value is 0 (then count is 1).
-inline constexpr uint32_t limb_base = 1000000000;  // 10^9 < 2^30
-inline constexpr uint32_t limb_digits = 9;
-
-struct Limbs {
-    uint32_t limb[5];
-    uint32_t count;
-};
-
 // v < 2^32 is below 5 * 10^9: its upper limb is the number of times 10^9 fits, at most 4.
 constexpr Limbs limbs_of(uint32_t v) {
     const uint32_t high = (v >= limb_base ? 1u : 0u) + (v >= 2 * limb_base ? 1u : 0u) +
                           (v >= 3 * limb_base ? 1u : 0u) + (v >= 4 * limb_base ? 1u : 0u);
     return {{v - high * limb_base, high, 0, 0, 0}, high != 0 ? 2u : 1u};
 }
-
-// d * 2^k, one doubling at a time: a limb below 10^9 doubled plus a carry of 1 is below
-// 2 * 10^9 + 1 < 2^31, so the carry out is one comparison. For 32-bit cores, where a division
-// by 10^9 of a 64-bit value would be a helper call.
-constexpr void double_limbs(Limbs &d, uint32_t k) {
-    for (; k > 0; --k) {
-        uint32_t carry = 0;
-        for (uint32_t i = 0; i < d.count; ++i) {
-            const uint32_t t = (d.limb[i] << 1) + carry;
-            carry = t >= limb_base ? 1u : 0u;
-            d.limb[i] = t - (carry ? limb_base : 0u);
-        }
-        if (carry) d.limb[d.count++] = 1;
-    }
-}
-
-// d * 2^k, up to 32 bits at a time in 64-bit arithmetic: a limb below 10^9 < 2^30 shifted by
-// 32 plus a carry below 2^32 stays below 2^62, and the division by the constant 10^9 is a
-// multiplication on a 64-bit target. The carry out of the top limb is below 2^32 < 5 * 10^9.
-constexpr void shift_limbs(Limbs &d, uint32_t k) {
-    while (k > 0) {
-        const uint32_t s = k < 32 ? k : 32;
-        uint64_t carry = 0;
-        for (uint32_t i = 0; i < d.count; ++i) {
-            const uint64_t t = (uint64_t{d.limb[i]} << s) + carry;
-            d.limb[i] = static_cast<uint32_t>(t % limb_base);
-            carry = t / limb_base;
-        }
-        for (; carry != 0; carry /= limb_base) d.limb[d.count++] = static_cast<uint32_t>(carry % limb_base);
-        k -= s;
-    }
-}
-
-constexpr void shift_left(Limbs &d, uint32_t k) {
-    if constexpr (native_64_bit) {
-        shift_limbs(d, k);
-    } else {
-        double_limbs(d, k);
-    }
-}
-
-static_assert([] {
-    Limbs a = limbs_of(0xFFFFFFu), b = a;
-    double_limbs(a, 104);
-    shift_limbs(b, 104);
-    for (uint32_t i = 0; i < 5; ++i) {
-        if (a.limb[i] != b.limb[i]) return false;
-    }
-    return a.count == b.count && a.count == 5;
-}());
 
 // The exact integer part of a finite non-negative word, m * 2^(e - 150) truncated: below 2^128.
 // The significand goes up 8 bits in binary first (m * 2^8 < 2^32), the rest in limbs.
@@ -213,6 +157,7 @@ constexpr char *write_limbs_backwards(char *end, const Limbs &d) {
 
 inline constexpr size_t max_limb_text = 5 * limb_digits;
 
+}  // namespace
 }  // namespace ieee32::decimal
 
 #endif

@@ -9,50 +9,15 @@
 #ifndef IEEE32_SRC_DIV_HPP
 #define IEEE32_SRC_DIV_HPP
 
-#include <cstdint>
+#include <stdint.h>
 
-#include "inv.hpp"
-#include "mul.hpp"
+#include "forms.hpp"
 #include "word.hpp"
 
 namespace ieee32::op {
+namespace {
 
 using namespace ieee32::word;
-
-// For 24-bit significands x and y and r = x, or 2x when x < y, so that 1 <= r / y < 2: the 26
-// leading bits of r / y, q = floor(r * 2^25 / y) in [2^25, 2^26), with bit 0 set when the
-// division left a remainder (sticky).
-//
-// Without a division, for 32-bit cores: with Q = floor(2^47 / y) from the reciprocal's Newton
-// iteration, r * 2^25 / y = r * Q / 2^22 + r * (2^47 / y - Q) / 2^22, and the second term lies
-// in [0, 8) as r < 2^25, so floor(r * Q / 2^22) is q or up to 8 below it. The remainder
-// r * 2^25 - q * y is then below 9y < 2^28, so its low 32 bits, which need only 32-bit
-// products, are all of it, and a few subtractions of y finish q. r * Q < 2^49 comes from the
-// 12-bit halves, whose bounds hold for factors below 2^25 and 2^24 + 1.
-constexpr uint32_t divide_by_reciprocal(uint32_t r, uint32_t y) {
-    const uint32_t reciprocal = reciprocal_by_newton(y).q;
-    uint32_t q = static_cast<uint32_t>(multiply_by_halves(r, reciprocal) >> 22);
-    uint32_t rem = (r << 25) - q * y;
-    while (rem >= y) {
-        ++q;
-        rem -= y;
-    }
-    return q | (rem != 0 ? 1u : 0u);
-}
-
-// One 64-bit division where that is an instruction, the reciprocal elsewhere.
-constexpr uint32_t divide_significands(uint32_t r, uint32_t y) {
-    if constexpr (native_64_bit) {
-        const uint64_t n = uint64_t{r} << 25;
-        return static_cast<uint32_t>(n / y) | (n % y != 0 ? 1u : 0u);
-    } else {
-        return divide_by_reciprocal(r, y);
-    }
-}
-
-static_assert(divide_by_reciprocal(0xC00000u, 0x800000u) == 0x3000000u && divide_by_reciprocal(0x1000000u, 0xC00000u) == 0x2AAAAAB);
-static_assert(divide_by_reciprocal(0xFFFFFFu, 0x800001u) == divide_significands(0xFFFFFFu, 0x800001u) &&
-              divide_by_reciprocal(0x1FFFFFCu, 0xFFFFFFu) == divide_significands(0x1FFFFFCu, 0xFFFFFFu));
 
 inline uint32_t div(uint32_t a, uint32_t b) {
     const uint32_t sign = sign_of(a ^ b);
@@ -80,6 +45,7 @@ inline uint32_t div(uint32_t a, uint32_t b) {
     return pack_with_limits(sign, e < min_packed_exponent ? min_packed_exponent : e, round_to_nearest(m, 7));
 }
 
+}  // namespace
 }  // namespace ieee32::op
 
 #endif

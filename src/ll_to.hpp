@@ -6,12 +6,13 @@
 #ifndef IEEE32_SRC_LL_TO_HPP
 #define IEEE32_SRC_LL_TO_HPP
 
-#include <bit>
-#include <cstdint>
+#include <stdint.h>
 
+#include "forms.hpp"
 #include "word.hpp"
 
 namespace ieee32::op {
+namespace {
 
 using namespace ieee32::word;
 
@@ -34,7 +35,7 @@ constexpr uint32_t ll_to(int64_t n) {
     const uint32_t sign = n < 0 ? sign_bit : 0;
     // Two's complement negation in unsigned arithmetic, so that -2^63 has magnitude 2^63.
     const uint64_t a = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
-    return round_integer(sign, a, 63 - static_cast<uint32_t>(std::countl_zero(a)));
+    return round_integer(sign, a, 63 - count_leading_zeros(a));
 }
 
 static_assert(ll_to(1) == 0x3F800000u && ll_to(-3) == 0xC0400000u && ll_to(16777217) == 0x4B800000u);
@@ -42,6 +43,7 @@ static_assert(ll_to(16777219) == 0x4B800002u && ll_to(INT64_MIN) == 0xDF000000u)
 static_assert(ll_to(INT64_MAX) == 0x5F000000u && ll_to(-16777215) == 0xCB7FFFFFu);
 static_assert(round_integer(0, 0x8000008000000001u, 63) == 0x5F000001u && round_integer(0, ~uint64_t{0}, 63) == 0x5F800000u);
 
+}  // namespace
 }  // namespace ieee32::op
 
 #endif

@@ -5,41 +5,19 @@
 // least 2^-126 in magnitude. Departures: an exponent-field-0 operand is read with its hidden
 // bit, as (2^23 + f) * 2^-150; a product whose rounded magnitude is below 2^-126 is the zero
 // with the product's sign. NaN results are 0x7FC00000. One 32 x 32 -> 64-bit multiplication, or
-// on 32-bit cores four 12 x 12-bit ones.
+// on cores without one four 12 x 12-bit ones (forms.hpp).
 #ifndef IEEE32_SRC_MUL_HPP
 #define IEEE32_SRC_MUL_HPP
 
-#include <cstdint>
+#include <stdint.h>
 
+#include "forms.hpp"
 #include "word.hpp"
 
 namespace ieee32::op {
+namespace {
 
 using namespace ieee32::word;
-
-// The exact product of two 24-bit significands, 2^46 <= p < 2^48, from the products of their
-// 12-bit halves, each below 2^24, with every sum below 2^26: for 32-bit cores, which have no
-// 64-bit multiply (a Cortex-M0 would call a helper). The bounds hold as well for any x below
-// 2^25 and y up to 2^24 (products below 2^25, sums below 2^27), which the division uses.
-constexpr uint64_t multiply_by_halves(uint32_t x, uint32_t y) {
-    const uint32_t xh = x >> 12, xl = x & 0xFFFu, yh = y >> 12, yl = y & 0xFFFu;
-    const uint32_t middle = xh * yl + xl * yh;                 // weight 2^12, below 2^25
-    const uint32_t low = xl * yl + ((middle & 0xFFFu) << 12);  // weight 1, below 2^25
-    const uint32_t high = xh * yh + (middle >> 12) + (low >> 24);
-    return (uint64_t{high} << 24) | (low & 0xFFFFFFu);
-}
-
-static_assert(multiply_by_halves(0xFFFFFFu, 0xFFFFFFu) == 0xFFFFFE000001u);
-static_assert(multiply_by_halves(0x800000u, 0x800000u) == uint64_t{1} << 46);
-
-// One 64-bit multiplication where that is an instruction, the halves elsewhere.
-constexpr uint64_t multiply_significands(uint32_t x, uint32_t y) {
-    if constexpr (native_64_bit) {
-        return uint64_t{x} * y;
-    } else {
-        return multiply_by_halves(x, y);
-    }
-}
 
 inline uint32_t mul(uint32_t a, uint32_t b) {
     const uint32_t sign = sign_of(a ^ b);
@@ -67,6 +45,7 @@ inline uint32_t mul(uint32_t a, uint32_t b) {
     return pack_with_limits(sign, e, round_to_nearest(p, 24));
 }
 
+}  // namespace
 }  // namespace ieee32::op
 
 #endif

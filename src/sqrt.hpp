@@ -4,19 +4,19 @@
 #ifndef IEEE32_SRC_SQRT_HPP
 #define IEEE32_SRC_SQRT_HPP
 
-#include <cstdint>
+#include <stdint.h>
 
-#include "inv.hpp"
-#include "mul.hpp"
+#include "forms.hpp"
 #include "word.hpp"
 
 namespace ieee32::op {
+namespace {
 
 using namespace ieee32::word;
 
 // One digit of the root: the remainder with the next two radicand bits brought down, against
-// four times the root so far plus one. (A mask instead of the branch took a Cortex-M0 from 452
-// to 586 cycles a root and x86-64 from 61 to 85 ns over consecutive words.)
+// four times the root so far plus one. A branch, not a mask: the digits of consecutive roots
+// are predictable enough, and the mask measured slower on both the Cortex-M0 and x86-64.
 constexpr void root_digit(uint32_t &root, uint32_t &rem, uint32_t bits) {
     rem = (rem << 2) | bits;
     const uint32_t trial = (root << 2) | 1;
@@ -24,26 +24,6 @@ constexpr void root_digit(uint32_t &root, uint32_t &rem, uint32_t bits) {
     if (rem >= trial) {
         rem -= trial;
         root |= 1;
-    }
-}
-
-// floor(n / s) for n < 2^26 and 2^12 <= s < 2^13: a 32-bit division on 64-bit targets; on
-// 32-bit cores, which may have no divide instruction (a Cortex-M0 has none), through the
-// reciprocal: Q = floor(2^36 / s) from Newton's 2^47 / (s * 2^11), and floor((n / 4) * Q /
-// 2^34) is the quotient or at most 2 below it (two bits of n and the reciprocal's fraction
-// dropped, each worth less than one), which the exact 32-bit remainder corrects.
-constexpr uint32_t divide_small_by_reciprocal(uint32_t n, uint32_t s) {
-    const uint32_t reciprocal = reciprocal_by_newton(s << 11).q;
-    uint32_t q = static_cast<uint32_t>(multiply_by_halves(n >> 2, reciprocal) >> 34);
-    for (uint32_t r = n - q * s; r >= s; r -= s) ++q;
-    return q;
-}
-
-constexpr uint32_t divide_root_remainder(uint32_t n, uint32_t s) {
-    if constexpr (native_64_bit) {
-        return n / s;
-    } else {
-        return divide_small_by_reciprocal(n, s);
     }
 }
 
@@ -65,6 +45,7 @@ constexpr uint32_t root_of_significand(uint32_t M) {
     return root | (rem != 0 ? 1u : 0u);
 }
 
+}  // namespace
 }  // namespace ieee32::op
 
 #endif

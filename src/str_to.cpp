@@ -15,20 +15,16 @@
 // fraction digits after the 18th weigh below 10^-18 and are ignored.
 #include "ieee32/ieee32.h"
 
-#include <algorithm>
-#include <cstddef>
-#include <cstring>
+#include <stddef.h>
+#include <stdint.h>
+#include <string.h>
 
-#include "add.hpp"
 #include "decimal.hpp"
-#include "inv.hpp"
-#include "ll_to.hpp"
-#include "mul.hpp"
+#include "forms.hpp"
 #include "word.hpp"
 
 using namespace ieee32::word;
 using namespace ieee32::decimal;
-namespace op = ieee32::op;
 
 namespace {
 
@@ -43,40 +39,13 @@ struct Number {
     uint32_t k;
 };
 
-// Up to `limit` digits from text[count] on, accumulated into value: one by one on a 64-bit
-// target; on a 32-bit core, which has no 64-bit multiply and would call a helper for each
-// digit's times ten, up to nine at a time in 32 bits (10^9 < 2^32), joined to the value once.
-uint64_t read_digits(const char *text, size_t &count, size_t limit, uint64_t value) {
-    if constexpr (native_64_bit) {
-        for (; count < limit; ++count) {
-            const uint32_t d = digit_value(text[count]);
-            if (d > 9) break;
-            value = value * 10 + d;
-        }
-        return value;
-    } else {
-        while (count < limit) {
-            uint32_t group = 0, scale = 1;
-            const size_t group_end = std::min<size_t>(limit, count + limb_digits);
-            for (; count < group_end; ++count) {
-                const uint32_t d = digit_value(text[count]);
-                if (d > 9) return value == 0 ? group : value * scale + group;
-                group = group * 10 + d;
-                scale *= 10;
-            }
-            value = value == 0 ? group : value * scale + group;
-        }
-        return value;
-    }
-}
-
 // The integer and fraction digits after the sign. Returns false where there is neither an
 // integer digit nor a '.' followed by a digit.
 bool scan_number(const char *text, Number &number) {
     // The first 18 integer digits cannot overflow a signed 64-bit integer; from the 19th on
     // each is checked, and once one does not fit, it and every digit after it are counted.
     size_t count = 0;
-    number.integer = read_digits(text, count, unchecked_integer_digits, 0);
+    number.integer = read_digits(text, count, unchecked_integer_digits);
     number.dropped = 0;
     if (count == unchecked_integer_digits) {
         for (uint32_t d = digit_value(text[count]); d <= 9; d = digit_value(text[++count])) {
@@ -84,7 +53,7 @@ bool scan_number(const char *text, Number &number) {
             const bool fits = number.integer < largest_integer / 10 ||
                               (number.integer == largest_integer / 10 && d <= largest_integer % 10);
             if (number.dropped == 0 && fits) {
-                number.integer = number.integer * 10 + d;
+                number.integer = times_ten(number.integer) + d;
             } else {
                 ++number.dropped;
             }
@@ -99,7 +68,7 @@ bool scan_number(const char *text, Number &number) {
     number.k = 0;
     if (text[0] == '.' && digit_value(text[1]) <= 9) {
         size_t k = 0;
-        number.fraction = read_digits(text + 1, k, max_fraction_digits, 0);
+        number.fraction = read_digits(text + 1, k, max_fraction_digits);
         number.k = static_cast<uint32_t>(k);
         return true;
     }
@@ -108,10 +77,10 @@ bool scan_number(const char *text, Number &number) {
 
 // I + F * (1 / D) in binary32, with the sign set last.
 uint32_t value_of(const Number &number) {
-    uint32_t whole = op::ll_to(static_cast<int64_t>(number.integer));
+    uint32_t whole = ll_to_ieee32(static_cast<int64_t>(number.integer));
     for (uint64_t dropped = number.dropped; dropped > 0 && !is_infinity(whole);) {
-        const auto step = static_cast<uint32_t>(std::min<uint64_t>(dropped, max_fraction_digits));
-        whole = op::mul(whole, power_of_ten_word(power_of_ten(step), step));
+        const auto step = static_cast<uint32_t>(dropped < max_fraction_digits ? dropped : max_fraction_digits);
+        whole = ieee32_mul_u(whole, power_of_ten_word(power_of_ten(step), step));
         dropped -= step;
     }
 
@@ -119,10 +88,10 @@ uint32_t value_of(const Number &number) {
     // integer part of +0 the sum is the product itself (0 + b is b, bit for bit).
     uint32_t sum = whole;
     if (number.k > 0) {
-        const uint32_t fw = op::ll_to(static_cast<int64_t>(number.fraction));
+        const uint32_t fw = ll_to_ieee32(static_cast<int64_t>(number.fraction));
         const uint32_t dw = power_of_ten_word(power_of_ten(number.k), number.k);
-        const uint32_t product = op::mul(fw, op::inv(dw));
-        sum = whole == 0 ? product : op::add(whole, product);
+        const uint32_t product = ieee32_mul_u(fw, ieee32_inv_u(dw));
+        sum = whole == 0 ? product : ieee32_add_u(whole, product);
     }
     return magnitude(sum) | (number.negative ? sign_bit : 0);
 }
@@ -147,7 +116,7 @@ uint32_t str_to_ieee32(const char *text) {
                                          {"Inf", positive_infinity},  {"inf", positive_infinity},
                                          {"-Inf", negative_infinity}, {"-inf", negative_infinity}};
         for (const Word &w : words) {
-            if (std::strncmp(text, w.prefix, std::strlen(w.prefix)) == 0) return w.value;
+            if (strncmp(text, w.prefix, strlen(w.prefix)) == 0) return w.value;
         }
     }
 

@@ -6,12 +6,12 @@
 #ifndef IEEE32_SRC_TO_LL_HPP
 #define IEEE32_SRC_TO_LL_HPP
 
-#include <algorithm>
-#include <cstdint>
+#include <stdint.h>
 
 #include "word.hpp"
 
 namespace ieee32::op {
+namespace {
 
 using namespace ieee32::word;
 
@@ -28,13 +28,15 @@ inline int64_t to_ll(uint32_t y) {
     // (|y| < 1, zeros and subnormals included) the right shift, clamped to 63, leaves 0, so
     // those need no test of their own.
     const uint64_t m = significand(y);
-    const uint64_t magnitude = (m << 39) >> std::min<uint32_t>(two_to_63_field - 1 - e, 63);
+    const uint32_t shift = two_to_63_field - 1 - e;
+    const uint64_t magnitude = (m << 39) >> (shift < 63 ? shift : 63);
     // Negated by mask, not by branch: signs of mixed data are a coin toss. The magnitude is
     // below 2^63, so the negation stays in range.
     const uint64_t negate = 0 - uint64_t{y >> 31};
     return static_cast<int64_t>((magnitude ^ negate) - negate);
 }
 
+}  // namespace
 }  // namespace ieee32::op
 
 #endif

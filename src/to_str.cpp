@@ -23,19 +23,16 @@
 // printf conversions they have, and this needs no division.
 #include "ieee32/ieee32.h"
 
-#include <algorithm>
-#include <cstring>
+#include <stddef.h>
+#include <stdint.h>
+#include <string.h>
 
-#include "add.hpp"
 #include "decimal.hpp"
-#include "ll_to.hpp"
-#include "mul.hpp"
-#include "to_ll.hpp"
+#include "forms.hpp"
 #include "word.hpp"
 
 using namespace ieee32::word;
 using namespace ieee32::decimal;
-namespace op = ieee32::op;
 
 namespace {
 
@@ -51,7 +48,7 @@ struct Digits {
 // The n fraction digits of f < 10^n, zero-padded, backwards from end.
 char *write_fraction_backwards(char *end, const Limbs &f, uint32_t n) {
     char *start = write_limbs_backwards(end, f);
-    while (end - start < static_cast<std::ptrdiff_t>(n)) *--start = '0';
+    while (end - start < static_cast<ptrdiff_t>(n)) *--start = '0';
     return start;
 }
 
@@ -61,7 +58,7 @@ Digits digits_of(uint32_t x, uint32_t n) {
     // Exact up to 10^10; rounded above, while the digits below are the exact integer's.
     const uint32_t scale_word = power_of_ten_word(power_of_ten(n), n);
 
-    const uint32_t t = op::add(op::mul(x, scale_word), one_half);
+    const uint32_t t = ieee32_add_u(ieee32_mul_u(x, scale_word), one_half);
     if (t < two_to_63) {
         // v = trunc(T): its last n digits are the fraction, zero-padded when v has fewer.
         // Padded to n + 1 digits, so that at least one is an integer digit; the writer adds no
@@ -78,10 +75,10 @@ Digits digits_of(uint32_t x, uint32_t n) {
     Limbs integer = integer_limbs(x);
     uint32_t rest = 0;
     if (exponent_field(x) < integer_field) {
-        const uint32_t whole = op::ll_to(op::to_ll(x));
-        rest = op::add(x, whole | sign_bit);
+        const uint32_t whole = ll_to_ieee32(ieee32_to_ll(x));
+        rest = ieee32_add_u(x, whole | sign_bit);
     }
-    Limbs fraction = integer_limbs(op::add(op::mul(rest, scale_word), one_half));
+    Limbs fraction = integer_limbs(ieee32_add_u(ieee32_mul_u(rest, scale_word), one_half));
     if (at_least_power_of_ten(fraction, n)) {  // the fraction rounded up to a whole unit
         subtract_power_of_ten(fraction, n);
         increment(integer);
@@ -100,13 +97,13 @@ struct Output {
     size_t room;  // characters left, the NUL's included
 
     void put(const char *from, size_t length) {
-        const size_t k = std::min(length, room - 1);
+        const size_t k = length < room - 1 ? length : room - 1;
         for (size_t i = 0; i < k; ++i) out[i] = from[i];
         out += k;
         room -= k;
     }
     void fill(char c, size_t count) {
-        const size_t k = std::min(count, room - 1);
+        const size_t k = count < room - 1 ? count : room - 1;
         for (size_t i = 0; i < k; ++i) out[i] = c;
         out += k;
         room -= k;
@@ -115,7 +112,7 @@ struct Output {
 
 size_t write_word(char *buf, size_t size, const char *word) {
     Output o{buf, size};
-    o.put(word, std::strlen(word));
+    o.put(word, strlen(word));
     *o.out = '\0';
     return static_cast<size_t>(o.out - buf);
 }
@@ -129,15 +126,15 @@ size_t ieee32_to_str(char *buf, size_t size, uint32_t x, uint16_t min_width,
     if (x == positive_infinity) return write_word(buf, size, "Inf");   // +inf
     if (x == negative_infinity) return write_word(buf, size, "-Inf");  // -inf
 
-    const uint32_t n = std::min<uint32_t>(frac_digits, max_fraction_digits);
+    const uint32_t n = frac_digits < max_fraction_digits ? frac_digits : max_fraction_digits;
     const Digits d = digits_of(magnitude(x), n);
 
     // The '-' goes in only when a character is left for the NUL after it. The integer digits
     // not fitting (with their NUL) is the one cut that is reported.
     Output o{buf, size};
-    if (sign_of(x) && size != 1) o.put("-", 1);
-    const size_t width = std::max<size_t>(min_width, 1);
-    const size_t integer_width = std::max(width, d.integer_length);
+    if (sign_of(x)) o.put("-", 1);
+    const size_t width = min_width > 0 ? min_width : 1;
+    const size_t integer_width = width > d.integer_length ? width : d.integer_length;
     const bool integer_cut = integer_width >= o.room;
     o.fill('0', integer_width - d.integer_length);
     o.put(d.integer, d.integer_length);

@@ -4,12 +4,13 @@
 #ifndef IEEE32_SRC_U_TO_HPP
 #define IEEE32_SRC_U_TO_HPP
 
-#include <bit>
-#include <cstdint>
+#include <stdint.h>
 
+#include "forms.hpp"
 #include "word.hpp"
 
 namespace ieee32::op {
+namespace {
 
 using namespace ieee32::word;
 
@@ -19,7 +20,7 @@ constexpr uint32_t u_to(uint32_t a) {
     // Leading bit p moved to bit 31, then to 30 for the rounding step with the bit pushed out
     // folded into bit 0: 24 bits kept, 7 discarded (all zeros when p <= 23, so small integers
     // are exact). The exponent field is p + 127, at most 158.
-    const auto p = 31 - static_cast<uint32_t>(std::countl_zero(a));
+    const auto p = 31 - count_leading_zeros(a);
     const uint32_t top = a << (31 - p);
     return pack(0, p + exponent_bias, round_to_nearest((top >> 1) | (top & 1), 7));
 }
@@ -27,6 +28,7 @@ constexpr uint32_t u_to(uint32_t a) {
 static_assert(u_to(1) == 0x3F800000u && u_to(16777217) == 0x4B800000u && u_to(16777219) == 0x4B800002u);
 static_assert(u_to(0xFFFFFFFFu) == 0x4F800000u && u_to(0x80000000u) == 0x4F000000u && u_to(0x80000081u) == 0x4F000001u);
 
+}  // namespace
 }  // namespace ieee32::op
 
 #endif

@@ -4,11 +4,10 @@
 // so no integer yields an infinity. The rounding is the signed conversion's.
 #include "ieee32/ieee32.h"
 
-#include <bit>
-
+#include "forms.hpp"
 #include "ll_to.hpp"
 
 [[gnu::flatten]] uint32_t ull_to_ieee32(uint64_t n) {
     if (n == 0) return 0;  // 0 -> +0
-    return ieee32::op::round_integer(0, n, 63 - static_cast<uint32_t>(std::countl_zero(n)));
+    return ieee32::op::round_integer(0, n, 63 - ieee32::word::count_leading_zeros(n));
 }

@@ -3,16 +3,22 @@
 // words and gates, and the one rounding and packing step. Not installed.
 //
 // The operations are written once each, as inline functions in their own headers (add.hpp,
-// mul.hpp, ...), and exported by a .cpp of the same name, flattened so that the exported
-// function is the body itself, not a call to it. The text functions call the same inline
-// functions, and the compiler decides there: built for speed it inlines them, built for size
-// it keeps one out-of-line copy that both text functions share.
+// mul.hpp, ...), and exported by a .cpp of the same name. One rule for [[gnu::flatten]]: every
+// exported arithmetic or conversion function carries it, so that the exported function is the
+// body itself, not a call to it (at -Os GCC would otherwise keep the inline body out of line
+// behind a push/bl/pop wrapper, about 11 cycles a call on a Cortex-M0). The text functions do
+// not: they call the exported functions, so that an image holds each body once.
+//
+// Everything in the private headers has internal linkage (an unnamed namespace): the archive
+// defines the public functions and nothing else, so no program's own symbol can replace a
+// piece of the library.
 #ifndef IEEE32_SRC_WORD_HPP
 #define IEEE32_SRC_WORD_HPP
 
-#include <cstdint>
+#include <stdint.h>
 
 namespace ieee32::word {
+namespace {
 
 //  31 | 30 .. 23 | 22 .. 0
 // sign| exponent | fraction
@@ -63,14 +69,6 @@ static_assert(exponent_field(positive_infinity) == max_exponent_field + 1);
 static_assert(one_half == (exponent_bias - 1) << 23 && two_to_126 == (exponent_bias + 126) << 23);
 static_assert(two_to_63_field == exponent_bias + 63 && integer_field == exponent_bias + 23);
 
-// Whether 64-bit multiplication and division are single instructions of the target. Where they
-// are not (32-bit cores: a Cortex-M0 has neither, nor a 32-bit divide), the compiler calls a
-// library helper for each, so the few steps that would use them (the product of two
-// significands, the reciprocal's quotient, the formatter's limbs) have a form in 32-bit
-// multiplications and comparisons too. Both forms give the same bits; the tests check the one
-// of each build, and the emulated Cortex-M runs compare the 32-bit forms with the host's.
-inline constexpr bool native_64_bit = sizeof(void *) >= 8;
-
 // The one rounding step of every operation that rounds. m holds the exact result's
 // significand with its leading bit at 23 + drop; the low `drop` bits are discarded, and where
 // the caller cut bits below m it folded them into bit 0 (sticky):
@@ -108,8 +106,7 @@ static_assert((uint64_t{max_packed_exponent + 127} << 23) + (1u << 24) < uint64_
 
 // Packs like pack() for any e in that range, with both limits applied to the rounded result: an
 // exponent field of 255 or more is the infinity of the sign, one of 0 or less the zero of the
-// sign (no subnormals). The
-// packed word biased by 128 in the exponent, ((e + 127) << 23) + r, never wraps and orders the
+// sign (no subnormals). The packed word biased by 128 in the exponent, ((e + 127) << 23) + r, never wraps and orders the
 // three outcomes:
 //   below 129 << 23                  exponent field 0 or less: underflow to the zero
 //   129 << 23 up to below 383 << 23  exponent field 1 .. 254: the result, less the bias
@@ -132,6 +129,7 @@ static_assert(pack_with_limits(sign_bit, max_packed_exponent, 0x1000000u) == neg
 static_assert(pack_with_limits(sign_bit, 0, 0xFFFFFFu) == sign_bit && pack_with_limits(0, 0, 0x1000000u) == 0x00800000u);
 static_assert(pack_with_limits(0, min_packed_exponent, 0x800000u) == 0 && pack_with_limits(0, 1, 0x800000u) == 0x00800000u);
 
+}  // namespace
 }  // namespace ieee32::word
 
 #endif

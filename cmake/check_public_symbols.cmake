@@ -1,0 +1,27 @@
+# SPDX-License-Identifier: MIT
+# cmake -DNM=nm -DLIBRARY=libieee32.a -DHEADER=ieee32.h -P check_public_symbols.cmake
+# Fails when the library defines a global symbol that the public header does not declare: an
+# internal helper with external linkage could be replaced, without a word from the linker, by a
+# program's own symbol of the same name.
+execute_process(COMMAND ${NM} -g --defined-only ${LIBRARY} OUTPUT_VARIABLE defined RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${NM} failed on ${LIBRARY}")
+endif()
+file(READ ${HEADER} header)
+string(REGEX MATCHALL "[0-9a-fA-F]+ [A-Za-z] [^\n]+" lines "${defined}")
+set(count 0)
+set(stray "")
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "^[0-9a-fA-F]+ [A-Za-z] " "" name "${line}")
+  math(EXPR count "${count} + 1")
+  if(NOT header MATCHES "[^A-Za-z0-9_]${name}\\(")
+    string(APPEND stray "  ${line}\n")
+  endif()
+endforeach()
+if(stray)
+  message(FATAL_ERROR "${LIBRARY} defines global symbols that ${HEADER} does not declare:\n${stray}")
+endif()
+if(count EQUAL 0)
+  message(FATAL_ERROR "no global symbol found in ${LIBRARY}")
+endif()
+message(STATUS "${LIBRARY} defines ${count} global symbols, each declared in ${HEADER}")

@@ -1,0 +1,411 @@
+// SPDX-License-Identifier: MIT
+// The steps that have a wide and a narrow form, and the target capabilities that choose
+// between them. Not installed.
+//
+// A wide form is one instruction on some targets and a library helper call on others: a
+// Cortex-M0 has no 32 x 32 -> 64-bit multiply, no divide and no leading-zero count, and would
+// call a helper (with a 256-byte table, for the count) for each. The capabilities are read
+// here, once, from the compiler's predefined macros; every step below picks its form with
+// `if constexpr` on them, and both forms of a step give the same bits: the tests hold each
+// narrow form against the wide one, and configuring with IEEE32_NARROW_FORMS=ON runs the whole
+// suite on the narrow forms of a host that has the wide ones.
+#ifndef IEEE32_SRC_FORMS_HPP
+#define IEEE32_SRC_FORMS_HPP
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include "word.hpp"
+
+namespace ieee32::target {
+namespace {
+
+#if defined(IEEE32_NARROW_FORMS)
+inline constexpr bool narrow_forms = true;
+#else
+inline constexpr bool narrow_forms = false;
+#endif
+
+// A 32 x 32 -> 64-bit multiply instruction: x86 (MUL), AArch64, Arm state and Thumb-2 (UMULL:
+// ARMv7-A, ARMv7-M, ARMv8-M Mainline, not Thumb-1 cores such as the Cortex-M0), RISC-V with M
+// (MULHU) or 64-bit registers, z/Architecture.
+inline constexpr bool has_wide_multiply = !narrow_forms &&
+#if defined(__x86_64__) || defined(__i386__) || defined(__aarch64__) || defined(__s390x__) || \
+    (defined(__arm__) && (!defined(__thumb__) || defined(__thumb2__))) ||                     \
+    defined(__riscv_mul) || (defined(__riscv_xlen) && __riscv_xlen == 64) || defined(__powerpc64__)
+                                          true;
+#else
+                                          false;
+#endif
+
+// A 32-bit divide instruction: ARMv7-M, ARMv7-A with the divide extension (both reported by
+// __ARM_FEATURE_IDIV), RISC-V with M, x86 and every 64-bit target here.
+inline constexpr bool has_divide_32 = !narrow_forms &&
+#if defined(__x86_64__) || defined(__i386__) || defined(__aarch64__) || defined(__s390x__) || \
+    defined(__ARM_FEATURE_IDIV) || defined(__riscv_div) || defined(__powerpc64__)
+                                      true;
+#else
+                                      false;
+#endif
+
+// 64-bit registers, so 64-bit division (and a 64-bit division by a constant, which is then a
+// multiplication) is an instruction.
+inline constexpr bool has_divide_64 = !narrow_forms &&
+#if defined(__x86_64__) || defined(__aarch64__) || defined(__s390x__) || defined(__powerpc64__) || \
+    (defined(__riscv_xlen) && __riscv_xlen == 64)
+                                      true;
+#else
+                                      false;
+#endif
+
+// A count-leading-zeros instruction: x86 (BSR), AArch64, Arm from ARMv5 except Thumb-1
+// (__ARM_FEATURE_CLZ), RISC-V with Zbb, z/Architecture (FLOGR), Power.
+inline constexpr bool has_count_leading_zeros = !narrow_forms &&
+#if defined(__x86_64__) || defined(__i386__) || defined(__aarch64__) || defined(__s390x__) || \
+    defined(__ARM_FEATURE_CLZ) || defined(__riscv_zbb) || defined(__powerpc__)
+                                                true;
+#else
+                                                false;
+#endif
+
+}  // namespace
+}  // namespace ieee32::target
+
+namespace ieee32::word {
+namespace {
+
+// The leading zeros of x != 0 without the instruction, a table or a helper: three halving steps
+// leave a non-zero top nibble t, whose own leading zeros (3 for 1, 2 for 2 and 3, 1 for 4 to 7,
+// 0 from 8 on) sit two bits each in one constant, at bit 2t. Unrolled, as the steps are few and
+// a loop costs a Cortex-M0 as much again.
+constexpr uint32_t count_leading_zeros_by_search(uint32_t x) {
+    uint32_t n = 0;
+    if (x >> 16 == 0) {
+        n = 16;
+        x <<= 16;
+    }
+    if (x >> 24 == 0) {
+        n += 8;
+        x <<= 8;
+    }
+    if (x >> 28 == 0) {
+        n += 4;
+        x <<= 4;
+    }
+    return n + ((0x55ACu >> ((x >> 27) & 0x1Eu)) & 3u);
+}
+
+static_assert(count_leading_zeros_by_search(1u) == 31 && count_leading_zeros_by_search(0x80000000u) == 0 &&
+              count_leading_zeros_by_search(0x00FFFFFFu) == 8 && count_leading_zeros_by_search(0x00010000u) == 15);
+
+constexpr uint32_t count_leading_zeros(uint32_t x) {
+    if constexpr (target::has_count_leading_zeros) {
+        return static_cast<uint32_t>(__builtin_clz(x));
+    } else {
+        return count_leading_zeros_by_search(x);
+    }
+}
+
+// One count of the upper word, or of the lower one when the upper is 0.
+constexpr uint32_t count_leading_zeros(uint64_t x) {
+    const auto high = static_cast<uint32_t>(x >> 32);
+    const uint32_t word = high != 0 ? high : static_cast<uint32_t>(x);
+    return (high != 0 ? 0 : 32) + count_leading_zeros(word);
+}
+
+static_assert(count_leading_zeros(uint64_t{1}) == 63 && count_leading_zeros(uint64_t{1} << 40) == 23);
+
+}  // namespace
+}  // namespace ieee32::word
+
+namespace ieee32::op {
+namespace {
+
+using namespace ieee32::word;
+
+// The exact product of two 24-bit significands, 2^46 <= p < 2^48, from the products of their
+// 12-bit halves, each below 2^24, with every sum below 2^26. The bounds hold as well for any x
+// below 2^25 and y up to 2^24 + 1 (products below 2^25, sums below 2^27), which the division
+// and the root's step use.
+constexpr uint64_t multiply_by_halves(uint32_t x, uint32_t y) {
+    const uint32_t xh = x >> 12, xl = x & 0xFFFu, yh = y >> 12, yl = y & 0xFFFu;
+    const uint32_t middle = xh * yl + xl * yh;                 // weight 2^12, below 2^25
+    const uint32_t low = xl * yl + ((middle & 0xFFFu) << 12);  // weight 1, below 2^25
+    const uint32_t high = xh * yh + (middle >> 12) + (low >> 24);
+    return (uint64_t{high} << 24) | (low & 0xFFFFFFu);
+}
+
+static_assert(multiply_by_halves(0xFFFFFFu, 0xFFFFFFu) == 0xFFFFFE000001u);
+static_assert(multiply_by_halves(0x800000u, 0x800000u) == uint64_t{1} << 46);
+
+// x * y for x below 2^25 and y up to 2^24 + 1.
+constexpr uint64_t multiply_significands(uint32_t x, uint32_t y) {
+    if constexpr (target::has_wide_multiply) {
+        return uint64_t{x} * y;
+    } else {
+        return multiply_by_halves(x, y);
+    }
+}
+
+// q = floor(2^47 / m) and r = 2^47 - q * m for 2^23 <= m < 2^24; q lies in (2^23, 2^24].
+struct Quotient {
+    uint32_t q, r;
+};
+
+constexpr Quotient reciprocal_by_newton(uint32_t m) {
+    // y estimates 2^31 / a for the leading 16 bits a of m, first by the line through the
+    // interval's ends, 48/17 - 32/17 * t for t = a / 2^16 (relative error below 1/17), then by
+    // two Newton steps y += y * (2^31 - a * y) / 2^31 (below 2^-14 with the truncations).
+    // a * y stays below 2^32 and the error terms are below 2^27, so every step is a 32-bit
+    // multiplication of small enough numbers; the signed products stay below 2^27.
+    const uint32_t a = m >> 8;
+    uint32_t y = 92521u - ((a * 61681u) >> 16);
+    for (int step = 0; step < 2; ++step) {
+        const auto e = static_cast<int32_t>(0x80000000u - a * y);
+        y = static_cast<uint32_t>(static_cast<int32_t>(y) + ((static_cast<int32_t>(y) * (e >> 16)) >> 15));
+    }
+
+    // Now y ~ 2^39 / m: one Newton step on the whole of m, q = y * 2^8 + y * e / 2^31 with
+    // e = 2^39 - m * y. |e| < 2^26, so its low 32 bits, which need no more than m * y modulo
+    // 2^32 (2^39 is 0 there), are e itself; the product y * (e >> 11) stays below 2^30. The
+    // estimate is floor(2^47 / m) or one less, checked for every m; the exact remainder, again
+    // modulo 2^32 as it is below 2^25, tells which.
+    const auto e = static_cast<int32_t>(0u - m * y);
+    uint32_t q = (y << 8) + static_cast<uint32_t>((static_cast<int32_t>(y) * (e >> 11)) >> 20);
+    uint32_t r = 0u - q * m;
+    if (r >= m) {
+        ++q;
+        r -= m;
+    }
+    return {q, r};
+}
+
+static_assert([] {
+    constexpr uint32_t samples[] = {0x800000u, 0x800001u, 0xAAAAABu, 0xC00000u, 0xFFFFFEu, 0xFFFFFFu};
+    for (uint32_t m : samples) {
+        const Quotient q = reciprocal_by_newton(m);
+        if (q.q != (uint64_t{1} << 47) / m || q.r != (uint64_t{1} << 47) % m) return false;
+    }
+    return true;
+}());
+
+// floor(2^47 / m): one 64-bit division where that is an instruction, Newton's iteration
+// elsewhere.
+constexpr Quotient reciprocal_of_significand(uint32_t m) {
+    if constexpr (target::has_divide_64) {
+        constexpr uint64_t dividend = uint64_t{1} << 47;
+        return {static_cast<uint32_t>(dividend / m), static_cast<uint32_t>(dividend % m)};
+    } else {
+        return reciprocal_by_newton(m);
+    }
+}
+
+// For 24-bit significands x and y and r = x, or 2x when x < y, so that 1 <= r / y < 2: the 26
+// leading bits of r / y, q = floor(r * 2^25 / y) in [2^25, 2^26), with bit 0 set when the
+// division left a remainder (sticky).
+//
+// Without a 64-bit division: with Q = floor(2^47 / y) from the reciprocal's Newton iteration,
+// r * 2^25 / y = r * Q / 2^22 + r * (2^47 / y - Q) / 2^22, and the second term lies in [0, 8)
+// as r < 2^25, so floor(r * Q / 2^22) is q or up to 8 below it. The remainder r * 2^25 - q * y
+// is then below 9y < 2^28, so its low 32 bits, which need only 32-bit products, are all of it,
+// and a few subtractions of y finish q. r * Q < 2^49 is multiply_significands' product.
+constexpr uint32_t divide_by_reciprocal(uint32_t r, uint32_t y) {
+    const uint32_t reciprocal = reciprocal_by_newton(y).q;
+    uint32_t q = static_cast<uint32_t>(multiply_significands(r, reciprocal) >> 22);
+    uint32_t rem = (r << 25) - q * y;
+    while (rem >= y) {
+        ++q;
+        rem -= y;
+    }
+    return q | (rem != 0 ? 1u : 0u);
+}
+
+constexpr uint32_t divide_significands(uint32_t r, uint32_t y) {
+    if constexpr (target::has_divide_64) {
+        const uint64_t n = uint64_t{r} << 25;
+        return static_cast<uint32_t>(n / y) | (n % y != 0 ? 1u : 0u);
+    } else {
+        return divide_by_reciprocal(r, y);
+    }
+}
+
+static_assert(divide_by_reciprocal(0xC00000u, 0x800000u) == 0x3000000u && divide_by_reciprocal(0x1000000u, 0xC00000u) == 0x2AAAAAB);
+static_assert(divide_by_reciprocal(0xFFFFFFu, 0x800001u) == 0x3FFFFF5u && divide_by_reciprocal(0x1FFFFFCu, 0xFFFFFFu) == 0x3FFFFFBu);
+
+// floor(n / s) for n < 2^26 and 2^12 <= s < 2^13, the square root's step. Without a divide
+// instruction, through the reciprocal: Q = floor(2^36 / s) from Newton's 2^47 / (s * 2^11), and
+// floor((n / 4) * Q / 2^34) is the quotient or at most 2 below it (two bits of n and the
+// reciprocal's fraction dropped, each worth less than one), which the exact 32-bit remainder
+// corrects.
+constexpr uint32_t divide_small_by_reciprocal(uint32_t n, uint32_t s) {
+    const uint32_t reciprocal = reciprocal_by_newton(s << 11).q;
+    uint32_t q = static_cast<uint32_t>(multiply_significands(n >> 2, reciprocal) >> 34);
+    for (uint32_t r = n - q * s; r >= s; r -= s) ++q;
+    return q;
+}
+
+constexpr uint32_t divide_root_remainder(uint32_t n, uint32_t s) {
+    if constexpr (target::has_divide_32) {
+        return n / s;
+    } else {
+        return divide_small_by_reciprocal(n, s);
+    }
+}
+
+static_assert(divide_small_by_reciprocal((1u << 26) - 1, 4096) == ((1u << 26) - 1) / 4096 &&
+              divide_small_by_reciprocal(8191u * 8191u, 8191) == 8191);
+
+}  // namespace
+}  // namespace ieee32::op
+
+namespace ieee32::decimal {
+namespace {
+
+using namespace ieee32::word;
+
+// A decimal digit's value; every other character gives a value above 9 (unsigned wrap-around
+// for those below '0'), so one comparison both tests for a digit and reads it.
+constexpr uint32_t digit_value(char c) { return uint32_t{static_cast<unsigned char>(c)} - uint32_t{'0'}; }
+
+// A non-negative integer below 10^45 (2^128 < 10^39 needs five limbs of nine digits) in
+// base-10^9 limbs, least significant first; `count` limbs are in use, the top one non-zero
+// unless the value is 0 (then count is 1).
+inline constexpr uint32_t limb_base = 1000000000;  // 10^9 < 2^30
+inline constexpr uint32_t limb_digits = 9;
+
+struct Limbs {
+    uint32_t limb[5];
+    uint32_t count;
+};
+
+// d * 2^k, one doubling at a time: a limb below 10^9 doubled plus a carry of 1 is below
+// 2 * 10^9 + 1 < 2^31, so the carry out is one comparison.
+constexpr void double_limbs(Limbs &d, uint32_t k) {
+    for (; k > 0; --k) {
+        uint32_t carry = 0;
+        for (uint32_t i = 0; i < d.count; ++i) {
+            const uint32_t t = (d.limb[i] << 1) + carry;
+            carry = t >= limb_base ? 1u : 0u;
+            d.limb[i] = t - (carry ? limb_base : 0u);
+        }
+        if (carry) d.limb[d.count++] = 1;
+    }
+}
+
+// d * 2^k, up to 32 bits at a time in 64-bit arithmetic: a limb below 10^9 < 2^30 shifted by
+// 32 plus a carry below 2^32 stays below 2^62, and the division by the constant 10^9 is a
+// multiplication where 64-bit division is an instruction. The carry out of the top limb is
+// below 2^32 < 5 * 10^9.
+constexpr void shift_limbs(Limbs &d, uint32_t k) {
+    while (k > 0) {
+        const uint32_t s = k < 32 ? k : 32;
+        uint64_t carry = 0;
+        for (uint32_t i = 0; i < d.count; ++i) {
+            const uint64_t t = (uint64_t{d.limb[i]} << s) + carry;
+            d.limb[i] = static_cast<uint32_t>(t % limb_base);
+            carry = t / limb_base;
+        }
+        for (; carry != 0; carry /= limb_base) d.limb[d.count++] = static_cast<uint32_t>(carry % limb_base);
+        k -= s;
+    }
+}
+
+constexpr void shift_left(Limbs &d, uint32_t k) {
+    if constexpr (target::has_divide_64) {
+        shift_limbs(d, k);
+    } else {
+        double_limbs(d, k);
+    }
+}
+
+static_assert([] {
+    Limbs a = {{0xFFFFFFu, 0, 0, 0, 0}, 1}, b = a;
+    double_limbs(a, 104);
+    shift_limbs(b, 104);
+    for (uint32_t i = 0; i < 5; ++i) {
+        if (a.limb[i] != b.limb[i]) return false;
+    }
+    return a.count == b.count && a.count == 5;
+}());
+
+// x * y for any 32-bit x and y from four 16 x 16-bit products.
+constexpr uint64_t multiply_words_by_halves(uint32_t x, uint32_t y) {
+    const uint32_t xh = x >> 16, xl = x & 0xFFFFu, yh = y >> 16, yl = y & 0xFFFFu;
+    const uint32_t low = xl * yl;
+    // The terms of weight 2^16: two products below 2^32 each and a carry, so their sum takes
+    // 34 bits, and 64-bit additions are carry-chained instructions everywhere.
+    const uint64_t middle = uint64_t{xh * yl} + xl * yh + (low >> 16);
+    const uint32_t high = xh * yh + static_cast<uint32_t>(middle >> 16);  // below 2^32
+    return (uint64_t{high} << 32) | ((static_cast<uint32_t>(middle) & 0xFFFFu) << 16) | (low & 0xFFFFu);
+}
+
+static_assert(multiply_words_by_halves(0xFFFFFFFFu, 0xFFFFFFFFu) == 0xFFFFFFFE00000001u);
+static_assert(multiply_words_by_halves(999999999u, 1000000000u) == uint64_t{999999999} * 1000000000u);
+
+constexpr uint64_t multiply_words(uint32_t x, uint32_t y) {
+    if constexpr (target::has_wide_multiply) {
+        return uint64_t{x} * y;
+    } else {
+        return multiply_words_by_halves(x, y);
+    }
+}
+
+// x * 10 for x below 2^64 / 10 from the low word's product and the high word's, in 32 bits.
+constexpr uint64_t times_ten_by_words(uint64_t x) {
+    const auto high = static_cast<uint32_t>(x >> 32);
+    return multiply_words(static_cast<uint32_t>(x), 10) + (uint64_t{high * 10} << 32);
+}
+
+constexpr uint64_t times_ten(uint64_t x) {
+    if constexpr (target::has_wide_multiply) {
+        return x * 10;
+    } else {
+        return times_ten_by_words(x);
+    }
+}
+
+static_assert(times_ten_by_words(922337203685477580u) == 9223372036854775800u && times_ten_by_words(0xFFFFFFFFu) == 42949672950u);
+
+// Up to `limit` <= 18 digits from text[count] on, accumulated from 0: below 10^18. One by one,
+// for targets where a 64-bit times ten is a few instructions.
+constexpr uint64_t read_digits_one_by_one(const char *text, size_t &count, size_t limit) {
+    uint64_t value = 0;
+    for (; count < limit; ++count) {
+        const uint32_t d = digit_value(text[count]);
+        if (d > 9) break;
+        value = value * 10 + d;
+    }
+    return value;
+}
+
+// The same up to nine digits at a time in 32 bits (10^9 < 2^32), for cores without a wide
+// multiply, which would call a helper for each digit's times ten. The groups join in one
+// product of two words: the value before the second group holds nine digits, below 2^32.
+constexpr uint64_t read_digits_by_groups(const char *text, size_t &count, size_t limit) {
+    uint64_t value = 0;
+    while (count < limit) {
+        uint32_t group = 0, scale = 1;
+        const size_t group_end = limit - count < limb_digits ? limit : count + limb_digits;
+        for (; count < group_end; ++count) {
+            const uint32_t d = digit_value(text[count]);
+            if (d > 9) return multiply_words(static_cast<uint32_t>(value), scale) + group;
+            group = group * 10 + d;
+            scale *= 10;
+        }
+        value = multiply_words(static_cast<uint32_t>(value), scale) + group;
+    }
+    return value;
+}
+
+constexpr uint64_t read_digits(const char *text, size_t &count, size_t limit) {
+    if constexpr (target::has_wide_multiply) {
+        return read_digits_one_by_one(text, count, limit);
+    } else {
+        return read_digits_by_groups(text, count, limit);
+    }
+}
+
+}  // namespace
+}  // namespace ieee32::decimal
+
+#endif
