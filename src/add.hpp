@@ -28,27 +28,31 @@ inline uint32_t add(uint32_t a, uint32_t b) {
         if (is_zero(b)) return a;                                            // a + 0 = a
     }
 
-    // The major operand has the larger magnitude; comparing magnitudes orders the words by
-    // exponent field, then fraction. Its sign is the sum's (a's when the magnitudes are equal:
-    // then the signs are the same, or the sum cancels to +0).
-    const uint32_t opposite = (a ^ b) & sign_bit;
-    if (magnitude(b) > magnitude(a)) {
-        const uint32_t t = a;
-        a = b;
-        b = t;
+    // The magnitudes shifted left by one, the sign gone: comparing them orders the words by
+    // exponent field, then fraction. The major operand has the larger magnitude, x, and its sign
+    // is the sum's (a's when the magnitudes are equal: then the signs are the same, or the sum
+    // cancels to +0).
+    uint32_t x = a << 1, y = b << 1;
+    const bool opposite = static_cast<int32_t>(a ^ b) < 0;
+    const uint32_t major = y > x ? b : a;
+    if (y > x) {
+        const uint32_t t = x;
+        x = y;
+        y = t;
     }
 
     // From an exponent difference of 26 on the minor operand weighs below a quarter of the
     // major one's last unit, less than half the unit below it even where that is halved (a
     // power of two less something): the sum rounds to the major operand, whatever the signs.
-    const uint32_t d = exponent_field(a) - exponent_field(b);
-    if (d >= 26) return a;
+    const uint32_t e = x >> 24;
+    const uint32_t d = e - (y >> 24);
+    if (d >= 26) return major;
 
     // Both significands with the leading bit at 30, seven bits of room below for the aligned
     // minor operand, whose bits shifted out fold into the sticky bit 0:
     //   | 0 | hidden (30) | fraction (29 .. 7) | G R and sticky (6 .. 0) |
-    const uint32_t big = ((a << 8) | sign_bit) >> 1;
-    const uint32_t small = ((b << 8) | sign_bit) >> 1;
+    const uint32_t big = ((x << 7) | sign_bit) >> 1;
+    const uint32_t small = ((y << 7) | sign_bit) >> 1;
     const uint32_t aligned = small >> d;
     const uint32_t minor = aligned | (aligned << d != small ? 1u : 0u);
 
@@ -58,13 +62,18 @@ inline uint32_t add(uint32_t a, uint32_t b) {
     // an exponent difference of 2 or more, at 29 (one place up, exact: the sticky bit then stands
     // for all below); only a difference with an exponent difference of 0 or 1 can cancel more,
     // and that one is exact, so a leading-zero count finds its shift.
+    // The sum's sign and exponent field travel together, as a word's top nine bits: packing is
+    // then one shift and one addition.
+    uint32_t se = major >> 23;
     uint32_t m;
-    uint32_t e = exponent_field(a);
     if (!opposite) {
         m = big + minor;
         if (m >> 31) {
             m = (m >> 1) | (m & 1);
-            ++e;
+            // Only here can the sum pass the largest finite word before rounding: the
+            // infinity of the sign. Below, rounding can carry into exponent field 255 only with
+            // a zero fraction, which is that infinity too.
+            if (++se << 24 == 0xFF000000u) return se << 23;
         }
     } else {
         m = big - minor;
@@ -75,12 +84,11 @@ inline uint32_t add(uint32_t a, uint32_t b) {
             // above), so no rounding can lift it back into range: +0, no subnormal.
             if (shift >= e) return 0;
             m <<= shift;
-            e -= shift;
+            se -= shift;
         }
     }
 
-    // The exponent field lies in [1, 255]: pack() applies the one limit left, overflow.
-    return pack(sign_of(a), e, round_to_nearest(m, 7));
+    return ((se - 1) << 23) + round_to_nearest(m, 7);
 }
 
 }  // namespace
