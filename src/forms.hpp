@@ -147,6 +147,52 @@ constexpr uint64_t multiply_significands(uint32_t x, uint32_t y) {
     }
 }
 
+// The product of two 24-bit significands, 2^46 <= p < 2^48, rounded to its 24 leading bits,
+// nearest, ties to even: r in [2^23, 2^24], and top = 1 where p >= 2^47 (else the leading bit
+// is 46 and the kept bits start one lower).
+struct RoundedProduct {
+    uint32_t r, top;
+};
+
+// From the 12-bit halves, as p's 24 leading bits and the bits below left-aligned in a word, so
+// that no 64-bit value is built and taken apart on a core without 64-bit registers:
+//   | kept: 47 .. 24 | rest: 23 .. 0, at 31 .. 8 of its word |
+constexpr RoundedProduct round_product_by_halves(uint32_t x, uint32_t y) {
+    const uint32_t xh = x >> 12, xl = x & 0xFFFu, yh = y >> 12, yl = y & 0xFFFu;
+    const uint32_t middle = xh * yl + xl * yh;                 // weight 2^12, below 2^25
+    const uint32_t low = xl * yl + ((middle & 0xFFFu) << 12);  // weight 1, below 2^25
+    uint32_t kept = xh * yh + (middle >> 12) + (low >> 24);
+    uint32_t rest = low << 8;
+    const uint32_t top = kept >> 23;
+    if (!top) {
+        kept = (kept << 1) | (rest >> 31);
+        rest <<= 1;
+    }
+    return {round_to_nearest_split(kept, rest), top};
+}
+
+// From one 64-bit product: below 2^47 doubled, which puts the leading bit at 47 either way
+// (p + p: no variable shift), the 24 bits kept 47 .. 24 and all 24 below rounded off.
+constexpr RoundedProduct round_product_by_wide_multiply(uint32_t x, uint32_t y) {
+    uint64_t p = uint64_t{x} * y;
+    const auto top = static_cast<uint32_t>(p >> 47);
+    p += top ? 0 : p;
+    return {round_to_nearest(p, 24), top};
+}
+
+constexpr RoundedProduct round_product(uint32_t x, uint32_t y) {
+    if constexpr (target::has_wide_multiply) {
+        return round_product_by_wide_multiply(x, y);
+    } else {
+        return round_product_by_halves(x, y);
+    }
+}
+
+static_assert(round_product_by_halves(0xFFFFFFu, 0xFFFFFFu).r == 0xFFFFFEu && round_product_by_halves(0xFFFFFFu, 0xFFFFFFu).top == 1);
+static_assert(round_product_by_halves(0x800001u, 0x800001u).r == 0x800002u && round_product_by_halves(0x800001u, 0x800001u).top == 0);
+static_assert(round_product_by_wide_multiply(0xFFFFFFu, 0xFFFFFFu).r == 0xFFFFFEu &&
+              round_product_by_wide_multiply(0x800001u, 0x800001u).r == 0x800002u);
+
 // q = floor(2^47 / m) and r = 2^47 - q * m for 2^23 <= m < 2^24; q lies in (2^23, 2^24].
 struct Quotient {
     uint32_t q, r;

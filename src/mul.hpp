@@ -32,17 +32,15 @@ inline uint32_t mul(uint32_t a, uint32_t b) {
         if (is_infinity(a) || is_infinity(b)) return sign | positive_infinity;  // +-inf
     }
 
-    // A product below 2^47 doubled puts the leading bit at 47 either way (p + p: a constant
-    // shift, where a variable 64-bit shift is a helper call on a 32-bit core). The 24 bits kept
-    // are then 47 .. 24 and all 24 bits below take part in the rounding:
-    //   | kept: 47 .. 24 | discarded: 23 .. 0 |
-    uint64_t p = multiply_significands(significand(a), significand(b));
-    const auto top = static_cast<uint32_t>(p >> 47);
-    p += top ? 0 : p;
+    const uint32_t es = ea + eb;
+    const uint32_t base = sign + ((es - exponent_bias - 1) << 23);
+    const auto [r, top] = round_product(significand(a), significand(b));
 
-    // ea + eb - 127 + top lies in [-127, 382], pack_with_limits' range.
-    const auto e = static_cast<int32_t>(ea + eb + top) - static_cast<int32_t>(exponent_bias);
-    return pack_with_limits(sign, e, round_to_nearest(p, 24));
+    // ea + eb - 127 + top lies in [-127, 382], pack_with_limits' range. Its common range is
+    // packed here from a base made before the product, which frees registers across it.
+    const auto e = static_cast<int32_t>(es + top) - static_cast<int32_t>(exponent_bias);
+    if (static_cast<uint32_t>(e - 1) < max_exponent_field - 1) return base + (top << 23) + r;
+    return pack_with_limits(sign, e, r);
 }
 
 }  // namespace

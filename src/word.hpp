@@ -88,6 +88,18 @@ static_assert(round_to_nearest(0x40000041u, 7) == 0x800001u && round_to_nearest(
 static_assert(round_to_nearest(uint64_t{0x800000800000}, 24) == 0x800000u &&
               round_to_nearest(uint64_t{0x800001800000}, 24) == 0x800002u);
 
+// The same step for a result that comes in two words: `kept` its 24 leading bits, `rest` the
+// discarded part left-aligned (bit 31 worth half a unit of kept), with bit 0 clear. Then
+// rest | (kept & 1) is above half exactly when the discarded part is above half, or is half
+// with the kept part odd; no 64-bit addition where the exact result has more than 32 bits.
+constexpr uint32_t round_to_nearest_split(uint32_t kept, uint32_t rest) {
+    return kept + ((rest | (kept & 1)) > 0x80000000u ? 1u : 0u);
+}
+
+static_assert(round_to_nearest_split(0x800000u, 0x80000000u) == 0x800000u && round_to_nearest_split(0x800001u, 0x80000000u) == 0x800002u);
+static_assert(round_to_nearest_split(0x800000u, 0x80000100u) == 0x800001u && round_to_nearest_split(0xFFFFFFu, 0x7FFFFF00u) == 0xFFFFFFu);
+static_assert(round_to_nearest_split(0xFFFFFFu, 0xC0000000u) == 0x1000000u);
+
 // Packs a rounded significand r (from round_to_nearest) with exponent field e, where e is the
 // field the result has when rounding did not carry: r's hidden bit adds 1 to e - 1, and a carry
 // to 2^24 adds 1 more, with a zero fraction. For e from 1 to 255 (or 0 with r = 2^24); a result
@@ -112,9 +124,12 @@ static_assert((uint64_t{max_packed_exponent + 127} << 23) + (1u << 24) < uint64_
 //   129 << 23 up to below 383 << 23  exponent field 1 .. 254: the result, less the bias
 //   383 << 23 and above              exponent field 255 or more: clamped there, which is the
 //                                    infinity once the bias is taken off
-// A minimum and a mask rather than early returns: the results of mixed data overflow and
-// underflow at random.
+// Beyond the common range, a minimum and a mask rather than early returns: results near the
+// limits overflow and underflow at random.
 constexpr uint32_t pack_with_limits(uint32_t sign, int32_t e, uint32_t r) {
+    // From 1 to 253 no limit can be passed, not even by the carry of rounding: the results of
+    // real code lie there, and packing is pack()'s two additions.
+    if (static_cast<uint32_t>(e - 1) < max_exponent_field - 1) return sign | ((static_cast<uint32_t>(e - 1) << 23) + r);
     const uint32_t biased = (static_cast<uint32_t>(e + 127) << 23) + r;
     const uint32_t clamped = (biased < 383u << 23 ? biased : 383u << 23) - (128u << 23);
     const uint32_t underflow = 0u - (biased < 129u << 23 ? 1u : 0u);

@@ -62,6 +62,23 @@ TEST(NarrowForms, ProductOfTwelveBitHalves) {
     EXPECT_EQ(failed, 0u);
 }
 
+// The multiplication's rounded significand and its carry, from the halves and from one 64-bit
+// product.
+TEST(NarrowForms, RoundedProductByHalves) {
+    test::Random rng{test::seed() + 6};
+    uint64_t failed = 0;
+    const auto check = [&](uint32_t x, uint32_t y) {
+        const op::RoundedProduct narrow = op::round_product_by_halves(x, y), wide = op::round_product_by_wide_multiply(x, y);
+        failed += narrow.r != wide.r || narrow.top != wide.top ? 1u : 0u;
+    };
+    for (uint32_t i = 0; i < 20'000'000; ++i) check((rng.bits32() >> 8) | 0x800000u, (rng.bits32() >> 8) | 0x800000u);
+    // x * (2^23 + 1) = x * 2^23 + x: the discarded bits are x's own, ties among them.
+    for (uint32_t i = 0; i < 1'000'000; ++i) check((rng.bits32() >> 8) | 0x800000u, 0x800001u);
+    for (uint32_t x : {0x800000u, 0x800001u, 0xB504F3u, 0xB504F4u, 0xFFFFFFu})
+        for (uint32_t y : {0x800000u, 0x800001u, 0xB504F3u, 0xB504F4u, 0xFFFFFFu}) check(x, y);
+    EXPECT_EQ(failed, 0u);
+}
+
 TEST(NarrowForms, ProductOfSixteenBitHalves) {
     test::Random rng{test::seed() + 2};
     uint64_t failed = 0;
