@@ -38,16 +38,6 @@ inline constexpr bool has_wide_multiply = !narrow_forms &&
                                           false;
 #endif
 
-// A 32-bit divide instruction: ARMv7-M, ARMv7-A with the divide extension (both reported by
-// __ARM_FEATURE_IDIV), RISC-V with M, x86 and every 64-bit target here.
-inline constexpr bool has_divide_32 = !narrow_forms &&
-#if defined(__x86_64__) || defined(__i386__) || defined(__aarch64__) || defined(__s390x__) || \
-    defined(__ARM_FEATURE_IDIV) || defined(__riscv_div) || defined(__powerpc64__)
-                                      true;
-#else
-                                      false;
-#endif
-
 // 64-bit registers, so 64-bit division (and a 64-bit division by a constant, which is then a
 // multiplication) is an instruction.
 inline constexpr bool has_divide_64 = !narrow_forms &&
@@ -277,29 +267,6 @@ constexpr uint32_t divide_significands(uint32_t r, uint32_t y) {
 
 static_assert(divide_by_reciprocal(0xC00000u, 0x800000u) == 0x3000000u && divide_by_reciprocal(0x1000000u, 0xC00000u) == 0x2AAAAAB);
 static_assert(divide_by_reciprocal(0xFFFFFFu, 0x800001u) == 0x3FFFFF5u && divide_by_reciprocal(0x1FFFFFCu, 0xFFFFFFu) == 0x3FFFFFBu);
-
-// floor(n / s) for n < 2^26 and 2^12 <= s < 2^13, the square root's step. Without a divide
-// instruction, through the reciprocal: Q = floor(2^36 / s) from Newton's 2^47 / (s * 2^11), and
-// floor((n / 4) * Q / 2^34) is the quotient or at most 2 below it (two bits of n and the
-// reciprocal's fraction dropped, each worth less than one), which the exact 32-bit remainder
-// corrects.
-constexpr uint32_t divide_small_by_reciprocal(uint32_t n, uint32_t s) {
-    const uint32_t reciprocal = reciprocal_by_newton(s << 11).q;
-    uint32_t q = static_cast<uint32_t>(multiply_significands(n >> 2, reciprocal) >> 34);
-    for (uint32_t r = n - q * s; r >= s; r -= s) ++q;
-    return q;
-}
-
-constexpr uint32_t divide_root_remainder(uint32_t n, uint32_t s) {
-    if constexpr (target::has_divide_32) {
-        return n / s;
-    } else {
-        return divide_small_by_reciprocal(n, s);
-    }
-}
-
-static_assert(divide_small_by_reciprocal((1u << 26) - 1, 4096) == ((1u << 26) - 1) / 4096 &&
-              divide_small_by_reciprocal(8191u * 8191u, 8191) == 8191);
 
 }  // namespace
 }  // namespace ieee32::op

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The narrow form of every two-form step (src/forms.hpp), held against the wide one on this
 // host, whatever forms the library itself was built with: exhaustively where the domain is 2^24
-// to 2^32 values (the reciprocal, the root's step, the leading-zero count), on random and edge
+// to 2^32 values (the reciprocal, the leading-zero count), on random and edge
 // operands elsewhere. A build with IEEE32_NARROW_FORMS, and every 32-bit target, also runs the
 // whole suite on the narrow forms through the library.
 #include <gtest/gtest.h>
@@ -9,7 +9,6 @@
 #include <string>
 
 #include "forms.hpp"
-#include "sqrt.hpp"
 #include "support/sweep.hpp"
 #include "support/words.hpp"
 
@@ -26,19 +25,6 @@ TEST(NarrowForms, NewtonReciprocalOfEverySignificand) {
     });
     std::cout << test::summary("significands", r);
     EXPECT_EQ(r.failed, 0u) << (r.first_failures.empty() ? "" : test::hex(static_cast<uint32_t>(r.first_failures[0])));
-}
-
-// The square root's quotient of its first remainder by its first 13 digits, by the reciprocal
-// and by a 32-bit division, for every significand (both shifts of it that the root takes).
-TEST(NarrowForms, RootStepByReciprocal) {
-    const test::SweepResult r = test::sweep(1u << 24, (1u << 26) - 1, 1, [](uint64_t n) {
-        const auto M = static_cast<uint32_t>(n);
-        uint32_t s = 0, rho = 0;
-        for (int shift = 24; shift >= 0; shift -= 2) op::root_digit(s, rho, (M >> shift) & 3u);
-        return op::divide_small_by_reciprocal(rho << 12, s) == (rho << 12) / s;
-    });
-    std::cout << test::summary("root steps", r);
-    EXPECT_EQ(r.failed, 0u);
 }
 
 TEST(NarrowForms, LeadingZerosOfEveryWord) {
