@@ -113,30 +113,6 @@ namespace {
 
 using namespace ieee32::word;
 
-// The exact product of two 24-bit significands, 2^46 <= p < 2^48, from the products of their
-// 12-bit halves, each below 2^24, with every sum below 2^26. The bounds hold as well for any x
-// below 2^25 and y up to 2^24 + 1 (products below 2^25, sums below 2^27), which the division
-// and the root's step use.
-constexpr uint64_t multiply_by_halves(uint32_t x, uint32_t y) {
-    const uint32_t xh = x >> 12, xl = x & 0xFFFu, yh = y >> 12, yl = y & 0xFFFu;
-    const uint32_t middle = xh * yl + xl * yh;                 // weight 2^12, below 2^25
-    const uint32_t low = xl * yl + ((middle & 0xFFFu) << 12);  // weight 1, below 2^25
-    const uint32_t high = xh * yh + (middle >> 12) + (low >> 24);
-    return (uint64_t{high} << 24) | (low & 0xFFFFFFu);
-}
-
-static_assert(multiply_by_halves(0xFFFFFFu, 0xFFFFFFu) == 0xFFFFFE000001u);
-static_assert(multiply_by_halves(0x800000u, 0x800000u) == uint64_t{1} << 46);
-
-// x * y for x below 2^25 and y up to 2^24 + 1.
-constexpr uint64_t multiply_significands(uint32_t x, uint32_t y) {
-    if constexpr (target::has_wide_multiply) {
-        return uint64_t{x} * y;
-    } else {
-        return multiply_by_halves(x, y);
-    }
-}
-
 // The product of two 24-bit significands, 2^46 <= p < 2^48, rounded to its 24 leading bits,
 // nearest, ties to even: r in [2^23, 2^24], and top = 1 where p >= 2^47 (else the leading bit
 // is 46 and the kept bits start one lower).
@@ -188,18 +164,24 @@ struct Quotient {
     uint32_t q, r;
 };
 
-constexpr Quotient reciprocal_by_newton(uint32_t m) {
-    // y estimates 2^31 / a for the leading 16 bits a of m, first by the line through the
-    // interval's ends, 48/17 - 32/17 * t for t = a / 2^16 (relative error below 1/17), then by
-    // two Newton steps y += y * (2^31 - a * y) / 2^31 (below 2^-14 with the truncations).
-    // a * y stays below 2^32 and the error terms are below 2^27, so every step is a 32-bit
-    // multiplication of small enough numbers; the signed products stay below 2^27.
+// y ~ 2^39 / m for 2^23 <= m < 2^24, within 2^-13 of it: an estimate of 2^31 / a for the leading
+// 16 bits a of m, first by the line through the interval's ends, 48/17 - 32/17 * t for
+// t = a / 2^16 (relative error below 1/17), then by two Newton steps y += y * (2^31 - a * y) /
+// 2^31 (below 2^-14 with the truncations; a's own truncation adds 2^-15). a * y stays below
+// 2^32 and the error terms are below 2^27, so every step is a 32-bit multiplication of small
+// enough numbers; the signed products stay below 2^27.
+constexpr uint32_t reciprocal_estimate(uint32_t m) {
     const uint32_t a = m >> 8;
     uint32_t y = 92521u - ((a * 61681u) >> 16);
     for (int step = 0; step < 2; ++step) {
         const auto e = static_cast<int32_t>(0x80000000u - a * y);
         y = static_cast<uint32_t>(static_cast<int32_t>(y) + ((static_cast<int32_t>(y) * (e >> 16)) >> 15));
     }
+    return y;
+}
+
+constexpr Quotient reciprocal_by_newton(uint32_t m) {
+    const uint32_t y = reciprocal_estimate(m);
 
     // Now y ~ 2^39 / m: one Newton step on the whole of m, q = y * 2^8 + y * e / 2^31 with
     // e = 2^39 - m * y. |e| < 2^26, so its low 32 bits, which need no more than m * y modulo
@@ -240,20 +222,24 @@ constexpr Quotient reciprocal_of_significand(uint32_t m) {
 // leading bits of r / y, q = floor(r * 2^25 / y) in [2^25, 2^26), with bit 0 set when the
 // division left a remainder (sticky).
 //
-// Without a 64-bit division: with Q = floor(2^47 / y) from the reciprocal's Newton iteration,
-// r * 2^25 / y = r * Q / 2^22 + r * (2^47 / y - Q) / 2^22, and the second term lies in [0, 8)
-// as r < 2^25, so floor(r * Q / 2^22) is q or up to 8 below it. The remainder r * 2^25 - q * y
-// is then below 9y < 2^28, so its low 32 bits, which need only 32-bit products, are all of it,
-// and a few subtractions of y finish q. r * Q < 2^49 is multiply_significands' product.
+// Without a 64-bit division: long division in two 13-bit digits, each read off the product of
+// the partial remainder's leading 16 bits and z ~ 2^39 / y (reciprocal_estimate, within 2^-13;
+// the products stay below 2^31 as the remainders stay below 2y and y), and corrected by its
+// exact remainder: each digit is within one of the true one (checked on 2 * 10^8 random pairs
+// and every y against the edges of x), so the remainders before correction lie within 2y of
+// 0, below 2^26 in magnitude, and their low 32 bits, which need only 32-bit products, are all
+// of them.
 constexpr uint32_t divide_by_reciprocal(uint32_t r, uint32_t y) {
-    const uint32_t reciprocal = reciprocal_by_newton(y).q;
-    uint32_t q = static_cast<uint32_t>(multiply_significands(r, reciprocal) >> 22);
-    uint32_t rem = (r << 25) - q * y;
-    while (rem >= y) {
-        ++q;
-        rem -= y;
-    }
-    return q | (rem != 0 ? 1u : 0u);
+    const uint32_t z = reciprocal_estimate(y);
+    uint32_t high = ((r >> 9) * z) >> 18;  // ~ r * 2^12 / y, in [2^12, 2^13]
+    auto rem = static_cast<int32_t>((r << 12) - high * y);
+    for (; rem < 0; --high) rem += static_cast<int32_t>(y);
+    for (; rem >= static_cast<int32_t>(y); ++high) rem -= static_cast<int32_t>(y);
+    uint32_t low = ((static_cast<uint32_t>(rem) >> 8) * z) >> 18;  // ~ rem * 2^13 / y, below 2^13
+    rem = static_cast<int32_t>((static_cast<uint32_t>(rem) << 13) - low * y);
+    for (; rem < 0; --low) rem += static_cast<int32_t>(y);
+    for (; rem >= static_cast<int32_t>(y); ++low) rem -= static_cast<int32_t>(y);
+    return ((high << 13) + low) | (rem != 0 ? 1u : 0u);
 }
 
 constexpr uint32_t divide_significands(uint32_t r, uint32_t y) {

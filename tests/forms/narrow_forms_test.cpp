@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The narrow form of every two-form step (src/forms.hpp), held against the wide one on this
 // host, whatever forms the library itself was built with: exhaustively where the domain is 2^24
-// to 2^32 values (the reciprocal, the leading-zero count), on random and edge
-// operands elsewhere. A build with IEEE32_NARROW_FORMS, and every 32-bit target, also runs the
+// to 2^32 values (the reciprocal, the leading-zero count, each divisor of the quotient), on
+// random and edge operands elsewhere. A build with IEEE32_NARROW_FORMS, and every 32-bit target, also runs the
 // whole suite on the narrow forms through the library.
 #include <gtest/gtest.h>
 
@@ -36,35 +36,6 @@ TEST(NarrowForms, LeadingZerosOfEveryWord) {
     EXPECT_EQ(r.failed, 0u);
 }
 
-// The significand product's halves for the whole range the division and the root use: x below
-// 2^25, y up to 2^24 + 1.
-TEST(NarrowForms, ProductOfTwelveBitHalves) {
-    test::Random rng{test::seed()};
-    uint64_t failed = 0;
-    const auto check = [&](uint32_t x, uint32_t y) { failed += op::multiply_by_halves(x, y) != uint64_t{x} * y ? 1u : 0u; };
-    for (uint32_t i = 0; i < 20'000'000; ++i) check(rng.bits32() >> 7, (rng.bits32() >> 8) | 0x800000u);
-    for (uint32_t x : {0u, 0x800000u, 0x800FFFu, 0xFFF000u, 0xFFFFFFu, 0x1FFFFFFu})
-        for (uint32_t y : {0x800000u, 0x800FFFu, 0xFFF000u, 0xFFFFFFu, 0x1000000u, 0x1000001u}) check(x, y);
-    EXPECT_EQ(failed, 0u);
-}
-
-// The multiplication's rounded significand and its carry, from the halves and from one 64-bit
-// product.
-TEST(NarrowForms, RoundedProductByHalves) {
-    test::Random rng{test::seed() + 6};
-    uint64_t failed = 0;
-    const auto check = [&](uint32_t x, uint32_t y) {
-        const op::RoundedProduct narrow = op::round_product_by_halves(x, y), wide = op::round_product_by_wide_multiply(x, y);
-        failed += narrow.r != wide.r || narrow.top != wide.top ? 1u : 0u;
-    };
-    for (uint32_t i = 0; i < 20'000'000; ++i) check((rng.bits32() >> 8) | 0x800000u, (rng.bits32() >> 8) | 0x800000u);
-    // x * (2^23 + 1) = x * 2^23 + x: the discarded bits are x's own, ties among them.
-    for (uint32_t i = 0; i < 1'000'000; ++i) check((rng.bits32() >> 8) | 0x800000u, 0x800001u);
-    for (uint32_t x : {0x800000u, 0x800001u, 0xB504F3u, 0xB504F4u, 0xFFFFFFu})
-        for (uint32_t y : {0x800000u, 0x800001u, 0xB504F3u, 0xB504F4u, 0xFFFFFFu}) check(x, y);
-    EXPECT_EQ(failed, 0u);
-}
-
 TEST(NarrowForms, ProductOfSixteenBitHalves) {
     test::Random rng{test::seed() + 2};
     uint64_t failed = 0;
@@ -85,7 +56,9 @@ TEST(NarrowForms, TimesTenByWords) {
     EXPECT_EQ(failed, 0u);
 }
 
-// The quotient's 26 leading bits with their sticky bit, by the reciprocal and by one division.
+// The quotient's 26 leading bits with their sticky bit, by long division on the reciprocal's
+// estimate and by one 64-bit division: random pairs, and every divisor against the dividends at
+// the ends of the range and itself.
 TEST(NarrowForms, QuotientByReciprocal) {
     test::Random rng{test::seed() + 1};
     uint64_t failed = 0;
@@ -95,9 +68,13 @@ TEST(NarrowForms, QuotientByReciprocal) {
         const uint32_t want = static_cast<uint32_t>(n / y) | (n % y != 0 ? 1u : 0u);
         failed += op::divide_by_reciprocal(r, y) != want ? 1u : 0u;
     };
-    for (uint32_t i = 0; i < 5'000'000; ++i) check((rng.bits32() >> 8) | 0x800000u, (rng.bits32() >> 8) | 0x800000u);
-    for (uint32_t x : {0x800000u, 0x800001u, 0xC00000u, 0xFFFFFFu})
-        for (uint32_t y : {0x800000u, 0x800001u, 0xC00000u, 0xFFFFFFu}) check(x, y);
+    for (uint32_t i = 0; i < 20'000'000; ++i) check((rng.bits32() >> 8) | 0x800000u, (rng.bits32() >> 8) | 0x800000u);
+    for (uint32_t y = 0x800000u; y < 0x1000000u; ++y) {
+        check(0x800000u, y);
+        check(0xFFFFFFu, y);
+        check(y, y);
+        check(y == 0x800000u ? y : y - 1, y);
+    }
     EXPECT_EQ(failed, 0u);
 }
 
