@@ -33,4 +33,21 @@ for image in "${images[@]}"; do
     status=1
   fi
 done
+# The kernel checks (builds with hand-written kernels): each prints its counts and must end
+# with status 0.
+for image in "$build"/tests/baremetal/ieee32-kernels-*.elf; do
+  [ -e "$image" ] || continue
+  name=$(basename "$image" .elf)
+  machine=${name#ieee32-kernels-}
+  out=$reference.$name
+  if timeout 600 qemu-system-arm -machine "$machine" -nographic -monitor none -serial none \
+      -chardev file,id=semihosting,path="$out" \
+      -semihosting-config enable=on,target=native,chardev=semihosting -kernel "$image"; then
+    sed "s/^/$name: /" "$out"
+  else
+    echo "$name: the kernels differ from the C++ bodies, or the run failed:" >&2
+    cat "$out" >&2
+    status=1
+  fi
+done
 exit $status

@@ -1,0 +1,210 @@
+@ SPDX-License-Identifier: MIT
+@ ieee32_add_u and ieee32_sub_u for ARMv6-M (Cortex-M0, M0+, M1): the bodies of src/add.hpp and
+@ src/sub.cpp, instruction for instruction the same results (the bare-metal checks hold the two
+@ against each other on random and edge operands), written out because GCC spends a third of
+@ the C++ form's cycles on a Cortex-M0 moving values through high registers and saving them:
+@ this one works in r0-r5 and saves two.
+@
+@ a + b, rounded to nearest, ties to even; the contract and its departures are add.hpp's: an
+@ exponent-field-0 operand is read with its hidden bit, a non-zero sum below 2^-126 is +0,
+@ +0 + -0 is -0, NaN results are 0x7FC00000. a - b is a + (-b) with IEEE's zero rules.
+
+    .syntax unified
+    .cpu cortex-m0
+    .thumb
+    .text
+
+@ uint32_t ieee32_sub_u(uint32_t a, uint32_t b)
+    .global ieee32_sub_u
+    .type ieee32_sub_u, %function
+    .thumb_func
+    .p2align 1
+ieee32_sub_u:
+    push    {r4, r5, lr}
+    movs    r2, #1
+    lsls    r2, r2, #31
+    eors    r1, r2              @ b = -b
+    lsls    r2, r0, #1          @ x = |a| << 1
+    lsls    r3, r1, #1          @ y = |b| << 1
+    movs    r4, r2
+    orrs    r4, r3
+    bne     .Lladder
+    ands    r0, r1              @ 0 - 0: -0 only for -0 - +0
+    pop     {r4, r5, pc}
+
+@ uint32_t ieee32_add_u(uint32_t a, uint32_t b)
+    .global ieee32_add_u
+    .type ieee32_add_u, %function
+    .thumb_func
+    .p2align 1
+ieee32_add_u:
+    push    {r4, r5, lr}
+    lsls    r2, r0, #1          @ x = |a| << 1
+    lsls    r3, r1, #1          @ y = |b| << 1
+.Lladder:
+    @ Two finite non-zero operands skip the ladder: x - 1 below 0xFEFFFFFF, and y - 1.
+    ldr     r5, .Lfinite_limit
+    subs    r4, r2, #1
+    cmp     r4, r5
+    bhs     .Lspecial
+    subs    r4, r3, #1
+    cmp     r4, r5
+    bhs     .Lspecial
+
+    @ The major operand has the larger magnitude and its sign is the sum's: r0 becomes it, r2 and
+    @ r3 its magnitude and the minor one's (shifted left by one), r1 holds a ^ b, whose sign
+    @ says whether the magnitudes subtract.
+    eors    r1, r0
+    cmp     r2, r3
+    bhs     1f
+    eors    r0, r1              @ b
+    movs    r4, r2
+    movs    r2, r3
+    movs    r3, r4
+1:
+    @ From an exponent difference of 26 on the sum rounds to the major operand.
+    lsrs    r4, r2, #24
+    lsrs    r5, r3, #24
+    subs    r5, r4, r5          @ d
+    cmp     r5, #25
+    bhi     .Lreturn
+
+    @ Both significands with the leading bit at 30, seven bits of room below:
+    @   | 0 | hidden (30) | fraction (29 .. 7) | G R and sticky (6 .. 0) |
+    lsls    r2, r2, #7
+    lsrs    r2, r2, #1
+    lsls    r3, r3, #7
+    lsrs    r3, r3, #1
+    movs    r4, #1
+    lsls    r4, r4, #30
+    orrs    r2, r4              @ big
+    orrs    r3, r4              @ small
+    @ The minor one aligned, the bits shifted out folded into bit 0: those bits, moved to the
+    @ top by a shift of 32 - d (a register shift of 32 leaves nothing, for d = 0), are non-zero.
+    movs    r4, r3
+    lsrs    r3, r5
+    rsbs    r5, r5, #0
+    adds    r5, #32
+    lsls    r4, r5
+    subs    r5, r4, #1          @ borrows exactly when r4 is 0 ...
+    sbcs    r4, r5              @ ... so r4 = (r4 != 0)
+    orrs    r3, r4              @ minor
+
+    cmp     r1, #0
+    bmi     .Lsubtract
+    adds    r2, r2, r3          @ below 2^32
+    bpl     .Lround
+    @ A carry to bit 31: one place down, the bit pushed out kept as sticky, exponent + 1. Only
+    @ here can the sum pass the largest finite word before rounding.
+    movs    r3, #1
+    ands    r3, r2
+    lsrs    r2, r2, #1
+    orrs    r2, r3
+    movs    r3, #1
+    lsls    r3, r3, #23
+    adds    r0, r0, r3
+    lsls    r3, r0, #1
+    asrs    r3, r3, #24
+    adds    r3, #1
+    bne     .Lround
+    lsrs    r0, r0, #23         @ exponent field 255: the infinity of the sign
+    lsls    r0, r0, #23
+    pop     {r4, r5, pc}
+
+.Lsubtract:
+    subs    r2, r2, r3          @ never below 0: the major operand is the larger
+    lsrs    r3, r2, #30
+    bne     .Lround             @ the leading bit still at 30
+    cmp     r2, #0
+    beq     .Lzero              @ exact cancellation is +0 whatever the signs
+    @ The leading bit at 29 after an exponent difference of 2 or more (one place up, exact), or
+    @ lower after one of 0 or 1, where the difference is exact: halving steps bring it to 29
+    @ (16 places while it is at 13 or below, then 8, 4, 2, 1), then one place more.
+    movs    r3, #1              @ the shift
+    lsrs    r4, r2, #29
+    bne     .Lnormalised
+    lsrs    r4, r2, #14
+    bne     2f
+    adds    r3, #16
+    lsls    r2, r2, #16
+2:  lsrs    r4, r2, #22
+    bne     3f
+    adds    r3, #8
+    lsls    r2, r2, #8
+3:  lsrs    r4, r2, #26
+    bne     4f
+    adds    r3, #4
+    lsls    r2, r2, #4
+4:  lsrs    r4, r2, #28
+    bne     5f
+    adds    r3, #2
+    lsls    r2, r2, #2
+5:  lsrs    r4, r2, #29
+    bne     .Lnormalised
+    adds    r3, #1
+    lsls    r2, r2, #1
+.Lnormalised:
+    lsls    r2, r2, #1
+    @ A sum below 2^-126 is exact, so no rounding lifts it back into range: +0, no subnormal.
+    lsls    r4, r0, #1
+    lsrs    r4, r4, #24         @ the major operand's exponent field
+    cmp     r3, r4
+    bhs     .Lzero
+    lsls    r3, r3, #23
+    subs    r0, r0, r3
+
+.Lround:
+    @ Nearest, ties to even: half a unit less one, plus the kept lowest bit (bit 7).
+    lsls    r3, r2, #24
+    lsrs    r3, r3, #31
+    adds    r2, #63
+    adds    r2, r2, r3
+    lsrs    r2, r2, #7          @ in [2^23, 2^24]
+    @ Sign and exponent field of r0, less one for the hidden bit (a carry of rounding adds it).
+    lsrs    r0, r0, #23
+    subs    r0, #1
+    lsls    r0, r0, #23
+    adds    r0, r0, r2
+.Lreturn:
+    pop     {r4, r5, pc}
+
+.Lzero:
+    movs    r0, #0
+    pop     {r4, r5, pc}
+
+@ The ladder, in the order of add.hpp: x and y are the magnitudes shifted left by one, r5 the
+@ limit; reached only where an operand is a zero, an infinity or a NaN.
+.Lspecial:
+    adds    r5, #1              @ 0xFF000000: the infinities' x
+    cmp     r2, r5
+    bhi     .Lnan               @ NaN + x = NaN
+    cmp     r3, r5
+    bhi     .Lnan               @ x + NaN = NaN
+    cmp     r2, r5
+    bne     1f
+    movs    r4, #1              @ inf - inf = NaN, else a
+    lsls    r4, r4, #31
+    eors    r4, r0
+    cmp     r1, r4
+    beq     .Lnan
+    pop     {r4, r5, pc}
+1:  cmp     r2, #0
+    beq     .Lreturn_b          @ 0 + b = b
+    cmp     r3, r5
+    beq     .Lreturn_b          @ x + inf = inf
+    pop     {r4, r5, pc}        @ a + 0 = a
+.Lreturn_b:
+    movs    r0, r1
+    pop     {r4, r5, pc}
+.Lnan:
+    ldr     r0, .Lcanonical_nan
+    pop     {r4, r5, pc}
+
+    .p2align 2
+.Lfinite_limit:
+    .word   0xFEFFFFFF
+.Lcanonical_nan:
+    .word   0x7FC00000
+
+    .size ieee32_add_u, . - ieee32_add_u
+    .size ieee32_sub_u, ieee32_add_u - ieee32_sub_u
