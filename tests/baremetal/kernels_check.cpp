@@ -7,6 +7,7 @@
 #include <ieee32/ieee32.h>
 
 #include "add.hpp"
+#include "mul.hpp"
 #include "sub.hpp"
 
 extern "C" {
@@ -33,7 +34,8 @@ uint32_t edge(uint32_t i) {
 }
 
 // The second operand: within 27 exponent fields of the first, or its negation with low bits
-// changed (cancellation), or any word.
+// changed (cancellation), or any word. (For the product, the first two reach both limits and
+// the ties of significands with few bits.)
 uint32_t partner(uint32_t a) {
     const uint32_t kind = next() % 8;
     if (kind < 4) {
@@ -64,11 +66,13 @@ struct Kernel {
 
 uint32_t add_body(uint32_t a, uint32_t b) { return ieee32::op::add(a, b); }
 uint32_t sub_body(uint32_t a, uint32_t b) { return ieee32::op::sub(a, b); }
+uint32_t mul_body(uint32_t a, uint32_t b) { return ieee32::op::mul(a, b); }
 
 }  // namespace
 
 extern "C" int run_checks(void) {
-    const Kernel kernels[] = {{"ieee32_add_u", ieee32_add_u, add_body}, {"ieee32_sub_u", ieee32_sub_u, sub_body}};
+    const Kernel kernels[] = {{"ieee32_add_u", ieee32_add_u, add_body}, {"ieee32_sub_u", ieee32_sub_u, sub_body},
+                              {"ieee32_mul_u", ieee32_mul_u, mul_body}};
     constexpr uint32_t random_pairs = 1000000;
     int status = 0;
     for (const Kernel &k : kernels) {

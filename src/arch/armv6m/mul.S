@@ -1,0 +1,160 @@
+@ SPDX-License-Identifier: MIT
+@ ieee32_mul_u for ARMv6-M (Cortex-M0, M0+, M1): the body of src/mul.hpp with the narrow product
+@ of src/forms.hpp (round_product_by_halves), instruction for instruction the same results (the
+@ bare-metal checks hold the two against each other), written out for the reasons add_sub.S
+@ gives; here the carry flag also moves the product's top bit in one instruction.
+@
+@ a * b, rounded to nearest, ties to even; the contract and its departures are mul.hpp's: an
+@ exponent-field-0 operand is read with its hidden bit, a product whose rounded magnitude is
+@ below 2^-126 is the zero with the product's sign, NaN results are 0x7FC00000.
+
+    .syntax unified
+    .cpu cortex-m0
+    .thumb
+    .text
+
+@ uint32_t ieee32_mul_u(uint32_t a, uint32_t b)
+    .global ieee32_mul_u
+    .type ieee32_mul_u, %function
+    .thumb_func
+    .p2align 1
+ieee32_mul_u:
+    push    {r4, r5, r6, lr}
+    movs    r2, r0
+    eors    r2, r1
+    lsrs    r2, r2, #31
+    lsls    r2, r2, #31         @ the product's sign
+    lsls    r3, r0, #1
+    lsrs    r3, r3, #24         @ ea
+    lsls    r4, r1, #1
+    lsrs    r4, r4, #24         @ eb
+    @ Two normal operands skip the ladder; exponent-field-0 words pass through it.
+    subs    r5, r3, #1
+    cmp     r5, #253
+    bhi     .Lspecial
+    subs    r5, r4, #1
+    cmp     r5, #253
+    bhi     .Lspecial
+
+.Lmain:
+    adds    r3, r3, r4          @ ea + eb
+    @ The significands' 12-bit halves, each product below 2^24 and their sums below 2^26.
+    lsls    r4, r0, #9
+    lsrs    r4, r4, #21
+    movs    r5, #1
+    lsls    r5, r5, #11
+    orrs    r4, r5              @ xh, the hidden bit at 11
+    lsls    r6, r1, #9
+    lsrs    r6, r6, #21
+    orrs    r6, r5              @ yh
+    lsls    r0, r0, #20
+    lsrs    r0, r0, #20         @ xl
+    lsls    r1, r1, #20
+    lsrs    r1, r1, #20         @ yl
+    movs    r5, r4
+    muls    r5, r1              @ xh * yl
+    muls    r1, r0              @ xl * yl
+    muls    r0, r6              @ xl * yh
+    adds    r5, r5, r0          @ middle, weight 2^12, below 2^25
+    muls    r6, r4              @ xh * yh, weight 2^24
+    @ The product as its 24 leading bits (kept, r6) and the 24 below left-aligned (rest, r1):
+    @   | kept: 47 .. 24 | rest: 23 .. 0, at 31 .. 8 of its word |
+    lsls    r0, r5, #20
+    lsrs    r0, r0, #8          @ (middle & 0xFFF) << 12
+    adds    r1, r1, r0          @ low, weight 1, below 2^25
+    lsrs    r5, r5, #12
+    adds    r6, r6, r5
+    lsrs    r0, r1, #24
+    adds    r6, r6, r0          @ kept
+    lsls    r1, r1, #8          @ rest
+    @ Below 2^47 (no bit at 23 of kept) the kept bits move up one, taking the rest's top bit.
+    lsrs    r0, r6, #23         @ top
+    bne     1f
+    lsls    r1, r1, #1
+    adcs    r6, r6
+1:
+    @ Nearest, ties to even: up when the rest is above half, or is half with kept odd.
+    lsls    r1, r1, #1          @ C: the half bit; Z: nothing below it
+    bcc     3f
+    bne     2f
+    lsls    r4, r6, #31
+    beq     3f
+2:  adds    r6, #1              @ r, in [2^23, 2^24]
+3:
+    @ The exponent field less one, e - 1 = ea + eb + top - 128: from 0 to 252 no limit can be
+    @ passed, not even by rounding's carry, and packing is two additions.
+    adds    r3, r3, r0
+    subs    r3, #128
+    cmp     r3, #252
+    bhi     .Llimits
+    lsls    r3, r3, #23
+    adds    r0, r3, r6
+    orrs    r0, r2
+    pop     {r4, r5, r6, pc}
+
+@ Both limits on the rounded result, as pack_with_limits: e - 1 lies in [-128, 381], and the
+@ word biased by 128 in the exponent, ((e + 127) << 23) + r, neither wraps nor loses the order.
+.Llimits:
+    adds    r3, #128
+    lsls    r3, r3, #23
+    adds    r3, r3, r6          @ biased
+    movs    r4, #129
+    lsls    r4, r4, #23
+    cmp     r3, r4
+    blo     .Lsign              @ exponent field 0 or less: the zero of the sign
+    lsrs    r4, r3, #23
+    movs    r5, #255
+    adds    r5, #128
+    cmp     r4, r5
+    bhs     .Linfinity          @ exponent field 255 or more: the infinity of the sign
+    movs    r4, #1
+    lsls    r4, r4, #30         @ 128 << 23
+    subs    r0, r3, r4
+    orrs    r0, r2
+    pop     {r4, r5, r6, pc}
+
+@ The ladder, in the order of mul.hpp.
+.Lspecial:
+    lsls    r5, r0, #1          @ |a| << 1
+    lsls    r6, r1, #1          @ |b| << 1
+    movs    r4, #255
+    lsls    r4, r4, #24         @ the infinities'
+    cmp     r5, r4
+    bhi     .Lnan               @ NaN * x = NaN
+    cmp     r6, r4
+    bhi     .Lnan               @ x * NaN = NaN
+    cmp     r5, #0
+    bne     1f
+    cmp     r6, r4
+    beq     .Lnan               @ 0 * inf = NaN
+    b       .Lsign              @ 0 * x = +-0
+1:  cmp     r6, #0
+    bne     2f
+    cmp     r5, r4
+    beq     .Lnan               @ inf * 0 = NaN
+    b       .Lsign              @ x * 0 = +-0
+2:  cmp     r5, r4
+    beq     .Linfinity          @ inf * x = +-inf
+    cmp     r6, r4
+    beq     .Linfinity          @ x * inf = +-inf
+    lsrs    r3, r5, #24         @ an exponent-field-0 operand: the main path
+    lsrs    r4, r6, #24
+    b       .Lmain
+.Linfinity:
+    ldr     r0, .Linfinity_word
+    orrs    r0, r2
+    pop     {r4, r5, r6, pc}
+.Lsign:
+    movs    r0, r2
+    pop     {r4, r5, r6, pc}
+.Lnan:
+    ldr     r0, .Lcanonical_nan
+    pop     {r4, r5, r6, pc}
+
+    .p2align 2
+.Linfinity_word:
+    .word   0x7F800000
+.Lcanonical_nan:
+    .word   0x7FC00000
+
+    .size ieee32_mul_u, . - ieee32_mul_u
