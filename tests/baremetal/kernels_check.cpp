@@ -7,6 +7,7 @@
 #include <ieee32/ieee32.h>
 
 #include "add.hpp"
+#include "div.hpp"
 #include "mul.hpp"
 #include "sub.hpp"
 
@@ -67,12 +68,14 @@ struct Kernel {
 uint32_t add_body(uint32_t a, uint32_t b) { return ieee32::op::add(a, b); }
 uint32_t sub_body(uint32_t a, uint32_t b) { return ieee32::op::sub(a, b); }
 uint32_t mul_body(uint32_t a, uint32_t b) { return ieee32::op::mul(a, b); }
+uint32_t div_body(uint32_t a, uint32_t b) { return ieee32::op::div(a, b); }
 
 }  // namespace
 
 extern "C" int run_checks(void) {
     const Kernel kernels[] = {{"ieee32_add_u", ieee32_add_u, add_body}, {"ieee32_sub_u", ieee32_sub_u, sub_body},
-                              {"ieee32_mul_u", ieee32_mul_u, mul_body}};
+                              {"ieee32_mul_u", ieee32_mul_u, mul_body},
+                              {"ieee32_div_u", ieee32_div_u, div_body}};
     constexpr uint32_t random_pairs = 1000000;
     int status = 0;
     for (const Kernel &k : kernels) {
