@@ -13,6 +13,11 @@ set(count 0)
 set(stray "")
 foreach(line IN LISTS lines)
   string(REGEX REPLACE "^[0-9a-fA-F]+ [A-Za-z] " "" name "${line}")
+  # The compiler's own helpers that it emits into every object that needs them: 32-bit x86's
+  # position-independent code thunks.
+  if(name MATCHES "^__x86\\.get_pc_thunk\\.")
+    continue()
+  endif()
   math(EXPR count "${count} + 1")
   if(NOT header MATCHES "[^A-Za-z0-9_]${name}\\(")
     string(APPEND stray "  ${line}\n")
