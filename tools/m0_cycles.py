@@ -51,8 +51,10 @@ def thumb_cost(hw, second):
 
 
 class Machine:
-    def __init__(self, path):
+    def __init__(self, path, cpu=None):
         self.uc = Uc(UC_ARCH_ARM, UC_MODE_THUMB | UC_MODE_MCLASS)
+        if cpu is not None:  # a unicorn UC_CPU_ARM_* model (tools/m3_cycles.py takes the M3's)
+            self.uc.ctl_set_cpu_model(cpu)
         self.uc.mem_map(0, MEMORY)
         with open(path, "rb") as f:
             elf = ELFFile(f)
