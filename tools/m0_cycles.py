@@ -112,9 +112,18 @@ def normal_word(rng, exponents=range(1, 255)):
 
 
 def close_pair(rng):
-    a = normal_word(rng)
-    e = min(254, max(1, ((a >> 23) & 0xFF) + rng.randint(-16, 16)))
+    """Operands of similar size, as samples, filters and controllers add them: a's exponent
+    field uniform in 65..189 (|a| in 2^-62 .. 2^63), b's within 16 of it, so that sums and
+    differences stay in range."""
+    a = normal_word(rng, range(65, 190))
+    e = ((a >> 23) & 0xFF) + rng.randint(-16, 16)
     return a, (rng.getrandbits(1) << 31) | (e << 23) | rng.getrandbits(23)
+
+
+def in_range_pair(rng):
+    """Both exponent fields uniform in 96..158 (magnitudes 2^-31 .. 2^32): products and
+    quotients stay in range."""
+    return normal_word(rng, range(96, 159)), normal_word(rng, range(96, 159))
 
 
 def realistic_word(rng):
@@ -158,6 +167,7 @@ def operand_sets(calls):
         "uint64": bit_lengths(64, False),
         "text_normal": words[:texts],
         "text_realistic": [realistic_word(rng) for _ in range(texts)],
+        "products": [in_range_pair(rng) for _ in range(calls)],
     }
 
 
@@ -178,7 +188,8 @@ def measure(machine, sets):
               "__aeabi_fmul", "ieee32_div_u", "__aeabi_fdiv", "ieee32_lt_u", "__aeabi_fcmplt",
               "ieee32_le_u", "__aeabi_fcmple", "ieee32_eq_u", "__aeabi_fcmpeq", "ieee32_unordered_u",
               "__aeabi_fcmpun")
-    for label, pairs in (("normal", sets["pairs"]), ("exponents within 16", sets["close"])):
+    for label, pairs in (("normal", sets["pairs"]), ("exponents within 16", sets["close"]),
+                         ("results in range", sets["products"])):
         for fn in binary:
             run((fn, label), fn, pairs, lambda p: ((p[0], p[1]),))
     for fn in ("ieee32_sqrt_u", "sqrtf"):
@@ -224,13 +235,14 @@ def measure(machine, sets):
     return out
 
 
-ROWS = [  # (what, library function, peer shown, set, target ratio)
-    ("add", "ieee32_add_u", "__aeabi_fadd", "normal", 0.8),
+ROWS = [  # (what, library function, peer shown, set, target ratio); the headline set first
     ("add", "ieee32_add_u", "__aeabi_fadd", "exponents within 16", 0.8),
-    ("subtract", "ieee32_sub_u", "__aeabi_fsub", "normal", 0.8),
+    ("add", "ieee32_add_u", "__aeabi_fadd", "normal", 0.8),
     ("subtract", "ieee32_sub_u", "__aeabi_fsub", "exponents within 16", 0.8),
+    ("subtract", "ieee32_sub_u", "__aeabi_fsub", "normal", 0.8),
+    ("mul", "ieee32_mul_u", "__aeabi_fmul", "results in range", 0.8),
     ("mul", "ieee32_mul_u", "__aeabi_fmul", "normal", 0.8),
-    ("mul", "ieee32_mul_u", "__aeabi_fmul", "exponents within 16", 0.8),
+    ("divide", "ieee32_div_u", "__aeabi_fdiv", "results in range", 0.5),
     ("divide", "ieee32_div_u", "__aeabi_fdiv", "normal", 0.5),
     ("1 / x", "ieee32_inv_u", "__aeabi_fdiv", "normal", 0.35),
     ("square root", "ieee32_sqrt_u", "sqrtf", "positive normal", 0.3),
