@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs every check image of a bare-metal build under qemu-system-arm and compares its output,
-# line by line, with the host check program's. A difference, a run that does not end within
-# the time limit, a fault or a missing last line fails.
+# Runs every check image of a bare-metal build under qemu-system-arm, or qemu-system-riscv32
+# without firmware for the virt machine, and compares its output, line by line, with the host
+# check program's. A difference, a run that does not end within the time limit, a fault or a
+# missing last line fails.
 #   tests/baremetal/run-qemu.sh BUILD_DIR HOST_CHECK_PROGRAM
 set -euo pipefail
 build=$1
@@ -18,8 +19,10 @@ for image in "${images[@]}"; do
   machine=${name#ieee32-check-}
   machine=${machine%-*}
   out=$reference.$name
+  qemu=(qemu-system-arm)
+  [ "$machine" = virt ] && qemu=(qemu-system-riscv32 -bios none)
   start=$(date +%s)
-  if ! timeout 600 qemu-system-arm -machine "$machine" -nographic -monitor none -serial none \
+  if ! timeout 600 "${qemu[@]}" -machine "$machine" -nographic -monitor none -serial none \
       -chardev file,id=semihosting,path="$out" \
       -semihosting-config enable=on,target=native,chardev=semihosting -kernel "$image"; then
     echo "$name: the run failed or did not end (status $?)" >&2
