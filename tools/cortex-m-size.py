@@ -1,13 +1,16 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""Flash report of a bare-metal build (cmake/toolchain-cortex-m.cmake, -DIEEE32_FIRMWARE=ON).
+"""Flash report of a bare-metal build (cmake/toolchain-cortex-m.cmake or
+cmake/toolchain-riscv32.cmake, -DIEEE32_FIRMWARE=ON).
 
     tools/cortex-m-size.py BUILD_DIR
 
-Reads the linked images, not the archive: for each exported function the bytes of its own code,
-of the library code it reaches and of every helper it pulls in (libgcc's and the C library's),
-followed through the calls of the disassembly; then each image's total. Fails when any function
-of the library reaches a floating-point helper or a 64-bit division helper.
+Reads the linked images, not the archive, with the build's own nm and objdump: for each exported
+function the bytes of its own code, of the library code it reaches and of every helper it pulls
+in (libgcc's and the C library's), followed through the calls of the disassembly; then each
+image's total. Fails when any function of the library reaches a floating-point helper or a
+64-bit division helper, or when an image holds a helper's lookup table (libgcc's __clz_tab,
+which its C count of leading zeros reads).
 """
 import re
 import subprocess
@@ -24,25 +27,35 @@ FORBIDDEN = re.compile(
     r"|^__(fix|float|extend|trunc)|^__u?divmoddi4$|^__u?divdi3$|^__u?moddi3$")
 
 
+TABLES = ["__clz_tab"]
+TOOLS = {}  # "nm" and "objdump" of the build, from its CMake cache
+
+
 def run(*command):
     return subprocess.run(command, check=True, capture_output=True, text=True).stdout
 
 
+def defined(image):
+    return {line.split()[-1] for line in run(TOOLS["nm"], "--defined-only", image).splitlines()}
+
+
 def functions(image):
-    """{name: (bytes, callees)} for the code symbols of image, callees taken from its branches."""
+    """{name: (bytes, callees)} for the code symbols of image, callees taken from its branches
+    (Arm's B and BL forms, RISC-V's JAL and J)."""
     sizes = {}
-    for line in run("arm-none-eabi-nm", "-S", "-C", "--defined-only", image).splitlines():
+    for line in run(TOOLS["nm"], "-S", "-C", "--defined-only", image).splitlines():
         parts = line.split(maxsplit=3)
         if len(parts) == 4 and parts[2] in "TtWw":
             sizes[parts[3]] = int(parts[1], 16)
     calls, current = {}, None
-    for line in run("arm-none-eabi-objdump", "-d", "-C", image).splitlines():
+    for line in run(TOOLS["objdump"], "-d", "-C", image).splitlines():
         header = re.match(r"^[0-9a-f]+ <(.+)>:$", line)
         if header:
             current = header.group(1)
             calls.setdefault(current, set())
             continue
-        branch = re.search(r"\s(bl|b|b\.n|b\.w|blx)\s+[0-9a-f]+ <([^>+]+)(\+0x[0-9a-f]+)?>", line)
+        branch = re.search(
+            r"\s(bl|b|b\.n|b\.w|blx|jal|j)\s+(?:[a-z0-9]+,)?[0-9a-f]+ <([^>+]+)(\+0x[0-9a-f]+)?>", line)
         if current and branch and branch.group(2) != current and branch.group(3) is None:
             calls[current].add(branch.group(2))
     return {name: (sizes.get(name, 0), calls.get(name, set())) for name in set(sizes) | set(calls)}
@@ -59,9 +72,14 @@ def reached(graph, roots):
 
 
 def main(build):
+    with open(f"{build}/CMakeCache.txt") as cache:
+        for line in cache:
+            tool = re.match(r"CMAKE_(NM|OBJDUMP):FILEPATH=(.+)$", line.strip())
+            if tool:
+                TOOLS[tool.group(1).lower()] = tool.group(2)
     archive = f"{build}/src/libieee32.a"
     library = {line.split(maxsplit=2)[2] for line in run(
-        "arm-none-eabi-nm", "-C", "--defined-only", archive).splitlines()
+        TOOLS["nm"], "-C", "--defined-only", archive).splitlines()
         if len(line.split(maxsplit=2)) == 3 and line.split()[1] in "TtWw"}
     status = 0
     for image, roots in ((f"{build}/tests/baremetal/ieee32-firmware.elf", EXPORTED),
@@ -80,6 +98,9 @@ def main(build):
                 if FORBIDDEN.search(n):
                     print(f"error: {root} reaches {n}", file=sys.stderr)
                     status = 1
+        for table in sorted(defined(image) & set(TABLES)):
+            print(f"error: {image} holds the lookup table {table}", file=sys.stderr)
+            status = 1
         names = reached(graph, roots)
         own = sum(graph[n][0] for n in names if n in library)
         helpers = sum(graph[n][0] for n in names if n not in library)
