@@ -147,15 +147,15 @@ class CortexM3(m0.Machine):
             skipped = [a for a in self.it_block if self.fall_through <= a < address]
             if skipped:  # instructions of an IT block that failed their condition
                 self.cycles += len(skipped)
-                self.last = "skipped"
+                self.last, self.short = "skipped", False
             elif self.fall_through:
                 self.cycles += P  # the previous instruction branched
-                self.last = "branch"
+                self.last, self.short = "branch", False
         hw, hw2, size, kind, cycles = self._decode(address)
         if kind in ("load", "store") and self.last == "load":
             cycles = 1
         elif kind == "it":
-            cycles = 0 if self.last == "short" else 1
+            cycles = 0 if self.short else 1
             count = 4 - ((hw & 0xF) & -(hw & 0xF)).bit_length() + 1
             block, at = [], address + 2
             for _ in range(count):
@@ -169,7 +169,7 @@ class CortexM3(m0.Machine):
         self.cycles += cycles
         if kind != "it" and address not in self.it_block[:-1]:
             self.it_block = []  # past the block (or at its last instruction)
-        self.last = kind if kind in ("load", "store") else "short" if size == 2 else "long"
+        self.last, self.short = kind, size == 2
         self.fall_through = address + size
 
     def call(self, name, args, stack=b""):
@@ -180,7 +180,8 @@ class CortexM3(m0.Machine):
             self.uc.reg_write(reg, value & 0xFFFFFFFF)
         self.uc.reg_write(arm.UC_ARM_REG_SP, sp)
         self.uc.reg_write(arm.UC_ARM_REG_LR, m0.STOP | 1)
-        self.cycles, self.fall_through, self.last, self.it_block = CALL, 0, "long", []
+        self.cycles, self.fall_through, self.it_block = CALL, 0, []
+        self.last, self.short = "plain", False
         self.uc.emu_start(self.symbol[name] | 1, m0.STOP, count=m0.LONGEST_CALL)
         if self.uc.reg_read(arm.UC_ARM_REG_PC) != m0.STOP:
             raise RuntimeError(f"{name}{args} did not return within {m0.LONGEST_CALL} instructions")
@@ -189,7 +190,7 @@ class CortexM3(m0.Machine):
                 self.cycles)
 
 
-# Hand-counted sequences (arm-none-eabi-as -mcpu=cortex-m3): code, r0 and r1 on entry, the
+# Hand-counted sequences (arm-none-eabi-as -mcpu=cortex-m3): code, r0, r1 ... on entry, the
 # cycles with the caller's BL (3), and the count.
 SEQUENCES = [
     ("taken and untaken branches", "002001300328fcd17047", (0, 0), 20,
@@ -205,6 +206,9 @@ SEQUENCES = [
      "umull (7 x ...) 3; bx lr 3"),
     ("CBZ and a nested call", "00b500b100bf00f001f800bd7047", (0, 0), 18,
      "push {lr} 2; cbz taken 1 + 2; bl 1 + 2; bx lr 3; pop {pc} 2 + 2"),
+    ("a conditional return not taken", "002808bf7047116818bf01317047", (1, 0, 0x100000), 11,
+     "cmp 1; it eq 0 (folded); bxeq lr 1 (skipped); ldr 2; it ne 0 (folded after a 16-bit load); "
+     "addne 1; bx lr 3"),
 ]
 
 
