@@ -72,7 +72,7 @@ bool promised(uint32_t a, uint32_t b, uint32_t r, bool unary) {
 
 template <uint32_t (*F)(uint32_t, uint32_t)>
 void check_agreement(const char *what, bool unary, uint32_t (*hardware)(uint32_t, uint32_t), Set set) {
-    const auto a = bench::words(set, 1), b = bench::words(set, 2);
+    const auto [a, b] = bench::pairs(set);
     for (size_t i = 0; i < bench::count; ++i) {
         const uint32_t h = hardware(a[i], b[i]);
         if (promised(a[i], b[i], h, unary) && F(a[i], b[i]) != h) {
@@ -85,7 +85,7 @@ void check_agreement(const char *what, bool unary, uint32_t (*hardware)(uint32_t
 
 template <uint32_t (*F)(uint32_t, uint32_t)>
 void throughput(benchmark::State &state, Set set) {
-    const auto a = bench::words(set, 1), b = bench::words(set, 2);
+    const auto [a, b] = bench::pairs(set);
     for (auto _ : state) {
         for (size_t i = 0; i < bench::count; ++i) {
             uint32_t r = F(a[i], b[i]);
@@ -97,7 +97,7 @@ void throughput(benchmark::State &state, Set set) {
 
 template <uint32_t (*F)(uint32_t, uint32_t)>
 void latency(benchmark::State &state, Set set) {
-    const auto a = bench::words(set, 1), b = bench::words(set, 2);
+    const auto [a, b] = bench::pairs(set);
     const uint32_t zero = bench::opaque_zero;
     uint32_t r = 0;
     for (auto _ : state) {
@@ -159,8 +159,12 @@ void ll_to(benchmark::State &state, Set set, bool chained) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * bench::count));
 }
 
+bool starts_with(const char *name, const char *prefix) { return std::string(name).rfind(prefix, 0) == 0; }
+
 int register_all() {
-    for (Set set : {Set::normal, Set::realistic}) {
+    for (Set set : {Set::normal, Set::realistic, Set::close}) {
+        // The close set holds pairs for add and subtract alone.
+        const bool close = set == Set::close;
         check_agreement<lib_add>("ieee32_add_u", false, hw_add, set);
         check_agreement<lib_add>("ieee32_add_u", false, rt_add, set);
         check_agreement<lib_mul>("ieee32_mul_u", false, hw_mul, set);
@@ -209,10 +213,12 @@ int register_all() {
             {"call/empty-function", throughput<call_only>, latency<call_only>},
         };
         for (const Entry &e : entries) {
+            if (close && !starts_with(e.name, "add/") && !starts_with(e.name, "sub/")) continue;
             benchmark::RegisterBenchmark((std::string(e.name) + "/throughput/" + s).c_str(), e.throughput, set);
             benchmark::RegisterBenchmark((std::string(e.name) + "/latency/" + s).c_str(), e.latency, set);
         }
         for (bool chained : {false, true}) {
+            if (close) break;
             const std::string mode = chained ? "/latency/" : "/throughput/";
             benchmark::RegisterBenchmark(("to_ll/ieee32" + mode + s).c_str(), to_ll<lib_to_ll>, set, chained);
             benchmark::RegisterBenchmark(("to_ll/hardware" + mode + s).c_str(), to_ll<hw_to_ll>, set, chained);
