@@ -4,6 +4,7 @@
 libgcc's soft-float helpers and picolibc's functions in the same image.
 
     tools/rv32_instructions.py IMAGE_O2 IMAGE_OS [CALLS]
+    tools/rv32_instructions.py --check MINSTRET_IMAGE   # the counting against minstret
 
 Each IMAGE is bench/riscv32's ieee32-instructions.elf (cmake/toolchain-riscv32.cmake), with the
 library built -O2 or -Os; the peers are the same code in both. The calls, the operand sets and
@@ -14,9 +15,15 @@ the caller's call included; RV32 cores differ in the cycles an instruction takes
 branch, a load, a multiply), so this is the one core-independent figure. rv32e and rv32ec
 images (ilp32e) are read from the ELF flags. Prints a Markdown table; the figures are no
 pass/fail.
+
+--check runs bench/riscv32's ieee32-minstret.elf on qemu-system-riscv32 -icount shift=0, which
+reads minstret around calls, makes the same calls here and fails unless every count, less the
+reading's overhead (measured on a function that only returns), is this tool's.
 """
 import struct
+import subprocess
 import sys
+import tempfile
 
 from elftools.elf.elffile import ELFFile
 from unicorn import UC_ARCH_RISCV, UC_HOOK_CODE, UC_MODE_RISCV32, Uc
@@ -99,7 +106,30 @@ PEER_NAMES = {"snprintf": 'picolibc `snprintf("%.5f")`', "strtof": "picolibc `st
 TEXT = ("ieee32_to_str", "str_to_ieee32")
 
 
+def check(image):
+    with tempfile.NamedTemporaryFile("r") as console:
+        subprocess.run(["qemu-system-riscv32", "-machine", "virt", "-bios", "none", "-nographic",
+                        "-monitor", "none", "-serial", "none", "-icount", "shift=0",
+                        "-chardev", f"file,id=semihosting,path={console.name}",
+                        "-semihosting-config", "enable=on,target=native,chardev=semihosting",
+                        "-kernel", image], timeout=120, check=True)
+        lines = console.read().splitlines()
+    machine = Machine(image)
+    calls = [(name, int(a, 16), int(b, 16), int(n)) for name, a, b, n in
+             (line.split() for line in lines)]
+    overhead = {n - machine.call(name, (a, b))[2] for name, a, b, n in calls if name == "returns_only"}
+    wrong = [(name, a, b, n) for name, a, b, n in calls
+             if overhead != {n - machine.call(name, (a, b))[2]}]
+    for name, a, b, n in wrong:
+        print(f"{name}(0x{a:08X}, 0x{b:08X}): minstret {n}, here {machine.call(name, (a, b))[2]}")
+    verdict = f"differs from this tool's count on {len(wrong)}" if wrong else "equals this tool's count on each"
+    print(f"{len(calls)} calls: minstret less the reading's overhead {sorted(overhead)} {verdict}")
+    return 1 if wrong or len(overhead) != 1 else 0
+
+
 def main(argv):
+    if len(argv) == 3 and argv[1] == "--check":
+        sys.exit(check(argv[2]))
     if len(argv) not in (3, 4):
         sys.exit(__doc__)
     calls = int(argv[3]) if len(argv) == 4 else 2000
