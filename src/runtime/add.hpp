@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+// a + b with IEEE 754 semantics for every pair, for the runtime's addition and subtraction:
+// round to nearest even, subnormal operands and results, +0 + -0 = +0 and an exact
+// cancellation +0, NaN results 0x7FC00000.
+//
+// The main path is the library's addition (src/add.hpp), which is IEEE's for two finite
+// non-zero operands unless both lie below 2^-95 (exponent fields below 32): beside an operand of
+// exponent field 32 or more, a subnormal one weighs less than a quarter of its last unit, where
+// the library's addition returns the larger operand, and a normal one leaves a sum of at least
+// 2^-96. Two operands below 2^-95 are scaled by 2^64, exactly, and added there.
+#ifndef IEEE32_SRC_RUNTIME_ADD_HPP
+#define IEEE32_SRC_RUNTIME_ADD_HPP
+
+#include <stdint.h>
+
+#include "../add.hpp"
+#include "../word.hpp"
+#include "ieee.hpp"
+
+namespace ieee32::ieee {
+namespace {
+
+using namespace ieee32::word;
+
+inline constexpr uint32_t small_scale = 64;
+
+// Both operands finite, non-zero and below 2^-95 (exponent fields below 32). Each is a whole
+// multiple of 2^-149, so their sum is too: a sum below 2^-126 is below 2^23 such units, which
+// the scaled addition holds exactly and which is a subnormal word; a larger sum is rounded to
+// 24 bits in the scaled range exactly as it would be unscaled. Scaled, the operands and the
+// sum lie in [2^-85, 2^-30]: normal words, no overflow. Out of line: a rare path, kept once for
+// the five helpers that the exported functions' flattening would otherwise copy it into.
+[[gnu::noinline]] inline uint32_t add_small(uint32_t a, uint32_t b) {
+    const Operand x = normalised(a), y = normalised(b);
+    const uint32_t scaled_a = sign_of(a) | (((static_cast<uint32_t>(x.e) + small_scale - 1) << 23) + x.m);
+    const uint32_t scaled_b = sign_of(b) | (((static_cast<uint32_t>(y.e) + small_scale - 1) << 23) + y.m);
+    const uint32_t r = op::add(scaled_a, scaled_b);
+    if (is_zero(r)) return 0;  // exact cancellation: +0
+
+    const auto e = static_cast<int32_t>(exponent_field(r)) - static_cast<int32_t>(small_scale);
+    if (e >= 1) return r - (small_scale << 23);
+    return pack_subnormal(sign_of(r), e, significand(r) << 7);  // exact: nothing is dropped but zeros
+}
+
+inline uint32_t add(uint32_t a, uint32_t b) {
+    // Two finite non-zero operands skip the ladder.
+    if (!is_finite_non_zero(a) || !is_finite_non_zero(b)) {
+        if (is_nan(a) || is_nan(b)) return canonical_nan;                    // NaN + x = NaN
+        if (is_infinity(a)) return b == (a ^ sign_bit) ? canonical_nan : a;  // inf - inf = NaN
+        if (is_infinity(b)) return b;                                        // x + inf = inf
+        if (is_zero(a) && is_zero(b)) return a & b;                          // -0 only for -0 + -0
+        if (is_zero(a)) return b;                                            // 0 + b = b
+        return a;                                                            // a + 0 = a
+    }
+    // Both exponent fields below 32: one test on the two words shifted out of their signs.
+    if ((a | b) << 1 < 32u << 24) return add_small(a, b);
+    return op::add(a, b);
+}
+
+}  // namespace
+}  // namespace ieee32::ieee
+
+#endif

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+// The runtime's multiplication: __mulsf3 and on Arm __aeabi_fmul. a * b with IEEE 754
+// semantics for every pair: round to nearest even once, subnormal operands and results, NaN
+// results 0x7FC00000.
+//
+// The main path is the library's (src/mul.hpp): the significands' product rounded to 24 bits
+// in one step. Subnormal operands are normalised in the ladder, which only words of exponent
+// field 0 or 255 enter; a result whose exponent field comes out 0 or less is rounded once at
+// the subnormals' unit from the exact product instead.
+#include <stdint.h>
+
+#include "../forms.hpp"
+#include "../word.hpp"
+#include "ieee.hpp"
+
+namespace {
+
+using namespace ieee32::ieee;
+
+// The product's 31 leading bits, 2^46 <= x * y < 2^48 with its leading bit at 46 + top, the
+// bits below folded into the sticky bit 0: pack_subnormal's layout.
+inline uint32_t leading_bits(uint32_t x, uint32_t y, uint32_t top) {
+    uint64_t p = ieee32::decimal::multiply_words(x, y);
+    p += top ? 0 : p;  // leading bit at 47; a sum, where a variable 64-bit shift is a helper call
+    return static_cast<uint32_t>(p >> 17) | ((static_cast<uint32_t>(p) & 0x1FFFFu) != 0 ? 1u : 0u);
+}
+
+inline uint32_t mul(uint32_t a, uint32_t b) {
+    const uint32_t sign = sign_of(a ^ b);
+    const uint32_t ea = exponent_field(a), eb = exponent_field(b);
+    Operand x{significand(a), static_cast<int32_t>(ea)}, y{significand(b), static_cast<int32_t>(eb)};
+
+    // Two normal operands skip the ladder.
+    if (ea - 1 >= max_exponent_field || eb - 1 >= max_exponent_field) {
+        if (is_nan(a) || is_nan(b)) return canonical_nan;              // NaN * x = x * NaN = NaN
+        if (is_zero(a)) return is_infinity(b) ? canonical_nan : sign;  // 0 * inf = NaN, else +-0
+        if (is_zero(b)) return is_infinity(a) ? canonical_nan : sign;  // inf * 0 = NaN, else +-0
+        if (is_infinity(a) || is_infinity(b)) return sign | positive_infinity;  // +-inf
+        x = normalised(a);                                             // subnormal operands
+        y = normalised(b);
+    }
+
+    // The significands' product rounded to 24 bits, the library's step; only a result below
+    // 2^-126 needs the product itself, to round once at the subnormals' unit.
+    const auto [r, top] = ieee32::op::round_product(x.m, y.m);
+
+    // e from -171 (two subnormals) to 382, below pack()'s 510.
+    const int32_t e = x.e + y.e + static_cast<int32_t>(top) - static_cast<int32_t>(exponent_bias);
+    if (e <= 0) return pack_subnormal(sign, e, leading_bits(x.m, y.m, top));
+    return pack(sign, static_cast<uint32_t>(e), r);
+}
+
+}  // namespace
+
+extern "C" {
+
+[[gnu::flatten]] float __mulsf3(float a, float b) { return float_of(mul(word_of(a), word_of(b))); }
+
+#if defined(__ARM_EABI__)
+[[gnu::flatten]] uint32_t __aeabi_fmul(uint32_t a, uint32_t b) { return mul(a, b); }
+#endif
+
+}  // extern "C"
