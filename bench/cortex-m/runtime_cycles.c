@@ -16,7 +16,8 @@
 
 HELPERS(BOTH)
 extern char __unordsf2[]; /* libgcc's Cortex-M0 build has only __aeabi_fcmpun */
+extern char sqrtf[];      /* ieee32::runtime_sqrtf's */
 
-void *volatile keep[] = {HELPERS(KEEP)(void *) __unordsf2};
+void *volatile keep[] = {HELPERS(KEEP)(void *)__unordsf2, (void *)sqrtf};
 
 int main(void) { return keep[0] != 0; }

@@ -21,7 +21,8 @@ extern "C" {
 
 [[gnu::flatten]] uint32_t __aeabi_fsub(uint32_t a, uint32_t b) { return add(a, b ^ sign_bit); }
 
-[[gnu::flatten]] uint32_t __aeabi_frsub(uint32_t a, uint32_t b) { return add(b, a ^ sign_bit); }
+// b - a, which compilers seldom call: the subtraction's body, not a copy of it.
+uint32_t __aeabi_frsub(uint32_t a, uint32_t b) { return __aeabi_fsub(b, a); }
 #endif
 
 }  // extern "C"

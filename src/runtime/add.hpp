@@ -52,8 +52,10 @@ inline uint32_t add(uint32_t a, uint32_t b) {
         if (is_zero(a)) return b;                                            // 0 + b = b
         return a;                                                            // a + 0 = a
     }
-    // Both exponent fields below 32: one test on the two words shifted out of their signs.
-    if ((a | b) << 1 < 32u << 24) return add_small(a, b);
+    // Both exponent fields below 32: the top five bits of the fields, of both words at once,
+    // are zero (shifts rather than a comparison with a constant, which would take two more
+    // instructions on a Cortex-M0).
+    if (((a | b) << 1) >> 29 == 0) return add_small(a, b);
     return op::add(a, b);
 }
 

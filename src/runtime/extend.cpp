@@ -28,14 +28,19 @@ constexpr uint64_t halves(uint32_t high, uint32_t low) { return (uint64_t{high} 
 
 constexpr uint64_t extend(uint32_t a) {
     const uint32_t sign = sign_of(a);
-    if (is_nan(a)) return halves(double_nan_high, 0);                         // NaN -> the double NaN
-    if (is_infinity(a)) return halves(sign | double_infinity_high, 0);        // +-inf -> +-inf
-    if (is_zero(a)) return halves(sign, 0);                                   // +-0 -> +-0
+    Operand x{significand(a), static_cast<int32_t>(exponent_field(a))};
 
-    // m * 2^(e - 150) with the hidden bit at 23 (subnormals normalised, e down to -22): the
-    // double's exponent field is e + 896, from 874 up; its fraction m's 23 bits below the hidden
-    // bit, 20 in the upper half and 3 at the top of the lower.
-    const Operand x = normalised(a);
+    // Normal words skip the ladder.
+    if (exponent_field(a) - 1 >= max_exponent_field) {
+        if (is_nan(a)) return halves(double_nan_high, 0);                   // NaN -> the double NaN
+        if (is_infinity(a)) return halves(sign | double_infinity_high, 0);  // +-inf -> +-inf
+        if (is_zero(a)) return halves(sign, 0);                             // +-0 -> +-0
+        x = normalised(a);                                                  // subnormals
+    }
+
+    // m * 2^(e - 150) with the hidden bit at 23 (e down to -22 for subnormals): the double's
+    // exponent field is e + 896, from 874 up; its fraction m's 23 bits below the hidden bit, 20
+    // in the upper half and 3 at the top of the lower.
     const uint32_t high = sign | (((static_cast<uint32_t>(x.e) + bias_difference - 1) << 20) + (x.m >> 3));
     return halves(high, x.m << 29);
 }
