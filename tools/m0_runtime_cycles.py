@@ -59,6 +59,10 @@ ROWS = [  # (what, helper without its prefix, operand set, target ratio)
     ("double → float", "aeabi_d2f", "in the float range", 0.8),
 ]
 
+# The library's functions on the same bodies: the runtime's cost beyond them is its IEEE ladder.
+LIBRARY = {"aeabi_fadd": "ieee32_add_u", "aeabi_fsub": "ieee32_sub_u", "aeabi_fmul": "ieee32_mul_u",
+           "aeabi_fdiv": "ieee32_div_u"}
+
 PROGRAMS = ["biquad", "pid", "vectors", "sums", "newton", "polynomials", "conversions"]
 
 
@@ -101,6 +105,10 @@ def measure_helpers(path, sets, prefixes):
             out[(prefix + helper, label)] = mean([m.call(prefix + helper, args)[2]
                                                   for args in operands(sets, helper, label)])
     out["sqrtf"] = mean([m.call("sqrtf", args)[2] for args in sets["positive"]])
+    out["ieee32_sqrt_u"] = mean([m.call("ieee32_sqrt_u", args)[2] for args in sets["positive"]])
+    for _, helper, label, _ in ROWS:
+        if helper in LIBRARY:
+            out[(LIBRARY[helper], label)] = mean([m.call(LIBRARY[helper], args)[2] for args in sets[label]])
     return out
 
 
@@ -142,17 +150,21 @@ def main(argv):
     fast = measure_helpers(images[0], sets, ("__",))
     small = measure_helpers(images[1], sets, ("__", "libgcc_"))
 
-    print("| helper | operands | runtime -O2 | runtime -Os | libgcc | ratio -O2 / -Os | target | best published |")
-    print("|---|---|---:|---:|---:|---:|---:|---:|")
+    print("| helper | operands | runtime -O2 | runtime -Os | libgcc | ratio -O2 / -Os | target | best published | library body -O2 / -Os |")
+    print("|---|---|---:|---:|---:|---:|---:|---:|---:|")
     for what, helper, label, target in ROWS:
         ours_fast, ours_small = fast[("__" + helper, label)], small[("__" + helper, label)]
         peer = small[("libgcc_" + helper, label)]
         bar = PUBLISHED.get(what, "")
+        body = (f"{fast[(LIBRARY[helper], label)]:.0f} / {small[(LIBRARY[helper], label)]:.0f}"
+                if helper in LIBRARY else "")
         print(f"| {what} (`__{helper}`) | {label} | {ours_fast:.0f} | {ours_small:.0f} | {peer:.0f} | "
-              f"{ours_fast / peer:.2f} / {ours_small / peer:.2f} | ≤ {target} | {bar} |")
+              f"{ours_fast / peer:.2f} / {ours_small / peer:.2f} | ≤ {target} | {bar} | {body} |")
     print(f"| square root (`sqrtf`, ieee32::runtime_sqrtf) | positive normal | {fast['sqrtf']:.0f} | "
-          f"{small['sqrtf']:.0f} | | | | {PUBLISHED['square root']} |")
-    print(f"\nMean cycles per call over {calls} operands a row, the caller's BL included.\n")
+          f"{small['sqrtf']:.0f} | | | | {PUBLISHED['square root']} | "
+          f"{fast['ieee32_sqrt_u']:.0f} / {small['ieee32_sqrt_u']:.0f} |")
+    print(f"\nMean cycles per call over {calls} operands a row, the caller's BL included; the last column"
+          " is the library's function on the same body (ieee32_add_u ...).\n")
 
     programs = [measure_programs(b) for b in argv[1:3]]
     print("| sample program | libgcc -O2 | runtime -O2 | ratio | libgcc -Os | runtime -Os | ratio |")

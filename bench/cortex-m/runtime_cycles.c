@@ -2,7 +2,8 @@
 /* The float runtime's image for the emulated Cortex-M0 (tools/m0_runtime_cycles.py and
  * tests/baremetal/runtime_vs_libgcc.py): every helper of ieee32's runtime and of libgcc, the
  * latter from a copy whose float helpers are renamed libgcc_aeabi_fadd ... (bench/cortex-m's
- * CMakeLists.txt), kept by the linker through one table. Nothing here runs: the tools call
+ * CMakeLists.txt), and the library's functions whose bodies they share, kept by the linker
+ * through one table. Nothing here runs: the tools call
  * each helper themselves. */
 #define BOTH(name) extern char __##name[], libgcc_##name[];
 #define KEEP(name) (void *)__##name, (void *)libgcc_##name,
@@ -16,8 +17,11 @@
 
 HELPERS(BOTH)
 extern char __unordsf2[]; /* libgcc's Cortex-M0 build has only __aeabi_fcmpun */
-extern char sqrtf[];      /* ieee32::runtime_sqrtf's */
+float sqrtf(float);       /* ieee32::runtime_sqrtf's */
+/* The library's own functions on the same bodies, for the cost of the runtime's IEEE ladders. */
+extern char ieee32_add_u[], ieee32_sub_u[], ieee32_mul_u[], ieee32_div_u[], ieee32_sqrt_u[];
 
-void *volatile keep[] = {HELPERS(KEEP)(void *)__unordsf2, (void *)sqrtf};
+void *volatile keep[] = {HELPERS(KEEP)(void *)__unordsf2, (void *)sqrtf, (void *)ieee32_add_u,
+                          (void *)ieee32_sub_u, (void *)ieee32_mul_u, (void *)ieee32_div_u, (void *)ieee32_sqrt_u};
 
 int main(void) { return keep[0] != 0; }

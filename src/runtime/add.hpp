@@ -24,17 +24,24 @@ using namespace ieee32::word;
 
 inline constexpr uint32_t small_scale = 64;
 
+// A finite non-zero word below 2^-95 times 2^64, exactly: a normal word's exponent field plus
+// 64 (below 96, so the sign is untouched), a subnormal one normalised first (field 42 and up).
+constexpr uint32_t scaled_up(uint32_t w) {
+    if (exponent_field(w) != 0) return w + (small_scale << 23);
+    const Operand x = normalised(w);
+    return sign_of(w) | (((static_cast<uint32_t>(x.e) + small_scale - 1) << 23) + x.m);
+}
+
+static_assert(scaled_up(0x00000001u) == 0x15000000u && scaled_up(0x80800000u) == 0xA0800000u);
+
 // Both operands finite, non-zero and below 2^-95 (exponent fields below 32). Each is a whole
 // multiple of 2^-149, so their sum is too: a sum below 2^-126 is below 2^23 such units, which
 // the scaled addition holds exactly and which is a subnormal word; a larger sum is rounded to
 // 24 bits in the scaled range exactly as it would be unscaled. Scaled, the operands and the
 // sum lie in [2^-85, 2^-30]: normal words, no overflow. Out of line: a rare path, kept once for
-// the five helpers that the exported functions' flattening would otherwise copy it into.
+// the helpers that the exported functions' flattening would otherwise copy it into.
 [[gnu::noinline]] inline uint32_t add_small(uint32_t a, uint32_t b) {
-    const Operand x = normalised(a), y = normalised(b);
-    const uint32_t scaled_a = sign_of(a) | (((static_cast<uint32_t>(x.e) + small_scale - 1) << 23) + x.m);
-    const uint32_t scaled_b = sign_of(b) | (((static_cast<uint32_t>(y.e) + small_scale - 1) << 23) + y.m);
-    const uint32_t r = op::add(scaled_a, scaled_b);
+    const uint32_t r = op::add(scaled_up(a), scaled_up(b));
     if (is_zero(r)) return 0;  // exact cancellation: +0
 
     const auto e = static_cast<int32_t>(exponent_field(r)) - static_cast<int32_t>(small_scale);
