@@ -37,6 +37,8 @@ float __floatundisf(uint64_t);
 double __extendsfdf2(float);
 float __truncdfsf2(double);
 #if defined(__ARM_EABI__)
+// The run-time ABI's names (the runtime's archive defines these and the ones above, and
+// nothing else: a ctest reads this list).
 uint32_t __aeabi_fadd(uint32_t, uint32_t);
 uint32_t __aeabi_fsub(uint32_t, uint32_t);
 uint32_t __aeabi_frsub(uint32_t, uint32_t);
@@ -48,6 +50,21 @@ int __aeabi_fcmple(uint32_t, uint32_t);
 int __aeabi_fcmpge(uint32_t, uint32_t);
 int __aeabi_fcmpgt(uint32_t, uint32_t);
 int __aeabi_fcmpun(uint32_t, uint32_t);
+uint32_t __aeabi_fneg(uint32_t);
+void __aeabi_cfcmpeq(uint32_t, uint32_t);  // the result is in the flags
+void __aeabi_cfcmple(uint32_t, uint32_t);
+void __aeabi_cfrcmple(uint32_t, uint32_t);
+int __ieee32_cfcmp(uint32_t, uint32_t);  // cfcmp.S's comparison
+int32_t __aeabi_f2iz(uint32_t);
+uint32_t __aeabi_f2uiz(uint32_t);
+int64_t __aeabi_f2lz(uint32_t);
+uint64_t __aeabi_f2ulz(uint32_t);
+uint32_t __aeabi_i2f(int32_t);
+uint32_t __aeabi_ui2f(uint32_t);
+uint32_t __aeabi_l2f(int64_t);
+uint32_t __aeabi_ul2f(uint64_t);
+uint64_t __aeabi_f2d(uint32_t);
+uint32_t __aeabi_d2f(uint64_t);
 #endif
 }
 
