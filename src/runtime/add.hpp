@@ -41,6 +41,12 @@ static_assert(scaled_up(0x00000001u) == 0x15000000u && scaled_up(0x80800000u) ==
 // sum lie in [2^-85, 2^-30]: normal words, no overflow. Out of line: a rare path, kept once for
 // the helpers that the exported functions' flattening would otherwise copy it into.
 [[gnu::noinline]] inline uint32_t add_small(uint32_t a, uint32_t b) {
+    // Two normal operands first as they are: the library's sum is IEEE's unless it is +0 from
+    // a non-zero sum below 2^-126 (an exact cancellation, a == -b, is +0 in both).
+    if (exponent_field(a) != 0 && exponent_field(b) != 0) {
+        const uint32_t sum = op::add(a, b);
+        if (sum != 0 || a == (b ^ sign_bit)) return sum;
+    }
     const uint32_t r = op::add(scaled_up(a), scaled_up(b));
     if (is_zero(r)) return 0;  // exact cancellation: +0
 
