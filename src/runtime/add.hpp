@@ -3,19 +3,22 @@
 // round to nearest even, subnormal operands and results, +0 + -0 = +0 and an exact
 // cancellation +0, NaN results 0x7FC00000.
 //
-// The main path is the library's addition (src/add.hpp), which is IEEE's for two finite
-// non-zero operands unless both lie below 2^-95 (exponent fields below 32): beside an operand of
-// exponent field 32 or more, a subnormal one weighs less than a quarter of its last unit, where
-// the library's addition returns the larger operand, and a normal one leaves a sum of at least
-// 2^-96. Two operands below 2^-95 are scaled by 2^64, exactly, and added there.
+// The main path is the library's addition itself, ieee32_add_u (add.hpp's body, or the
+// target's hand-written kernel where it has one). Its result is IEEE's for every pair but those
+// of two operands below 2^-95 (exponent fields below 32): its ladder of NaNs, infinities and
+// zeros is IEEE's but for +0 + -0, and beside an operand of exponent field 32 or more a
+// subnormal one weighs less than a quarter of its last unit, where the library's addition
+// returns the larger operand, while a normal one leaves a sum of at least 2^-96. Two operands
+// below 2^-95 take IEEE's zero rules here and are otherwise scaled by 2^64, exactly, and added
+// there.
 #ifndef IEEE32_SRC_RUNTIME_ADD_HPP
 #define IEEE32_SRC_RUNTIME_ADD_HPP
 
 #include <stdint.h>
 
-#include "../add.hpp"
 #include "../word.hpp"
 #include "ieee.hpp"
+#include "ieee32/ieee32.h"
 
 namespace ieee32::ieee {
 namespace {
@@ -34,20 +37,24 @@ constexpr uint32_t scaled_up(uint32_t w) {
 
 static_assert(scaled_up(0x00000001u) == 0x15000000u && scaled_up(0x80800000u) == 0xA0800000u);
 
-// Both operands finite, non-zero and below 2^-95 (exponent fields below 32). Each is a whole
-// multiple of 2^-149, so their sum is too: a sum below 2^-126 is below 2^23 such units, which
+// Both operands below 2^-95 (exponent fields below 32), zeros included, which take IEEE's
+// rules first: the library's +0 + -0 is -0. Two non-zero operands are whole
+// multiples of 2^-149, so their sum is too: a sum below 2^-126 is below 2^23 such units, which
 // the scaled addition holds exactly and which is a subnormal word; a larger sum is rounded to
 // 24 bits in the scaled range exactly as it would be unscaled. Scaled, the operands and the
 // sum lie in [2^-85, 2^-30]: normal words, no overflow. Out of line: a rare path, kept once for
 // the helpers that the exported functions' flattening would otherwise copy it into.
 [[gnu::noinline]] inline uint32_t add_small(uint32_t a, uint32_t b) {
+    if (is_zero(a)) return is_zero(b) ? a & b : b;  // -0 only for -0 + -0; 0 + b = b
+    if (is_zero(b)) return a;                       // a + 0 = a
+
     // Two normal operands first as they are: the library's sum is IEEE's unless it is +0 from
     // a non-zero sum below 2^-126 (an exact cancellation, a == -b, is +0 in both).
     if (exponent_field(a) != 0 && exponent_field(b) != 0) {
-        const uint32_t sum = op::add(a, b);
+        const uint32_t sum = ieee32_add_u(a, b);
         if (sum != 0 || a == (b ^ sign_bit)) return sum;
     }
-    const uint32_t r = op::add(scaled_up(a), scaled_up(b));
+    const uint32_t r = ieee32_add_u(scaled_up(a), scaled_up(b));
     if (is_zero(r)) return 0;  // exact cancellation: +0
 
     const auto e = static_cast<int32_t>(exponent_field(r)) - static_cast<int32_t>(small_scale);
@@ -56,20 +63,12 @@ static_assert(scaled_up(0x00000001u) == 0x15000000u && scaled_up(0x80800000u) ==
 }
 
 inline uint32_t add(uint32_t a, uint32_t b) {
-    // Two finite non-zero operands skip the ladder.
-    if (!is_finite_non_zero(a) || !is_finite_non_zero(b)) {
-        if (is_nan(a) || is_nan(b)) return canonical_nan;                    // NaN + x = NaN
-        if (is_infinity(a)) return b == (a ^ sign_bit) ? canonical_nan : a;  // inf - inf = NaN
-        if (is_infinity(b)) return b;                                        // x + inf = inf
-        if (is_zero(a) && is_zero(b)) return a & b;                          // -0 only for -0 + -0
-        if (is_zero(a)) return b;                                            // 0 + b = b
-        return a;                                                            // a + 0 = a
-    }
-    // Both exponent fields below 32: the top five bits of the fields, of both words at once,
-    // are zero (shifts rather than a comparison with a constant, which would take two more
-    // instructions on a Cortex-M0).
+    // Both exponent fields below 32 (the zeros among them): the top three bits of both fields
+    // are zero, one test on the two words shifted out of their signs (shifts rather than a
+    // comparison with a constant, which takes two more instructions on a Cortex-M0).
     if (((a | b) << 1) >> 29 == 0) return add_small(a, b);
-    return op::add(a, b);
+    // Every other pair, the NaNs and infinities included: the library's ladder is IEEE's there.
+    return ieee32_add_u(a, b);
 }
 
 }  // namespace

@@ -3,21 +3,25 @@
 // every pair: round to nearest even once, subnormal operands and results, NaN results
 // 0x7FC00000.
 //
-// The main path is the library's (src/div.hpp): 26 leading bits of the significands' quotient
-// with a sticky bit, and one rounding. Subnormal operands are normalised in the ladder, which
-// only words of exponent field 0 or 255 enter; a quotient whose exponent field comes out 0 or
-// less is rounded once at the subnormals' unit instead.
+// Two operands of exponent fields 1 to 255 go to the library's division, ieee32_div_u (div.hpp's
+// body, or the target's kernel), unless their quotient may lie near or below 2^-126: elsewhere its
+// results are IEEE's, its ladder of NaNs and infinities included. The rest (zeros, subnormal
+// operands, quotients that may round to a subnormal) take the whole ladder here and the library's
+// quotient step (26 leading bits with a sticky bit), with subnormal operands normalised first and
+// a quotient whose exponent field comes out 0 or less rounded once at the subnormals' unit.
 #include <stdint.h>
 
 #include "../forms.hpp"
 #include "../word.hpp"
 #include "ieee.hpp"
+#include "ieee32/ieee32.h"
 
 namespace {
 
 using namespace ieee32::ieee;
 
-inline uint32_t div(uint32_t a, uint32_t b) {
+// Out of line: a rare path, kept once for both exported helpers.
+[[gnu::noinline]] uint32_t div_near_zero(uint32_t a, uint32_t b) {
     const uint32_t sign = sign_of(a ^ b);
     const uint32_t ea = exponent_field(a), eb = exponent_field(b);
     Operand x{significand(a), static_cast<int32_t>(ea)}, y{significand(b), static_cast<int32_t>(eb)};
@@ -42,6 +46,15 @@ inline uint32_t div(uint32_t a, uint32_t b) {
     const int32_t e = x.e - y.e + static_cast<int32_t>(exponent_bias - below);
     if (e <= 0) return pack_subnormal(sign, e, m);
     return pack(sign, static_cast<uint32_t>(e), round_to_nearest(m, 7));
+}
+
+inline uint32_t div(uint32_t a, uint32_t b) {
+    // Normal operands (or infinities and NaNs) whose quotient lies in (2^(ea - eb - 1),
+    // 2^(ea - eb + 1)): at least 2^-126 for ea - eb >= -125, where the library's result is the
+    // IEEE one, and below 2^-151 for ea - eb <= -152, where both are the zero of the sign.
+    const uint32_t ea = exponent_field(a), eb = exponent_field(b);
+    if (ea != 0 && eb != 0 && (ea + (exponent_bias - 2) >= eb || eb >= ea + 152)) return ieee32_div_u(a, b);
+    return div_near_zero(a, b);
 }
 
 }  // namespace

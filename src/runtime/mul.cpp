@@ -3,15 +3,18 @@
 // semantics for every pair: round to nearest even once, subnormal operands and results, NaN
 // results 0x7FC00000.
 //
-// The main path is the library's (src/mul.hpp): the significands' product rounded to 24 bits
-// in one step. Subnormal operands are normalised in the ladder, which only words of exponent
-// field 0 or 255 enter; a result whose exponent field comes out 0 or less is rounded once at
-// the subnormals' unit from the exact product instead.
+// Two operands of exponent fields 1 to 255 go to the library's multiplication, ieee32_mul_u
+// (mul.hpp's body, or the target's kernel), unless their product may lie near or below 2^-126:
+// elsewhere its results are IEEE's, its ladder of NaNs and infinities included. The rest (zeros,
+// subnormal operands, products that may round to a subnormal) take the whole ladder here and the
+// library's rounded product, with subnormal operands normalised first and a result whose exponent
+// field comes out 0 or less rounded once at the subnormals' unit from the exact product.
 #include <stdint.h>
 
 #include "../forms.hpp"
 #include "../word.hpp"
 #include "ieee.hpp"
+#include "ieee32/ieee32.h"
 
 namespace {
 
@@ -25,7 +28,8 @@ inline uint32_t leading_bits(uint32_t x, uint32_t y, uint32_t top) {
     return static_cast<uint32_t>(p >> 17) | ((static_cast<uint32_t>(p) & 0x1FFFFu) != 0 ? 1u : 0u);
 }
 
-inline uint32_t mul(uint32_t a, uint32_t b) {
+// Out of line: a rare path, kept once for both exported helpers.
+[[gnu::noinline]] uint32_t mul_near_zero(uint32_t a, uint32_t b) {
     const uint32_t sign = sign_of(a ^ b);
     const uint32_t ea = exponent_field(a), eb = exponent_field(b);
     Operand x{significand(a), static_cast<int32_t>(ea)}, y{significand(b), static_cast<int32_t>(eb)};
@@ -48,6 +52,16 @@ inline uint32_t mul(uint32_t a, uint32_t b) {
     const int32_t e = x.e + y.e + static_cast<int32_t>(top) - static_cast<int32_t>(exponent_bias);
     if (e <= 0) return pack_subnormal(sign, e, leading_bits(x.m, y.m, top));
     return pack(sign, static_cast<uint32_t>(e), r);
+}
+
+inline uint32_t mul(uint32_t a, uint32_t b) {
+    // Normal operands (or infinities and NaNs) whose product is at least 2^(ea + eb - 254):
+    // from 2^-125 on (fields summing to 129 or more) the library's result is the IEEE one, and
+    // below 2^-151 (fields summing to 101 or less) both are the zero of the product's sign.
+    const uint32_t ea = exponent_field(a), eb = exponent_field(b);
+    const uint32_t es = ea + eb;
+    if (ea != 0 && eb != 0 && (es > exponent_bias + 1 || es < exponent_bias - 25)) return ieee32_mul_u(a, b);
+    return mul_near_zero(a, b);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ for shared in OFF ON; do
   test -f "$lib_dir/libieee32-runtime.a" && test -f "$lib_dir/libieee32-runtime-sqrtf.a"
   cc -std=c99 -fno-builtin "$source_dir/tests/consumer/consumer_runtime.c" -lieee32-runtime-sqrtf \
     $(PKG_CONFIG_PATH=$pc_dir pkg-config --libs ieee32-runtime) -o "$scratch/runtime-pkg-config"
-  "$scratch/runtime-pkg-config"
+  LD_LIBRARY_PATH=$lib_dir "$scratch/runtime-pkg-config"
 
   cmake -S "$source_dir/tests/consumer" -B "$scratch/find-$shared" -G Ninja -DCMAKE_PREFIX_PATH="$prefix"
   cmake --build "$scratch/find-$shared"

@@ -151,8 +151,8 @@ std::pair<uint32_t, uint32_t> hard_pair(const Operation &op, test::Random &rng) 
             if (sum) return {word_in(rng, 0, 3), word_in(rng, 0, 3)};
             const uint32_t a = word_in(rng, 0, 254);
             const auto ea = static_cast<int32_t>(test::exponent_of(a));
-            // a * b near 2^-126 and below: eb = 127 + (target - ea); a / b: eb = ea - target + 127.
-            const int32_t target = -static_cast<int32_t>(rng.below(26));
+            // a * b or a / b near 2^-126 and below, down past half the least subnormal.
+            const int32_t target = -static_cast<int32_t>(rng.below(31));  // down to where all rounds to 0
             const int32_t eb = &op == &mul ? target - ea + 127 + 1 : ea - target + 127 - 1;
             return {a, word_in(rng, eb - 1, eb + 1)};
         }
