@@ -60,8 +60,10 @@ inline uint32_t mul(uint32_t a, uint32_t b) {
     // below 2^-151 (fields summing to 101 or less) both are the zero of the product's sign.
     const uint32_t ea = exponent_field(a), eb = exponent_field(b);
     const uint32_t es = ea + eb;
-    if (ea != 0 && eb != 0 && (es > exponent_bias + 1 || es < exponent_bias - 25)) return ieee32_mul_u(a, b);
-    return mul_near_zero(a, b);
+    // The common path falls through (as in add.hpp).
+    const bool ieee = ea != 0 && eb != 0 && (es > exponent_bias + 1 || es < exponent_bias - 25);
+    if (__builtin_expect(!ieee, 0)) return mul_near_zero(a, b);
+    return ieee32_mul_u(a, b);
 }
 
 }  // namespace
