@@ -59,7 +59,8 @@ ROWS = [  # (what, helper without its prefix, operand set, target ratio)
     ("double → float", "aeabi_d2f", "in the float range", 0.8),
 ]
 
-# The library's functions on the same bodies: the runtime's cost beyond them is its IEEE ladder.
+# The library's functions that the helpers call (for sqrtf, the one on the same body): the
+# runtime's cost beyond them is its dispatch and its paths near zero.
 LIBRARY = {"aeabi_fadd": "ieee32_add_u", "aeabi_fsub": "ieee32_sub_u", "aeabi_fmul": "ieee32_mul_u",
            "aeabi_fdiv": "ieee32_div_u"}
 
@@ -141,6 +142,15 @@ def runtime_helper_bytes(build):
     return total
 
 
+def library_bytes(path):
+    """The library's functions that the runtime's addition, multiplication and division call,
+    as linked in the image (the subtraction comes with the addition's object)."""
+    with open(path, "rb") as f:
+        symbols = ELFFile(f).get_section_by_name(".symtab")
+        return sum(s["st_size"] for s in symbols.iter_symbols()
+                   if s.name in ("ieee32_add_u", "ieee32_sub_u", "ieee32_mul_u", "ieee32_div_u"))
+
+
 def main(argv):
     if len(argv) not in (3, 4):
         sys.exit(__doc__)
@@ -150,7 +160,7 @@ def main(argv):
     fast = measure_helpers(images[0], sets, ("__",))
     small = measure_helpers(images[1], sets, ("__", "libgcc_"))
 
-    print("| helper | operands | runtime -O2 | runtime -Os | libgcc | ratio -O2 / -Os | target | best published | library body -O2 / -Os |")
+    print("| helper | operands | runtime -O2 | runtime -Os | libgcc | ratio -O2 / -Os | target | best published | library -O2 / -Os |")
     print("|---|---|---:|---:|---:|---:|---:|---:|---:|")
     for what, helper, label, target in ROWS:
         ours_fast, ours_small = fast[("__" + helper, label)], small[("__" + helper, label)]
@@ -164,7 +174,7 @@ def main(argv):
           f"{small['sqrtf']:.0f} | | | | {PUBLISHED['square root']} | "
           f"{fast['ieee32_sqrt_u']:.0f} / {small['ieee32_sqrt_u']:.0f} |")
     print(f"\nMean cycles per call over {calls} operands a row, the caller's BL included; the last column"
-          " is the library's function on the same body (ieee32_add_u ...).\n")
+          " is the library's function that the helper calls (ieee32_add_u ...; for sqrtf ieee32_sqrt_u, on the same body).\n")
 
     programs = [measure_programs(b) for b in argv[1:3]]
     print("| sample program | libgcc -O2 | runtime -O2 | ratio | libgcc -Os | runtime -Os | ratio |")
@@ -189,8 +199,11 @@ def main(argv):
         sizes = [text_size(os.path.join(b, "tests", "baremetal", f"ieee32-floats-microbit-{helpers}.elf"))
                  for b in argv[1:3]]
         print(f"| sample programs' image, {helpers} helpers (text) | {sizes[0]} | {sizes[1]} |")
-    sizes = [runtime_helper_bytes(b) for b in argv[1:3]]
-    print(f"| every run-time ABI helper of the runtime (target ≤ 2048 at -Os) | {sizes[0]} | {sizes[1]} |")
+    own = [runtime_helper_bytes(b) for b in argv[1:3]]
+    called = [library_bytes(path) for path in images]
+    print(f"| the runtime's run-time ABI helpers | {own[0]} | {own[1]} |")
+    print(f"| the library's functions they call (`ieee32_add_u`, `_sub_u`, `_mul_u`, `_div_u`) | {called[0]} | {called[1]} |")
+    print(f"| together (target ≤ 2048 at -Os) | {own[0] + called[0]} | {own[1] + called[1]} |")
 
 
 if __name__ == "__main__":
