@@ -51,9 +51,10 @@ using namespace ieee32::ieee;
 inline uint32_t div(uint32_t a, uint32_t b) {
     // Normal operands (or infinities and NaNs) whose quotient lies in (2^(ea - eb - 1),
     // 2^(ea - eb + 1)): at least 2^-126 for ea - eb >= -125, where the library's result is the
-    // IEEE one, and below 2^-151 for ea - eb <= -152, where both are the zero of the sign.
-    const uint32_t ea = exponent_field(a), eb = exponent_field(b);
-    if (ea != 0 && eb != 0 && (ea + (exponent_bias - 2) >= eb || eb >= ea + 152)) return ieee32_div_u(a, b);
+    // IEEE one, and below 2^-151 for ea - eb <= -152, where both are the zero of the sign. The
+    // fields as in mul.cpp, and eb - ea from 126 to 151 by one unsigned comparison.
+    const uint32_t ea = (a << 1) >> 24, eb = (b << 1) >> 24;
+    if (ea != 0 && eb != 0 && eb - ea - (exponent_bias - 1) > 25) return ieee32_div_u(a, b);
     return div_near_zero(a, b);
 }
 

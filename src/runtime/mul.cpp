@@ -57,13 +57,12 @@ inline uint32_t leading_bits(uint32_t x, uint32_t y, uint32_t top) {
 inline uint32_t mul(uint32_t a, uint32_t b) {
     // Normal operands (or infinities and NaNs) whose product is at least 2^(ea + eb - 254):
     // from 2^-125 on (fields summing to 129 or more) the library's result is the IEEE one, and
-    // below 2^-151 (fields summing to 101 or less) both are the zero of the product's sign.
-    const uint32_t ea = exponent_field(a), eb = exponent_field(b);
-    const uint32_t es = ea + eb;
-    // The common path falls through (as in add.hpp).
-    const bool ieee = ea != 0 && eb != 0 && (es > exponent_bias + 1 || es < exponent_bias - 25);
-    if (__builtin_expect(!ieee, 0)) return mul_near_zero(a, b);
-    return ieee32_mul_u(a, b);
+    // below 2^-151 (fields summing to 101 or less) both are the zero of the product's sign. The
+    // fields by two shifts each, whose result flags the zero field (no mask constant), and the
+    // sums from 102 to 128 by one unsigned comparison.
+    const uint32_t ea = (a << 1) >> 24, eb = (b << 1) >> 24;
+    if (ea != 0 && eb != 0 && ea + eb - (exponent_bias - 25) > 26) return ieee32_mul_u(a, b);
+    return mul_near_zero(a, b);
 }
 
 }  // namespace
