@@ -28,19 +28,21 @@ constexpr uint64_t halves(uint32_t high, uint32_t low) { return (uint64_t{high} 
 
 constexpr uint64_t extend(uint32_t a) {
     const uint32_t sign = sign_of(a);
-    Operand x{significand(a), static_cast<int32_t>(exponent_field(a))};
 
-    // Normal words skip the ladder.
-    if (exponent_field(a) - 1 >= max_exponent_field) {
-        if (is_nan(a)) return halves(double_nan_high, 0);                   // NaN -> the double NaN
-        if (is_infinity(a)) return halves(sign | double_infinity_high, 0);  // +-inf -> +-inf
-        if (is_zero(a)) return halves(sign, 0);                             // +-0 -> +-0
-        x = normalised(a);                                                  // subnormals
+    // Normal words skip the ladder, their fields moved as they are: the exponent field and the
+    // fraction's 20 high bits shifted down by 3 into the upper half, the field rebiased there by
+    // 896, the fraction's 3 low bits to the top of the lower half.
+    if (exponent_field(a) - 1 < max_exponent_field) {
+        return halves(sign | ((magnitude(a) >> 3) + (bias_difference << 20)), a << 29);
     }
+    if (is_nan(a)) return halves(double_nan_high, 0);                   // NaN -> the double NaN
+    if (is_infinity(a)) return halves(sign | double_infinity_high, 0);  // +-inf -> +-inf
+    if (is_zero(a)) return halves(sign, 0);                             // +-0 -> +-0
 
-    // m * 2^(e - 150) with the hidden bit at 23 (e down to -22 for subnormals): the double's
-    // exponent field is e + 896, from 874 up; its fraction m's 23 bits below the hidden bit, 20
-    // in the upper half and 3 at the top of the lower.
+    // A subnormal as m * 2^(e - 150) with the hidden bit at 23, e from 0 down to -22: the
+    // double's exponent field is e + 896, from 874 up; its fraction m's 23 bits below the hidden
+    // bit, 20 in the upper half and 3 at the top of the lower.
+    const Operand x = normalised(a);
     const uint32_t high = sign | (((static_cast<uint32_t>(x.e) + bias_difference - 1) << 20) + (x.m >> 3));
     return halves(high, x.m << 29);
 }
