@@ -1,13 +1,14 @@
 # SPDX-License-Identifier: MIT
-# Install rules: the library, its one header under include/ieee32/, the CMake package (targets
-# in namespace ieee32::, config and SameMajorVersion version files), ieee32.pc, and the
+# Install rules: the library, its one header under include/ieee32/, the float runtime's two
+# archives, the CMake package (targets in namespace ieee32::: ieee32, runtime, runtime_sqrtf;
+# config and SameMajorVersion version files), ieee32.pc and ieee32-runtime.pc, and the
 # self-test with its man page.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(ieee32_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/ieee32)
 
-install(TARGETS ieee32 EXPORT ieee32-targets
+install(TARGETS ieee32 ieee32-runtime ieee32-runtime-sqrtf EXPORT ieee32-targets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -40,8 +41,10 @@ foreach(dir LIBDIR INCLUDEDIR)
     set(ieee32_pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
   endif()
 endforeach()
-configure_file(${PROJECT_SOURCE_DIR}/cmake/ieee32.pc.in ${PROJECT_BINARY_DIR}/ieee32.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/ieee32.pc DESTINATION ${ieee32_pc_dir})
+foreach(pc ieee32 ieee32-runtime)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/${pc}.pc.in ${PROJECT_BINARY_DIR}/${pc}.pc @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/${pc}.pc DESTINATION ${ieee32_pc_dir})
+endforeach()
 
 if(IEEE32_SELFTEST)
   install(TARGETS ieee32-selftest RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -1,46 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The comparisons of binary32 words, each 1 or 0, as IEEE 754 defines them: a NaN operand is
-// unordered with everything, itself included, so every ordered comparison with it is 0; +0 and
-// -0 are equal. Exponent-field-0 words order the same whether read with the hidden bit or as
-// subnormals, so these are IEEE's results for every pair.
+// The exported comparisons; their bodies and contract are in compare.hpp.
 #include "ieee32/ieee32.h"
 
-#include "word.hpp"
+#include "compare.hpp"
 
-using namespace ieee32::word;
+[[gnu::flatten]] int ieee32_unordered_u(uint32_t a, uint32_t b) { return ieee32::op::unordered(a, b); }
 
-namespace {
+[[gnu::flatten]] int ieee32_eq_u(uint32_t a, uint32_t b) { return ieee32::op::eq(a, b); }
 
-// The words in the order of their values, as unsigned integers: a positive word above every
-// negative one (its sign bit set), a negative word's other bits reversed. -0 and +0 stay apart
-// here, so both zeros are tested first.
-constexpr uint32_t ordered(uint32_t w) { return sign_of(w) ? ~w : w | sign_bit; }
+[[gnu::flatten]] int ieee32_lt_u(uint32_t a, uint32_t b) { return ieee32::op::lt(a, b); }
 
-static_assert(ordered(0xBF800000u) < ordered(0x80000000u) && ordered(0x80000000u) < ordered(0u));
-static_assert(ordered(0u) < ordered(0x00000001u) && ordered(0xFF800000u) < ordered(0xFF7FFFFFu));
-
-constexpr bool both_zero(uint32_t a, uint32_t b) { return magnitude(a | b) == 0; }
-
-// Either operand a NaN, in one test rather than two branches.
-constexpr bool either_nan(uint32_t a, uint32_t b) {
-    return (static_cast<uint32_t>(is_nan(a)) | static_cast<uint32_t>(is_nan(b))) != 0;
-}
-
-}  // namespace
-
-int ieee32_unordered_u(uint32_t a, uint32_t b) { return either_nan(a, b) ? 1 : 0; }
-
-int ieee32_eq_u(uint32_t a, uint32_t b) {
-    if (either_nan(a, b)) return 0;  // NaN == x is false
-    return a == b || both_zero(a, b) ? 1 : 0;
-}
-
-int ieee32_lt_u(uint32_t a, uint32_t b) {
-    if (either_nan(a, b)) return 0;  // NaN < x is false
-    return !both_zero(a, b) && ordered(a) < ordered(b) ? 1 : 0;
-}
-
-int ieee32_le_u(uint32_t a, uint32_t b) {
-    if (either_nan(a, b)) return 0;  // NaN <= x is false
-    return both_zero(a, b) || ordered(a) <= ordered(b) ? 1 : 0;
-}
+[[gnu::flatten]] int ieee32_le_u(uint32_t a, uint32_t b) { return ieee32::op::le(a, b); }

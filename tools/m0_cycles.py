@@ -21,6 +21,7 @@ from unicorn import UC_ARCH_ARM, UC_HOOK_CODE, UC_MODE_MCLASS, UC_MODE_THUMB, Uc
 from unicorn import arm_const as arm
 
 MEMORY = 0x01000000  # the image, its heap and the stack all lie below 16 MiB
+RAM = (0x20000000, 0x00400000)  # the bare-metal images' data (tests/baremetal's linker scripts)
 STACK_TOP = MEMORY - 0x1000
 STOP = MEMORY - 0x100  # return address of every call: the emulator stops there
 LONGEST_CALL = 1_000_000  # instructions; a call that runs longer is reported as hung
@@ -56,6 +57,7 @@ class Machine:
         if cpu is not None:  # a unicorn UC_CPU_ARM_* model (tools/m3_cycles.py takes the M3's)
             self.uc.ctl_set_cpu_model(cpu)
         self.uc.mem_map(0, MEMORY)
+        self.uc.mem_map(*RAM)
         with open(path, "rb") as f:
             elf = ELFFile(f)
             for segment in elf.iter_segments():

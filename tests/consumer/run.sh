@@ -25,22 +25,29 @@ for shared in OFF ON; do
   cc -std=c99 -pedantic -Wall -Wextra -Werror "$source_dir/tests/consumer/consumer.c" $flags -o "$scratch/c-pkg-config"
   lib_dir=$(PKG_CONFIG_PATH=$pc_dir pkg-config --variable=libdir ieee32)
   LD_LIBRARY_PATH=$lib_dir "$scratch/c-pkg-config"
+  test -f "$lib_dir/libieee32-runtime.a" && test -f "$lib_dir/libieee32-runtime-sqrtf.a"
+  cc -std=c99 -fno-builtin "$source_dir/tests/consumer/consumer_runtime.c" -lieee32-runtime-sqrtf \
+    $(PKG_CONFIG_PATH=$pc_dir pkg-config --libs ieee32-runtime) -o "$scratch/runtime-pkg-config"
+  LD_LIBRARY_PATH=$lib_dir "$scratch/runtime-pkg-config"
 
   cmake -S "$source_dir/tests/consumer" -B "$scratch/find-$shared" -G Ninja -DCMAKE_PREFIX_PATH="$prefix"
   cmake --build "$scratch/find-$shared"
   "$scratch/find-$shared/consumer_c"
   "$scratch/find-$shared/consumer_cpp"
+  "$scratch/find-$shared/consumer_runtime"
 
   cmake -S "$source_dir/tests/consumer" -B "$scratch/sub-$shared" -G Ninja \
     -DIEEE32_SOURCE_DIR="$source_dir" -DBUILD_SHARED_LIBS=$shared
   cmake --build "$scratch/sub-$shared"
   "$scratch/sub-$shared/consumer_c"
   "$scratch/sub-$shared/consumer_cpp"
+  "$scratch/sub-$shared/consumer_runtime"
 
   cmake -S "$source_dir/tests/consumer" -B "$scratch/fetch-$shared" -G Ninja \
     -DIEEE32_FETCH_DIR="$source_dir" -DBUILD_SHARED_LIBS=$shared
   cmake --build "$scratch/fetch-$shared"
   "$scratch/fetch-$shared/consumer_c"
   "$scratch/fetch-$shared/consumer_cpp"
+  "$scratch/fetch-$shared/consumer_runtime"
 done
 echo "consumers: ok"

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+// The runtime's conversions between floats and integers, the library's bodies (src/truncate.hpp,
+// src/u_to.hpp ...): float to integer truncates toward zero, saturating at the integer's ends,
+// NaN gives 0 and every negative float 0 for the unsigned types (where C leaves those cases
+// undefined); integer to float rounds to nearest even, always the IEEE 754 result. Subnormals
+// truncate to 0 as any |y| < 1.
+//   __fixsfsi __fixunssfsi __fixsfdi __fixunssfdi __floatsisf __floatunsisf __floatdisf __floatundisf
+// and on Arm __aeabi_f2iz f2uiz f2lz f2ulz i2f ui2f l2f ul2f.
+#include <stdint.h>
+
+#include "../i_to.hpp"
+#include "../ll_to.hpp"
+#include "../truncate.hpp"
+#include "../u_to.hpp"
+#include "../ull_to.hpp"
+#include "ieee.hpp"
+
+using namespace ieee32::ieee;
+namespace op = ieee32::op;
+
+extern "C" {
+
+[[gnu::flatten]] int32_t __fixsfsi(float a) { return static_cast<int32_t>(op::truncate<uint32_t, true>(word_of(a))); }
+[[gnu::flatten]] uint32_t __fixunssfsi(float a) { return op::truncate<uint32_t, false>(word_of(a)); }
+[[gnu::flatten]] int64_t __fixsfdi(float a) { return static_cast<int64_t>(op::truncate<uint64_t, true>(word_of(a))); }
+[[gnu::flatten]] uint64_t __fixunssfdi(float a) { return op::truncate<uint64_t, false>(word_of(a)); }
+[[gnu::flatten]] float __floatsisf(int32_t n) { return float_of(op::i_to(n)); }
+[[gnu::flatten]] float __floatunsisf(uint32_t n) { return float_of(op::u_to(n)); }
+[[gnu::flatten]] float __floatdisf(int64_t n) { return float_of(op::ll_to(n)); }
+[[gnu::flatten]] float __floatundisf(uint64_t n) { return float_of(op::ull_to(n)); }
+
+#if defined(__ARM_EABI__)
+[[gnu::flatten]] int32_t __aeabi_f2iz(uint32_t a) { return static_cast<int32_t>(op::truncate<uint32_t, true>(a)); }
+[[gnu::flatten]] uint32_t __aeabi_f2uiz(uint32_t a) { return op::truncate<uint32_t, false>(a); }
+[[gnu::flatten]] int64_t __aeabi_f2lz(uint32_t a) { return static_cast<int64_t>(op::truncate<uint64_t, true>(a)); }
+[[gnu::flatten]] uint64_t __aeabi_f2ulz(uint32_t a) { return op::truncate<uint64_t, false>(a); }
+[[gnu::flatten]] uint32_t __aeabi_i2f(int32_t n) { return op::i_to(n); }
+[[gnu::flatten]] uint32_t __aeabi_ui2f(uint32_t n) { return op::u_to(n); }
+[[gnu::flatten]] uint32_t __aeabi_l2f(int64_t n) { return op::ll_to(n); }
+[[gnu::flatten]] uint32_t __aeabi_ul2f(uint64_t n) { return op::ull_to(n); }
+#endif
+
+}  // extern "C"
