@@ -167,6 +167,34 @@ IEEE32_API uint32_t i_to_ieee32(int32_t n);
 IEEE32_API uint32_t u_to_ieee32(uint32_t n);
 IEEE32_API uint32_t ull_to_ieee32(uint64_t n);
 
+/*
+ * Exact text conversions.
+ *
+ * ieee32_from_chars reads a decimal number from [first, last) (no NUL needed, no leading
+ * blanks): an optional '+' or '-'; "inf", "infinity", "nan" or "nan(" [A-Za-z0-9_]* ")" in any
+ * case; or digits with an optional '.' (a digit before or after it) and an optional exponent,
+ * 'e' or 'E' with an optional sign and at least one digit, of any size. Any number of digits.
+ * The result is the binary32 word nearest to the text's exact value, ties to even, subnormals
+ * included: the word strtof gives. A NaN is stored as 0x7FC00000.
+ *  - ptr: one past the last character of the number (an 'e' without a digit is not taken).
+ *  - ec IEEE32_OK: the word is stored in *value.
+ *  - ec IEEE32_RESULT_OUT_OF_RANGE: a finite text whose value rounds to an infinity or to a
+ *    zero; that rounded word (+-inf, or +-0) is stored, and ptr is as above.
+ *  - ec IEEE32_INVALID_ARGUMENT: no number at first; ptr is first and *value is untouched.
+ */
+enum {
+    IEEE32_OK = 0,
+    IEEE32_INVALID_ARGUMENT = 1,
+    IEEE32_RESULT_OUT_OF_RANGE = 2
+};
+
+typedef struct ieee32_from_chars_result {
+    const char *ptr;
+    int ec;
+} ieee32_from_chars_result;
+
+IEEE32_API ieee32_from_chars_result ieee32_from_chars(const char *first, const char *last, uint32_t *value);
+
 #ifdef __cplusplus
 }
 #endif
