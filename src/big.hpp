@@ -8,6 +8,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "decimal.hpp"
 #include "forms.hpp"
 #include "ll_to.hpp"
 #include "word.hpp"
@@ -46,6 +47,12 @@ constexpr void multiply_add(Big &b, uint32_t factor, uint32_t addend) {
     if (carry != 0) b.limb[b.count++] = carry;
 }
 
+// b * 10^k, in steps of 10^9.
+constexpr void multiply_by_power_of_ten(Big &b, uint32_t k) {
+    for (; k >= decimal::limb_digits; k -= decimal::limb_digits) multiply_add(b, decimal::limb_base, 0);
+    multiply_add(b, static_cast<uint32_t>(decimal::power_of_ten(k)), 0);
+}
+
 // The number of bits, 0 for 0.
 constexpr uint32_t bit_length(const Big &b) {
     if (b.count == 0) return 0;
@@ -71,6 +78,21 @@ constexpr void shift_left(Big &b, uint32_t k) {
     for (uint32_t i = 0; i < limbs; ++i) b.limb[i] = 0;
     b.count += limbs;
     if (carry != 0) b.limb[b.count++] = carry;
+}
+
+// a + b.
+constexpr void add(Big &a, const Big &b) {
+    uint32_t carry = 0;
+    const uint32_t n = a.count > b.count ? a.count : b.count;
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t x = i < a.count ? a.limb[i] : 0, y = i < b.count ? b.limb[i] : 0;
+        const uint32_t s = x + y;
+        const uint32_t t = s + carry;
+        carry = (s < x || t < s) ? 1u : 0u;
+        a.limb[i] = t;
+    }
+    a.count = n;
+    if (carry != 0) a.limb[a.count++] = 1;
 }
 
 // a >= b.

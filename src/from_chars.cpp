@@ -101,15 +101,6 @@ struct Result {
     int error;
 };
 
-// 10^k for k < 10, as a 32-bit factor.
-constexpr uint32_t small_power(uint32_t k) { return static_cast<uint32_t>(power_of_ten(k)); }
-
-// b * 10^k in steps of 10^9.
-void multiply_by_power_of_ten(big::Big &b, uint32_t k) {
-    for (; k >= limb_digits; k -= limb_digits) big::multiply_add(b, limb_base, 0);
-    big::multiply_add(b, small_power(k), 0);
-}
-
 // The word nearest to digits * 10^e, e being the exponent of the last digit taken: one
 // correctly rounded operation on exact words where that is possible, else the exact quotient.
 Result value_of(const Number &number) {
@@ -157,9 +148,9 @@ Result value_of(const Number &number) {
     // min_point - 113).
     big::Big m = big::from_word(1);
     if (e >= 0) {
-        multiply_by_power_of_ten(n, static_cast<uint32_t>(e));
+        big::multiply_by_power_of_ten(n, static_cast<uint32_t>(e));
     } else {
-        multiply_by_power_of_ten(m, static_cast<uint32_t>(-e));
+        big::multiply_by_power_of_ten(m, static_cast<uint32_t>(-e));
     }
 
     // q = floor(N * 2^s / M) in [2^25, 2^27): N * 2^s is given the bit length of M * 2^26

@@ -195,6 +195,28 @@ typedef struct ieee32_from_chars_result {
 
 IEEE32_API ieee32_from_chars_result ieee32_from_chars(const char *first, const char *last, uint32_t *value);
 
+/*
+ * ieee32_to_chars writes the shortest text that ieee32_from_chars (or strtof) reads back as x,
+ * digit for digit as C++'s std::to_chars(first, last, float) writes it: the fewest significant
+ * digits, the nearest such text to x (a tie to the even digit), in fixed notation (integer-
+ * valued words with all their exact digits) or scientific ("1e+10", "1.5e-05"), whichever is
+ * shorter, fixed on a tie. A '-' for every word with the sign bit set; "inf", "nan" ("-nan").
+ * Buffer rules as ieee32_to_str's: nothing at or beyond buf[size], always NUL-terminated, the
+ * longest prefix that fits; returns 0 for size 0, size when the text was cut, else strlen(buf).
+ * At most 15 characters and the NUL.
+ */
+IEEE32_API size_t ieee32_to_chars(char *buf, size_t size, uint32_t x);
+
+/*
+ * ieee32_to_fixed and ieee32_to_scientific write x as printf's "%.*f" and "%.*e" with the
+ * given precision do (glibc's text, digit for digit), correctly rounded from the exact value:
+ * to nearest, a tie to the even digit. A '-' for every word with the sign bit set; "inf",
+ * "nan". Buffer rules and return as ieee32_to_chars's. A fixed text has up to 39 integer
+ * digits; scientific exponents have two digits (e-45 .. e+38).
+ */
+IEEE32_API size_t ieee32_to_fixed(char *buf, size_t size, uint32_t x, uint16_t precision);
+IEEE32_API size_t ieee32_to_scientific(char *buf, size_t size, uint32_t x, uint16_t precision);
+
 #ifdef __cplusplus
 }
 #endif

@@ -17,5 +17,8 @@ int ieee32_header_from_c(void) {
         const ieee32_from_chars_result r = ieee32_from_chars(text, text + 10, &w);
         ok &= w == 0xC0490E56u && r.ptr == text + 10 && r.ec == IEEE32_OK;
     }
+    ok &= ieee32_to_chars(text, sizeof text, 0x3DCCCCCDu) == 3;
+    ok &= ieee32_to_fixed(text, sizeof text, 0x3F800000u, 2) == 4;
+    ok &= ieee32_to_scientific(text, sizeof text, 0x3F800000u, 2) == 8;
     return ok;
 }
