@@ -22,17 +22,23 @@ using namespace ieee32::word;
 // forms; see from_chars.cpp.
 inline constexpr uint32_t max_limbs = 18;
 
-// `count` limbs in use; the top one is non-zero, or count is 0 for the value 0.
+// `count` limbs in use; the top one is non-zero, or count is 0 for the value 0. Only the limbs
+// in use are ever read, so a Big is declared without clearing the rest (which would cost a
+// memset call in firmware) and never copied whole.
 struct Big {
     uint32_t limb[max_limbs];
     uint32_t count;
 };
 
-constexpr Big from_word(uint32_t v) {
-    Big b{};
+constexpr void set_word(Big &b, uint32_t v) {
     b.limb[0] = v;
     b.count = v != 0 ? 1u : 0u;
-    return b;
+}
+
+// to = from.
+constexpr void copy(Big &to, const Big &from) {
+    for (uint32_t i = 0; i < from.count; ++i) to.limb[i] = from.limb[i];
+    to.count = from.count;
 }
 
 // b * factor + addend. The caller keeps the result below 2^(32 * max_limbs). Each limb's
@@ -152,14 +158,17 @@ constexpr uint32_t round_integer(const Big &b) {
 // FLT_MAX = (2^24 - 1) * 2^104, and FLT_MAX + 2^103 is the halfway point to 2^128: one below it
 // rounds down, the tie goes to the even 2^128, the infinity.
 static_assert([] {
-    Big max = from_word(0xFFFFFFu);
+    Big max{}, below{}, tie{}, small{};
+    set_word(max, 0xFFFFFFu);
     shift_left(max, 104);
-    Big below = max, tie = max;
+    copy(below, max);
+    copy(tie, max);
+    set_word(small, 0x1000001u);
     for (uint32_t i = 0; i < 3; ++i) below.limb[i] = 0xFFFFFFFFu;
     below.limb[3] |= 0x7Fu;
     tie.limb[3] |= 0x80u;
     return round_integer(max) == 0x7F7FFFFFu && round_integer(below) == 0x7F7FFFFFu &&
-           round_integer(tie) == positive_infinity && round_integer(from_word(0x1000001u)) == 0x4B800000u;
+           round_integer(tie) == positive_infinity && round_integer(small) == 0x4B800000u;
 }());
 
 }  // namespace

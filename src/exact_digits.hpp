@@ -61,17 +61,18 @@ struct ExactDigits {
 
 // The expansion of a finite magnitude x.
 inline ExactDigits exact_digits(uint32_t x) {
-    ExactDigits d{};
+    ExactDigits d;
+    d.integer_next = 0;
     char *const end = d.integer_text + sizeof d.integer_text;
     d.integer = decimal::write_limbs_backwards(end, decimal::integer_limbs(x));
     d.integer_count = static_cast<size_t>(end - d.integer);
     const uint32_t field = exponent_field(x);
     d.places = field < integer_field ? integer_field - (field == 0 ? 1 : field) : 0;
-    d.fraction = big::from_word(0);
+    big::set_word(d.fraction, 0);
     if (d.places > 0 && x != 0) {
         // The fraction bits: m below 2^places, or its low `places` bits.
         const uint32_t m = field == 0 ? fraction(x) : significand(x);
-        d.fraction = big::from_word(d.places >= 24 ? m : m & ((uint32_t{1} << d.places) - 1));
+        big::set_word(d.fraction, d.places >= 24 ? m : m & ((uint32_t{1} << d.places) - 1));
     }
     return d;
 }

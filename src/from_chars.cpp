@@ -45,7 +45,7 @@ constexpr int64_t min_point = -45;
 
 // An exponent stops growing here; with texts shorter than 10^17 characters no sum below can
 // come near the 64-bit limits, and such exponents are far past either end of the range.
-constexpr int64_t exponent_limit = 100000000000000000;
+constexpr uint64_t exponent_limit = 100000000000000000;
 
 constexpr char lower(char c) { return static_cast<char>(c | 0x20); }
 
@@ -85,11 +85,11 @@ const char *scan_number(const char *p, const char *last, Number &number) {
         const bool negative = q != last && *q == '-';
         if (q != last && (*q == '-' || *q == '+')) ++q;
         if (q != last && digit_value(*q) <= 9) {
-            int64_t e = 0;
+            uint64_t e = 0;
             for (; q != last && digit_value(*q) <= 9; ++q) {
-                if (e < exponent_limit) e = e * 10 + digit_value(*q);
+                if (e < exponent_limit) e = times_ten(e) + digit_value(*q);
             }
-            number.exponent = negative ? -e : e;
+            number.exponent = negative ? -static_cast<int64_t>(e) : static_cast<int64_t>(e);
             p = q;
         }
     }
@@ -117,7 +117,8 @@ Result value_of(const Number &number) {
 
     // The first 113 significant digits as an integer D, nine at a time, and whether any digit
     // after them is non-zero.
-    big::Big n = big::from_word(0);
+    big::Big n;
+    big::set_word(n, 0);
     uint32_t taken = 0;
     while (p != number.end && taken < significant_digits) {
         uint32_t group = 0, scale = 1;
@@ -146,7 +147,8 @@ Result value_of(const Number &number) {
 
     // value = N / M with N = D * 10^max(e, 0) < 10^39 and M = 10^max(-e, 0) <= 10^158 (e >=
     // min_point - 113).
-    big::Big m = big::from_word(1);
+    big::Big m;
+    big::set_word(m, 1);
     if (e >= 0) {
         big::multiply_by_power_of_ten(n, static_cast<uint32_t>(e));
     } else {

@@ -72,7 +72,8 @@ bool scan_number(const char *text, Number &number) {
 // digits at a time into the limbs, each step below 2^128 * 10^9 < 2^158, within five limbs. A
 // value of 2^128 or more is +inf, as is every value that more digits make of it.
 uint32_t long_integer_word(const char *digits, size_t count) {
-    big::Big b = big::from_word(0);
+    big::Big b;
+    big::set_word(b, 0);
     for (size_t i = 0; i < count;) {
         uint32_t group = 0, scale = 1;
         for (const size_t end = count - i < limb_digits ? count : i + limb_digits; i < end; ++i) {

@@ -60,8 +60,11 @@ Shortest shortest_digits(uint32_t x) {
     const bool ends_in = (m & 1) == 0;
 
     // x = 4m * 2^k / 4, high = 2 * 2^k / 4, low = (1 or 2) * 2^k / 4.
-    big::Big r = big::from_word(4 * m), s = big::from_word(4), high = big::from_word(2),
-             low = big::from_word(nearer_below ? 1 : 2);
+    big::Big r, s, high, low, top;
+    big::set_word(r, 4 * m);
+    big::set_word(s, 4);
+    big::set_word(high, 2);
+    big::set_word(low, nearer_below ? 1 : 2);
     if (k >= 0) {
         big::shift_left(r, static_cast<uint32_t>(k));
         big::shift_left(high, static_cast<uint32_t>(k));
@@ -84,14 +87,15 @@ Shortest shortest_digits(uint32_t x) {
         big::multiply_by_power_of_ten(low, static_cast<uint32_t>(-e));
     }
     for (;;) {
-        big::Big top = r;
+        big::copy(top, r);
         big::add(top, high);
         if (!beyond(top, s, ends_in)) break;
         big::multiply_add(s, 10, 0);
         ++e;
     }
 
-    Shortest out{};
+    Shortest out;
+    out.count = 0;
     out.exponent = e;
     for (;;) {
         big::multiply_add(r, 10, 0);
@@ -104,7 +108,7 @@ Shortest shortest_digits(uint32_t x) {
         }
         // Stop where the digits so far, d or d + 1 as the last, are inside the interval.
         const bool down = ends_in ? big::at_least(low, r) : !big::at_least(r, low);
-        big::Big top = r;
+        big::copy(top, r);
         big::add(top, high);
         const bool up = beyond(top, s, ends_in);
         if (!down && !up) {
@@ -113,7 +117,8 @@ Shortest shortest_digits(uint32_t x) {
         }
         if (down && up) {
             // Both end the text: the nearer, by 2R against S, a tie to the even digit.
-            big::Big twice = r;
+            big::Big twice;
+            big::copy(twice, r);
             big::shift_left(twice, 1);
             const bool above = !big::at_least(s, twice);
             const bool tie = big::at_least(twice, s) && big::at_least(s, twice);
