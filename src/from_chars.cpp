@@ -12,8 +12,8 @@
 // error says out of range; a malformed text stores nothing and returns first.
 //
 // The scan reads the text once and returns its pieces; the arithmetic reads the digits again.
-// Up to 7 significant digits and a decimal exponent within +-10 the value is one correctly
-// rounded product or quotient of two exact words. Everything else is exact integer arithmetic
+// Significant digits below 2^24 and a decimal exponent within +-10 give one correctly rounded
+// product or quotient of two exact words. Everything else is exact integer arithmetic
 // on at most 18 limbs of 32 bits, on the stack.
 #include "ieee32/ieee32.h"
 
@@ -136,9 +136,9 @@ Result value_of(const Number &number) {
     // The value is (D + a fraction, non-zero exactly when sticky) * 10^e.
     const int64_t e = point_exponent - taken;
 
-    // D < 10^7 < 2^24 and 10^|e| <= 10^10 are exact words, and D * 10^e is then a normal
-    // number: the product or quotient, each correctly rounded, is the nearest word.
-    if (taken <= 7 && !sticky && e >= -10 && e <= 10) {
+    // D < 2^24 and 10^|e| <= 10^10 are exact words, and D * 10^e is then a normal number: the
+    // product or quotient, each correctly rounded, is the nearest word.
+    if (n.count == 1 && n.limb[0] < hidden_bit << 1 && !sticky && e >= -10 && e <= 10) {
         const uint32_t d = ll_to_ieee32(static_cast<int64_t>(n.limb[0]));
         const uint32_t k = static_cast<uint32_t>(e < 0 ? -e : e);
         const uint32_t scale = power_of_ten_word(power_of_ten(k), k);
