@@ -203,7 +203,7 @@ IEEE32_API ieee32_from_chars_result ieee32_from_chars(const char *first, const c
  * shorter, fixed on a tie. A '-' for every word with the sign bit set; "inf", "nan" ("-nan").
  * Buffer rules as ieee32_to_str's: nothing at or beyond buf[size], always NUL-terminated, the
  * longest prefix that fits; returns 0 for size 0, size when the text was cut, else strlen(buf).
- * At most 15 characters and the NUL.
+ * At most 14 characters and the NUL ("-3.4028235e+38").
  */
 IEEE32_API size_t ieee32_to_chars(char *buf, size_t size, uint32_t x);
 
