@@ -74,11 +74,14 @@ Shortest shortest_digits(uint32_t x) {
     }
 
     // The decimal exponent: x >= 2^p with p = k + bit length of m - 1, and floor(p * log10 2)
-    // (78913 / 2^18 = 0.301029 against 0.301030, exact for |p| < 300, rounding toward minus
-    // infinity for negative p too) is at most floor(log10 x). Starting one above it, x / 10^e
+    // (78913 / 2^18 = 0.301029 against 0.301030, exact for |p| < 300; for negative p minus the
+    // product rounded up, all in unsigned arithmetic) is at most floor(log10 x). Starting one above it, x / 10^e
     // is below 1 but at least 0.1, and the check below moves e up where x + high reaches 1.
     const auto p = static_cast<int32_t>(k + 31 - static_cast<int32_t>(count_leading_zeros(m)));
-    int32_t e = ((p * 78913) >> 18) + 1;
+    const uint32_t magnitude_p = static_cast<uint32_t>(p < 0 ? -p : p);
+    const int32_t log10_of_two_to_p = p >= 0 ? static_cast<int32_t>((magnitude_p * 78913) >> 18)
+                                             : -static_cast<int32_t>((magnitude_p * 78913 + (1u << 18) - 1) >> 18);
+    int32_t e = log10_of_two_to_p + 1;
     if (e >= 0) {
         big::multiply_by_power_of_ten(s, static_cast<uint32_t>(e));
     } else {
