@@ -101,6 +101,74 @@ struct Result {
     int error;
 };
 
+// The word of q * 2^-s, for q in [2^25, 2^27) with bit 0 set where the exact quotient lay
+// above q (sticky): bit 0 is at least two places below the last kept bit in either branch, so
+// the fold is sound.
+Result round_quotient(uint32_t q, int32_t s) {
+    // value = q' * 2^-s with q' in (q - 1, q + 1): its leading bit, at p = 25 or 26, has weight
+    // 2^(p - s).
+    const int32_t lead = q >= (1u << 26) ? 26 : 25;
+    const int32_t binary_exponent = lead - s;
+    if (binary_exponent > 127) return {positive_infinity, IEEE32_RESULT_OUT_OF_RANGE};
+    if (binary_exponent >= -126) {
+        // Normal: 24 bits kept, p - 23 = 2 or 3 dropped; a carry to 2^24 and an exponent
+        // field of 255 are pack's.
+        const uint32_t r = round_to_nearest(q, static_cast<uint32_t>(lead - 23));
+        const uint32_t w = pack(0, static_cast<uint32_t>(binary_exponent + 127), r);
+        return {w, w == positive_infinity ? IEEE32_RESULT_OUT_OF_RANGE : IEEE32_OK};
+    }
+    // Subnormal: the unit is 2^-149, so the s - 149 bits of q below it are dropped (at least 3,
+    // as s > lead + 126). Beyond 40 of them q < 2^27 lies below half a unit: the zero. A
+    // rounding up to 2^23 is the smallest normal word, which the same bits encode.
+    const auto drop = static_cast<uint32_t>(s - 149);
+    const uint32_t r = drop > 40 ? 0 : round_to_nearest(uint64_t{q}, drop);
+    return {r, r == 0 ? IEEE32_RESULT_OUT_OF_RANGE : IEEE32_OK};
+}
+
+// A 128-bit integer in two words, for the quotients of 64-bit significands.
+struct Wide {
+    uint64_t high, low;
+};
+
+// w * 2^k for k < 64.
+constexpr Wide shifted(Wide w, uint32_t k) {
+    if (k == 0) return w;
+    return {(w.high << k) | (w.low >> (64 - k)), w.low << k};
+}
+
+constexpr bool at_least(Wide a, Wide b) { return a.high != b.high ? a.high > b.high : a.low >= b.low; }
+
+constexpr Wide minus(Wide a, Wide b) { return {a.high - b.high - (a.low < b.low ? 1u : 0u), a.low - b.low}; }
+
+constexpr uint32_t bit_length(uint64_t v) { return 64 - count_leading_zeros(v); }
+
+// The word of d / 10^k for 1 <= d < 2^64 and 1 <= k <= 18 (10^k < 2^60), as the limb path
+// divides: d * 2^s given the bit length of 10^k * 2^26, so that q has 26 or 27 bits, by 27
+// steps of compare and subtract against 10^k * 2^26. s lies in [-34, 85] (bit lengths 4 to 60
+// and 1 to 64), so every shift is below 64 bits a word and all values stay below 2^88.
+Result divide_by_power_of_ten(uint64_t d, uint32_t k) {
+    const uint64_t m = power_of_ten(k);
+    const int32_t s = static_cast<int32_t>(bit_length(m)) + 26 - static_cast<int32_t>(bit_length(d));
+    Wide n{0, d}, divisor{0, m};
+    if (s >= 0) {
+        n = s < 64 ? shifted(n, static_cast<uint32_t>(s)) : Wide{d << (s - 64), 0};
+    } else {
+        divisor = shifted(divisor, static_cast<uint32_t>(-s));
+    }
+    divisor = shifted(divisor, 26);
+    uint32_t q = 0;
+    for (int bit = 0; bit < 27; ++bit) {
+        q <<= 1;
+        if (at_least(n, divisor)) {
+            n = minus(n, divisor);
+            q |= 1;
+        }
+        n = shifted(n, 1);
+    }
+    q |= (n.high | n.low) != 0 ? 1u : 0u;
+    return round_quotient(q, s);
+}
+
 // The word nearest to digits * 10^e, e being the exponent of the last digit taken: one
 // correctly rounded operation on exact words where that is possible, else the exact quotient.
 Result value_of(const Number &number) {
@@ -145,6 +213,16 @@ Result value_of(const Number &number) {
         return {e < 0 ? ieee32_div_u(d, scale) : ieee32_mul_u(d, scale), IEEE32_OK};
     }
 
+    // D < 2^64 and no digit cut: an integer value below 2^64 is rounded as an integer; a
+    // quotient by 10^k <= 10^18 is divided in two 64-bit words.
+    if (n.count <= 2 && !sticky && e >= -static_cast<int64_t>(max_fraction_digits)) {
+        uint64_t d = n.count == 2 ? (uint64_t{n.limb[1]} << 32) | n.limb[0] : n.limb[0];
+        if (e < 0) return divide_by_power_of_ten(d, static_cast<uint32_t>(-e));
+        int64_t i = 0;
+        for (; i < e && d <= UINT64_MAX / 10; ++i) d = times_ten(d);
+        if (i == e) return {ieee32::op::round_integer(0, d, 63 - count_leading_zeros(d)), IEEE32_OK};
+    }
+
     // value = N / M with N = D * 10^max(e, 0) < 10^39 and M = 10^max(-e, 0) <= 10^158 (e >=
     // min_point - 113).
     big::Big m;
@@ -175,28 +253,9 @@ Result value_of(const Number &number) {
         }
         big::shift_left(n, 1);
     }
-    // Bit 0 of q is at least two places below the last kept bit in either branch below, so
-    // a remainder or a non-zero cut digit can be folded into it.
     q |= (n.count != 0 || sticky) ? 1u : 0u;
 
-    // value = q' * 2^-s with q' in (q - 1, q + 1): its leading bit, at p = 25 or 26, has weight
-    // 2^(p - s).
-    const int32_t lead = q >= (1u << 26) ? 26 : 25;
-    const int32_t binary_exponent = lead - s;
-    if (binary_exponent > 127) return {positive_infinity, IEEE32_RESULT_OUT_OF_RANGE};
-    if (binary_exponent >= -126) {
-        // Normal: 24 bits kept, p - 23 = 2 or 3 dropped; a carry to 2^24 and an exponent
-        // field of 255 are pack's.
-        const uint32_t r = round_to_nearest(q, static_cast<uint32_t>(lead - 23));
-        const uint32_t w = pack(0, static_cast<uint32_t>(binary_exponent + 127), r);
-        return {w, w == positive_infinity ? IEEE32_RESULT_OUT_OF_RANGE : IEEE32_OK};
-    }
-    // Subnormal: the unit is 2^-149, so the s - 149 bits of q below it are dropped (at least 3,
-    // as s > lead + 126). Beyond 40 of them q < 2^27 lies below half a unit: the zero. A
-    // rounding up to 2^23 is the smallest normal word, which the same bits encode.
-    const auto drop = static_cast<uint32_t>(s - 149);
-    const uint32_t r = drop > 40 ? 0 : round_to_nearest(uint64_t{q}, drop);
-    return {r, r == 0 ? IEEE32_RESULT_OUT_OF_RANGE : IEEE32_OK};
+    return round_quotient(q, s);
 }
 
 }  // namespace
