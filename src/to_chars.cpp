@@ -59,7 +59,8 @@ Shortest shortest_digits(uint32_t x) {
     const bool nearer_below = fraction(x) == 0 && field > 1;
     const bool ends_in = (m & 1) == 0;
 
-    // x = 4m * 2^k / 4, high = 2 * 2^k / 4, low = (1 or 2) * 2^k / 4.
+    // x = 4m * 2^k / 4, high = 2 * 2^k / 4, low = (1 or 2) * 2^k / 4; low is kept apart from
+    // high only below a power of two, where they differ.
     big::Big r, s, high, low, top;
     big::set_word(r, 4 * m);
     big::set_word(s, 4);
@@ -68,7 +69,7 @@ Shortest shortest_digits(uint32_t x) {
     if (k >= 0) {
         big::shift_left(r, static_cast<uint32_t>(k));
         big::shift_left(high, static_cast<uint32_t>(k));
-        big::shift_left(low, static_cast<uint32_t>(k));
+        if (nearer_below) big::shift_left(low, static_cast<uint32_t>(k));
     } else {
         big::shift_left(s, static_cast<uint32_t>(-k));
     }
@@ -87,7 +88,7 @@ Shortest shortest_digits(uint32_t x) {
     } else {
         big::multiply_by_power_of_ten(r, static_cast<uint32_t>(-e));
         big::multiply_by_power_of_ten(high, static_cast<uint32_t>(-e));
-        big::multiply_by_power_of_ten(low, static_cast<uint32_t>(-e));
+        if (nearer_below) big::multiply_by_power_of_ten(low, static_cast<uint32_t>(-e));
     }
     for (;;) {
         big::copy(top, r);
@@ -97,20 +98,31 @@ Shortest shortest_digits(uint32_t x) {
         ++e;
     }
 
+    // 8S, 4S and 2S, so that each digit, floor(10R / S) <= 9, takes four comparisons.
+    big::Big multiples[3];
+    for (uint32_t i = 0; i < 3; ++i) {
+        big::copy(multiples[i], s);
+        big::shift_left(multiples[i], 3 - i);
+    }
+
     Shortest out;
     out.count = 0;
     out.exponent = e;
     for (;;) {
         big::multiply_add(r, 10, 0);
         big::multiply_add(high, 10, 0);
-        big::multiply_add(low, 10, 0);
+        if (nearer_below) big::multiply_add(low, 10, 0);
+        const big::Big &lower = nearer_below ? low : high;
         uint32_t d = 0;
-        while (big::at_least(r, s)) {
-            big::subtract(r, s);
-            ++d;
+        for (uint32_t i = 0; i < 4; ++i) {
+            const big::Big &multiple = i < 3 ? multiples[i] : s;
+            if (big::at_least(r, multiple)) {
+                big::subtract(r, multiple);
+                d += 8u >> i;
+            }
         }
         // Stop where the digits so far, d or d + 1 as the last, are inside the interval.
-        const bool down = ends_in ? big::at_least(low, r) : !big::at_least(r, low);
+        const bool down = ends_in ? big::at_least(lower, r) : !big::at_least(r, lower);
         big::copy(top, r);
         big::add(top, high);
         const bool up = beyond(top, s, ends_in);
