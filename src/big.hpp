@@ -59,6 +59,15 @@ constexpr void multiply_by_power_of_ten(Big &b, uint32_t k) {
     multiply_add(b, static_cast<uint32_t>(decimal::power_of_ten(k)), 0);
 }
 
+// b * 5^k, in steps of 5^13 < 2^32.
+constexpr void multiply_by_power_of_five(Big &b, uint32_t k) {
+    constexpr uint32_t five_to_13 = 1220703125;
+    for (; k >= 13; k -= 13) multiply_add(b, five_to_13, 0);
+    uint32_t f = 1;
+    for (; k > 0; --k) f *= 5;
+    multiply_add(b, f, 0);
+}
+
 // The number of bits, 0 for 0.
 constexpr uint32_t bit_length(const Big &b) {
     if (b.count == 0) return 0;

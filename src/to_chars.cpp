@@ -59,36 +59,40 @@ Shortest shortest_digits(uint32_t x) {
     const bool nearer_below = fraction(x) == 0 && field > 1;
     const bool ends_in = (m & 1) == 0;
 
-    // x = 4m * 2^k / 4, high = 2 * 2^k / 4, low = (1 or 2) * 2^k / 4; low is kept apart from
-    // high only below a power of two, where they differ.
-    big::Big r, s, high, low, top;
-    big::set_word(r, 4 * m);
-    big::set_word(s, 4);
-    big::set_word(high, 2);
-    big::set_word(low, nearer_below ? 1 : 2);
-    if (k >= 0) {
-        big::shift_left(r, static_cast<uint32_t>(k));
-        big::shift_left(high, static_cast<uint32_t>(k));
-        if (nearer_below) big::shift_left(low, static_cast<uint32_t>(k));
-    } else {
-        big::shift_left(s, static_cast<uint32_t>(-k));
-    }
-
     // The decimal exponent: x >= 2^p with p = k + bit length of m - 1, and floor(p * log10 2)
     // (78913 / 2^18 = 0.301029 against 0.301030, exact for |p| < 300; for negative p minus the
-    // product rounded up, all in unsigned arithmetic) is at most floor(log10 x). Starting one above it, x / 10^e
-    // is below 1 but at least 0.1, and the check below moves e up where x + high reaches 1.
+    // product rounded up, all in unsigned arithmetic) is at most floor(log10 x). Starting one
+    // above it, x / 10^e is below 1 but at least 0.1, and the check below moves e up where
+    // x + high reaches 1.
     const auto p = static_cast<int32_t>(k + 31 - static_cast<int32_t>(count_leading_zeros(m)));
     const uint32_t magnitude_p = static_cast<uint32_t>(p < 0 ? -p : p);
     const int32_t log10_of_two_to_p = p >= 0 ? static_cast<int32_t>((magnitude_p * 78913) >> 18)
                                              : -static_cast<int32_t>((magnitude_p * 78913 + (1u << 18) - 1) >> 18);
     int32_t e = log10_of_two_to_p + 1;
+
+    // R / S = x / 10^e, with x = 4m * 2^k / 4, high = 2 * 2^k / 4 and low = (1 or 2) * 2^k / 4
+    // (low is kept apart from high only below a power of two, where they differ). The powers of
+    // two common to both sides are left out, so that 10^e contributes 5^e and the numbers stay
+    // a limb or two shorter: k >= 0 means x >= 2^23, e >= 7; and for k < 0 and e < 0, -e <= 2 - k,
+    // as x >= 2^k gives e > k * log10 2 > k - 2.
+    big::Big r, s, high, low, top;
+    big::set_word(r, 4 * m);
+    big::set_word(high, 2);
+    big::set_word(low, nearer_below ? 1 : 2);
+    big::set_word(s, 1);
     if (e >= 0) {
-        big::multiply_by_power_of_ten(s, static_cast<uint32_t>(e));
+        const int32_t common = k < e ? (k > 0 ? k : 0) : e;  // min(k, e) when k >= 0, else 0
+        const auto up = static_cast<uint32_t>((k > 0 ? k : 0) - common);
+        big::shift_left(r, up);
+        big::shift_left(high, up);
+        if (nearer_below) big::shift_left(low, up);
+        big::multiply_by_power_of_five(s, static_cast<uint32_t>(e));
+        big::shift_left(s, static_cast<uint32_t>(2 + e - common - (k < 0 ? k : 0)));
     } else {
-        big::multiply_by_power_of_ten(r, static_cast<uint32_t>(-e));
-        big::multiply_by_power_of_ten(high, static_cast<uint32_t>(-e));
-        if (nearer_below) big::multiply_by_power_of_ten(low, static_cast<uint32_t>(-e));
+        big::multiply_by_power_of_five(r, static_cast<uint32_t>(-e));
+        big::multiply_by_power_of_five(high, static_cast<uint32_t>(-e));
+        if (nearer_below) big::multiply_by_power_of_five(low, static_cast<uint32_t>(-e));
+        big::shift_left(s, static_cast<uint32_t>(2 - k + e));
     }
     for (;;) {
         big::copy(top, r);
