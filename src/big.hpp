@@ -18,8 +18,8 @@ namespace {
 
 using namespace ieee32::word;
 
-// 18 limbs hold 10^158 * 2^27 (below 2^553), the largest value the correctly rounded parser
-// forms; see from_chars.cpp.
+// 18 limbs hold 2^576: the correctly rounded parser's values stay below 2^395, the shortest
+// formatter's below 2^210 (see from_chars.cpp and to_chars.cpp); the room is a margin.
 inline constexpr uint32_t max_limbs = 18;
 
 // `count` limbs in use; the top one is non-zero, or count is 0 for the value 0. Only the limbs

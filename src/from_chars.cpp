@@ -142,12 +142,14 @@ constexpr Wide minus(Wide a, Wide b) { return {a.high - b.high - (a.low < b.low 
 
 constexpr uint32_t bit_length(uint64_t v) { return 64 - count_leading_zeros(v); }
 
-// The word of d / 10^k for 1 <= d < 2^64 and 1 <= k <= 18 (10^k < 2^60), as the limb path
-// divides: d * 2^s given the bit length of 10^k * 2^26, so that q has 26 or 27 bits, by 27
-// steps of compare and subtract against 10^k * 2^26. s lies in [-34, 85] (bit lengths 4 to 60
-// and 1 to 64), so every shift is below 64 bits a word and all values stay below 2^88.
+// The word of d / 10^k = d / 5^k * 2^-k for 1 <= d < 2^64 and 1 <= k <= 18 (5^k < 2^42), as
+// the limb path divides: d * 2^s given the bit length of 5^k * 2^26, so that q has 26 or 27
+// bits, by 27 steps of compare and subtract against 5^k * 2^26. s lies in [-35, 67] (bit
+// lengths 3 to 42 and 1 to 64), so every shift is below 64 bits a word and all values stay
+// below 2^70.
 Result divide_by_power_of_ten(uint64_t d, uint32_t k) {
-    const uint64_t m = power_of_ten(k);
+    uint64_t m = 1;
+    for (uint32_t i = 0; i < k; ++i) m = (m << 2) + m;  // 5^k without a 64-bit multiply
     const int32_t s = static_cast<int32_t>(bit_length(m)) + 26 - static_cast<int32_t>(bit_length(d));
     Wide n{0, d}, divisor{0, m};
     if (s >= 0) {
@@ -166,7 +168,7 @@ Result divide_by_power_of_ten(uint64_t d, uint32_t k) {
         n = shifted(n, 1);
     }
     q |= (n.high | n.low) != 0 ? 1u : 0u;
-    return round_quotient(q, s);
+    return round_quotient(q, s + static_cast<int32_t>(k));
 }
 
 // The word nearest to digits * 10^e, e being the exponent of the last digit taken: one
@@ -223,20 +225,20 @@ Result value_of(const Number &number) {
         if (i == e) return {ieee32::op::round_integer(0, d, 63 - count_leading_zeros(d)), IEEE32_OK};
     }
 
-    // value = N / M with N = D * 10^max(e, 0) < 10^39 and M = 10^max(-e, 0) <= 10^158 (e >=
-    // min_point - 113).
+    // value = N / M * 2^e with N = D * 5^max(e, 0) < 10^39 and M = 5^max(-e, 0) <= 5^158 < 2^368
+    // (e >= min_point - 113): the power of two of 10^e goes to the exponent.
     big::Big m;
     big::set_word(m, 1);
     if (e >= 0) {
-        big::multiply_by_power_of_ten(n, static_cast<uint32_t>(e));
+        big::multiply_by_power_of_five(n, static_cast<uint32_t>(e));
     } else {
-        big::multiply_by_power_of_ten(m, static_cast<uint32_t>(-e));
+        big::multiply_by_power_of_five(m, static_cast<uint32_t>(-e));
     }
 
     // q = floor(N * 2^s / M) in [2^25, 2^27): N * 2^s is given the bit length of M * 2^26
     // (either N or M is shifted), so that the quotient has 26 or 27 bits. The 27 quotient bits
     // come one at a time by compare and subtract against M * 2^26, with the rest below 2 M * 2^26
-    // throughout: below 2^(525 + 27) < 2^576, within the limbs.
+    // throughout: below 2^(368 + 27), within the limbs.
     const int32_t s = static_cast<int32_t>(big::bit_length(m)) + 26 - static_cast<int32_t>(big::bit_length(n));
     if (s >= 0) {
         big::shift_left(n, static_cast<uint32_t>(s));
@@ -254,8 +256,7 @@ Result value_of(const Number &number) {
         big::shift_left(n, 1);
     }
     q |= (n.count != 0 || sticky) ? 1u : 0u;
-
-    return round_quotient(q, s);
+    return round_quotient(q, s - static_cast<int32_t>(e));
 }
 
 }  // namespace
