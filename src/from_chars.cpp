@@ -148,8 +148,7 @@ constexpr uint32_t bit_length(uint64_t v) { return 64 - count_leading_zeros(v); 
 // lengths 3 to 42 and 1 to 64), so every shift is below 64 bits a word and all values stay
 // below 2^70.
 Result divide_by_power_of_ten(uint64_t d, uint32_t k) {
-    uint64_t m = 1;
-    for (uint32_t i = 0; i < k; ++i) m = (m << 2) + m;  // 5^k without a 64-bit multiply
+    const uint64_t m = power_of_ten(k) >> k;  // 5^k
     const int32_t s = static_cast<int32_t>(bit_length(m)) + 26 - static_cast<int32_t>(bit_length(d));
     Wide n{0, d}, divisor{0, m};
     if (s >= 0) {
