@@ -13,8 +13,9 @@
 //
 // The scan reads the text once and returns its pieces; the arithmetic reads the digits again.
 // Significant digits below 2^24 and a decimal exponent within +-10 give one correctly rounded
-// product or quotient of two exact words. Everything else is exact integer arithmetic
-// on at most 18 limbs of 32 bits, on the stack.
+// product or quotient of two exact words; below 2^64, with an exponent from -18 up, an integer
+// or a quotient in two 64-bit words. Everything else is exact integer arithmetic on at most 18
+// limbs of 32 bits, on the stack.
 #include "ieee32/ieee32.h"
 
 #include <stddef.h>
