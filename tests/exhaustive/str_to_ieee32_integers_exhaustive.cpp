@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Every integer-valued word from 2^63 up to FLT_MAX: its exact decimal text, written here from
-// a 128-bit integer, must read back through str_to_ieee32 as the word itself. On every 64th
+// Every integer-valued word from 2^63 up to FLT_MAX: its exact decimal text, written here in
+// base-10^9 limbs, must read back through str_to_ieee32 as the word itself. On every 64th
 // word the negative text and the formatter's own text (no fraction digits, which ieee32_to_str
 // writes exactly from 2^63 on) are read back too, and strtof must agree that the text is the
 // word's.
@@ -16,24 +16,30 @@
 
 namespace {
 
-__extension__ typedef unsigned __int128 uint128;
-
-// m * 2^(e - 150) for exponent fields e >= 150: below 2^128.
+// m * 2^(e - 150) for exponent fields e >= 150, below 2^128: in base-10^9 limbs, doubled up to
+// 29 places at a time (a limb below 10^9 < 2^30 times 2^29, plus a carry, stays below 2^64).
 std::string exact_text(uint32_t w) {
-    uint128 v = static_cast<uint128>((w & 0x7FFFFFu) | 0x800000u) << (test::exponent_of(w) - 150);
-    char digits[3 * 19 + 1];
-    char *p = digits + sizeof digits;
-    *--p = '\0';
-    // Two 19-digit pieces by 128-bit division, then 64-bit digit by digit.
-    constexpr uint64_t piece = 10000000000000000000u;
-    uint64_t parts[3] = {static_cast<uint64_t>(v % piece), static_cast<uint64_t>((v / piece) % piece),
-                         static_cast<uint64_t>(v / piece / piece)};
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 19; ++j) {
-            *--p = static_cast<char>('0' + parts[i] % 10);
-            parts[i] /= 10;
+    uint32_t limbs[6] = {((w & 0x7FFFFFu) | 0x800000u) % 1000000000u, 0, 0, 0, 0, 0};
+    for (uint32_t k = test::exponent_of(w) - 150; k > 0;) {
+        const uint32_t step = k < 29 ? k : 29;
+        uint64_t carry = 0;
+        for (uint32_t &limb : limbs) {
+            const uint64_t t = (uint64_t{limb} << step) + carry;
+            limb = static_cast<uint32_t>(t % 1000000000u);
+            carry = t / 1000000000u;
+        }
+        k -= step;
+    }
+    char digits[6 * 9 + 1];
+    digits[6 * 9] = '\0';
+    for (int i = 0; i < 6; ++i) {
+        uint32_t limb = limbs[i];
+        for (int j = 0; j < 9; ++j) {
+            digits[6 * 9 - 1 - 9 * i - j] = static_cast<char>('0' + limb % 10);
+            limb /= 10;
         }
     }
+    const char *p = digits;
     while (*p == '0') ++p;
     return p;
 }
