@@ -138,14 +138,14 @@ std::string random_text(test::Random &random) {
     if (r % 8 == 0) text += '-';
     if (r % 8 == 1) text += '+';
     const uint64_t shape = (r >> 3) % 16;
-    const size_t digits = shape < 10 ? 1 + (r >> 8) % 9 : shape < 14 ? 1 + (r >> 8) % 25 : 1 + (r >> 8) % 400;
-    if ((r >> 20) % 4 == 0) text += std::string((r >> 22) % 30, '0');
+    const auto digits = static_cast<size_t>(shape < 10 ? 1 + (r >> 8) % 9 : shape < 14 ? 1 + (r >> 8) % 25 : 1 + (r >> 8) % 400);
+    if ((r >> 20) % 4 == 0) text += std::string(static_cast<size_t>((r >> 22) % 30), '0');
     std::string body = random_digits(random, digits);
     const uint64_t point = (r >> 28) % 4;
     if (point == 1) {
-        body.insert((r >> 30) % (body.size() + 1), ".");
+        body.insert(static_cast<size_t>((r >> 30) % (body.size() + 1)), ".");
     } else if (point == 2) {
-        body = "0." + std::string((r >> 30) % 50, '0') + body;
+        body = "0." + std::string(static_cast<size_t>((r >> 30) % 50), '0') + body;
     }
     text += body;
     const uint64_t x = random.next();

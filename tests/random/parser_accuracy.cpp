@@ -66,8 +66,8 @@ TEST(ParserAccuracy, LongTextsWithinTwoUnits) {
     uint64_t worst = 0, differ = 0;
     std::string worst_text;
     for (uint64_t i = 0; i < count; ++i) {
-        const size_t digits = 8 + random.next() % 32;
-        const size_t fraction = random.next() % (std::min<size_t>(digits, 18) + 1);
+        const auto digits = static_cast<size_t>(8 + random.next() % 32);
+        const auto fraction = static_cast<size_t>(random.next() % (std::min<size_t>(digits, 18) + 1));
         std::string text;
         text += static_cast<char>('1' + random.next() % 9);
         for (size_t d = 1; d < digits; ++d) text += static_cast<char>('0' + random.next() % 10);
