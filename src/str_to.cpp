@@ -10,55 +10,48 @@
 // Value: with I the integer digits, F the first k <= 18 fraction digits and D = 10^k, each a
 // 64-bit integer converted by ll_to_ieee32, the result is I + F * (1 / D), each operation
 // rounded to nearest even, with the sign of the text set last. It is therefore not always the
-// nearest binary32 value. Integer digits beyond what a signed 64-bit integer holds are counted
-// and scale the integer part by powers of ten (up to the infinity of the text's sign);
-// fraction digits after the 18th weigh below 10^-18 and are ignored.
+// nearest binary32 value. An integer part of more than 18 digits is read exactly and rounded
+// once, so I is always the nearest word to the integer part (+inf from FLT_MAX plus half a
+// unit on); fraction digits after the 18th weigh below 10^-18 and are ignored.
 #include "ieee32/ieee32.h"
 
 #include <stddef.h>
 #include <stdint.h>
 #include <string.h>
 
+#include "big.hpp"
 #include "decimal.hpp"
 #include "forms.hpp"
 #include "word.hpp"
 
 using namespace ieee32::word;
 using namespace ieee32::decimal;
+namespace big = ieee32::big;
 
 namespace {
-
-constexpr uint64_t largest_integer = 9223372036854775807u;  // INT64_MAX
 
 // What the scan read of a number.
 struct Number {
     bool negative;
-    uint64_t integer;   // the leading integer digits, as many as a signed 64-bit integer holds
-    uint64_t dropped;   // how many integer digits followed those
-    uint64_t fraction;  // the first k fraction digits
+    uint64_t integer;      // the integer digits' value, when there are at most 18 of them
+    const char *digits;    // the integer digits
+    size_t integer_count;  // how many
+    uint64_t fraction;     // the first k fraction digits
     uint32_t k;
 };
 
 // The integer and fraction digits after the sign. Returns false where there is neither an
 // integer digit nor a '.' followed by a digit.
 bool scan_number(const char *text, Number &number) {
-    // The first 18 integer digits cannot overflow a signed 64-bit integer; from the 19th on
-    // each is checked, and once one does not fit, it and every digit after it are counted.
+    // Any 18 digits fit a 64-bit accumulator; longer integer parts are only counted here and
+    // read again, exactly, by value_of.
     size_t count = 0;
+    number.digits = text;
     number.integer = read_digits(text, count, unchecked_integer_digits);
-    number.dropped = 0;
     if (count == unchecked_integer_digits) {
-        for (uint32_t d = digit_value(text[count]); d <= 9; d = digit_value(text[++count])) {
-            // integer * 10 + d <= INT64_MAX, without a 64-bit division.
-            const bool fits = number.integer < largest_integer / 10 ||
-                              (number.integer == largest_integer / 10 && d <= largest_integer % 10);
-            if (number.dropped == 0 && fits) {
-                number.integer = times_ten(number.integer) + d;
-            } else {
-                ++number.dropped;
-            }
-        }
+        while (digit_value(text[count]) <= 9) ++count;
     }
+    number.integer_count = count;
     const bool digits = count != 0;
     text += count;
 
@@ -75,14 +68,29 @@ bool scan_number(const char *text, Number &number) {
     return digits;
 }
 
+// The nearest word to an integer of more than 18 digits, from its exact binary value: nine
+// digits at a time into the limbs, each step below 2^128 * 10^9 < 2^158, within five limbs. A
+// value of 2^128 or more is +inf, as is every value that more digits make of it.
+uint32_t long_integer_word(const char *digits, size_t count) {
+    big::Big b;
+    big::set_word(b, 0);
+    for (size_t i = 0; i < count;) {
+        uint32_t group = 0, scale = 1;
+        for (const size_t end = count - i < limb_digits ? count : i + limb_digits; i < end; ++i) {
+            group = group * 10 + digit_value(digits[i]);
+            scale *= 10;
+        }
+        big::multiply_add(b, scale, group);
+        if (b.count > 4) return positive_infinity;
+    }
+    return big::round_integer(b);
+}
+
 // I + F * (1 / D) in binary32, with the sign set last.
 uint32_t value_of(const Number &number) {
-    uint32_t whole = ll_to_ieee32(static_cast<int64_t>(number.integer));
-    for (uint64_t dropped = number.dropped; dropped > 0 && !is_infinity(whole);) {
-        const auto step = static_cast<uint32_t>(dropped < max_fraction_digits ? dropped : max_fraction_digits);
-        whole = ieee32_mul_u(whole, power_of_ten_word(power_of_ten(step), step));
-        dropped -= step;
-    }
+    const uint32_t whole = number.integer_count <= unchecked_integer_digits
+                               ? ll_to_ieee32(static_cast<int64_t>(number.integer))
+                               : long_integer_word(number.digits, number.integer_count);
 
     // Without fraction digits F * (1 / D) is +0 and the sum is the integer part itself; with an
     // integer part of +0 the sum is the product itself (0 + b is b, bit for bit).

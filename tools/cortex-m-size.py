@@ -21,7 +21,8 @@ EXPORTED = ["ieee32_add_u", "ieee32_mul_u", "ieee32_inv_u", "ieee32_to_ll", "ll_
 NUMERIC = EXPORTED[:5]
 EVERY = EXPORTED + ["ieee32_sub_u", "ieee32_div_u", "ieee32_sqrt_u", "ieee32_neg_u", "ieee32_abs_u",
                     "ieee32_eq_u", "ieee32_lt_u", "ieee32_le_u", "ieee32_unordered_u", "ieee32_to_i",
-                    "i_to_ieee32", "ieee32_to_u", "u_to_ieee32", "ieee32_to_ull", "ull_to_ieee32"]
+                    "i_to_ieee32", "ieee32_to_u", "u_to_ieee32", "ieee32_to_ull", "ull_to_ieee32",
+                    "ieee32_from_chars", "ieee32_to_chars", "ieee32_to_fixed", "ieee32_to_scientific"]
 FORBIDDEN = re.compile(
     r"^__aeabi_([fd]|[il]2[fd]|[ul]*ldivmod)|^__(add|sub|mul|div|neg|cmp|eq|ne|lt|le|gt|ge|un)[sdt]f[23]"
     r"|^__(fix|float|extend|trunc)|^__u?divmoddi4$|^__u?divdi3$|^__u?moddi3$")

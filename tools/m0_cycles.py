@@ -234,6 +234,26 @@ def measure(machine, sets):
         out[("snprintf", label)] = mean(peer)
         out[("str_to_ieee32", label)] = mean(parse)
         out[("strtof", label)] = mean(strtof)
+
+        # The exact pair: the shortest text beside snprintf("%g"), and that text read back by
+        # ieee32_from_chars (its 8-byte result goes through memory: r0 points at it) and strtof.
+        shortest, shortest_texts, g, exact, exact_strtof = [], [], [], [], []
+        scratch = m.symbol["scratch"]
+        for x in words:
+            shortest.append(m.call("ieee32_to_chars", (m.symbol["text"], 64, x))[2])
+            shortest_texts.append(m.read_text())
+            value = struct.unpack("<f", struct.pack("<I", x))[0]
+            g.append(m.call("snprintf", (m.symbol["text"], 64, m.symbol["format_g"]), struct.pack("<d", value))[2])
+        for t in shortest_texts:
+            m.write_text(t)
+            exact.append(m.call("ieee32_from_chars", (scratch, m.symbol["text"], m.symbol["text"] + len(t),
+                                                      scratch + 8))[2])
+            m.write_text(t)
+            exact_strtof.append(m.call("strtof", (m.symbol["text"], 0))[2])
+        out[("ieee32_to_chars", label)] = mean(shortest)
+        out[("snprintf %g", label)] = mean(g)
+        out[("ieee32_from_chars", label)] = mean(exact)
+        out[("strtof, shortest texts", label)] = mean(exact_strtof)
     return out
 
 
@@ -264,9 +284,14 @@ ROWS = [  # (what, library function, peer shown, set, target ratio); the headlin
     ("text → word", "str_to_ieee32", "strtof", "realistic", 0.5),
     ("word → text (3, 5)", "ieee32_to_str", "snprintf", "normal", 0.15),
     ("word → text (3, 5)", "ieee32_to_str", "snprintf", "realistic", 0.15),
+    ("shortest text → word", "ieee32_from_chars", "strtof, shortest texts", "normal", 0.5),
+    ("shortest text → word", "ieee32_from_chars", "strtof, shortest texts", "realistic", 0.5),
+    ("word → shortest text", "ieee32_to_chars", "snprintf %g", "normal", 0.1),
+    ("word → shortest text", "ieee32_to_chars", "snprintf %g", "realistic", 0.1),
 ]
 
 PEER_NAMES = {"snprintf": 'newlib `snprintf("%.5f")`', "strtof": "newlib `strtof`",
+              "snprintf %g": 'newlib `snprintf("%g")`', "strtof, shortest texts": "newlib `strtof`",
               "sqrtf": "newlib `sqrtf`"}
 
 

@@ -2,7 +2,8 @@
 /* The cycle benchmark's image: every library function and the C library's peers, kept by the
  * linker through one table. tools/m0-cycles.py loads it into an emulated Cortex-M0 and calls
  * each function itself, so nothing here runs; `text` is where it puts the parser's input and
- * the formatters' output, `format` the peer formatter's format. */
+ * the formatters' output, `format` and `format_g` the peer formatter's formats, `scratch` where
+ * ieee32_from_chars's result and word go. */
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -29,6 +30,8 @@ float __aeabi_ul2f(unsigned long long);
 
 char text[64];
 const char format[] = "%.5f";
+const char format_g[] = "%g";
+uint32_t scratch[4];
 
 void *volatile keep[] = {
     (void *)ieee32_add_u,   (void *)ieee32_sub_u,   (void *)ieee32_mul_u,  (void *)ieee32_div_u,
@@ -41,7 +44,8 @@ void *volatile keep[] = {
     (void *)__aeabi_f2lz,   (void *)__aeabi_l2f,    (void *)__aeabi_f2iz,  (void *)__aeabi_i2f,
     (void *)__aeabi_f2uiz,  (void *)__aeabi_ui2f,   (void *)__aeabi_f2ulz, (void *)__aeabi_ul2f,
     (void *)sqrtf,          (void *)strtof,         (void *)snprintf,      (void *)format,
-    (void *)text,
+    (void *)text,           (void *)ieee32_from_chars, (void *)ieee32_to_chars, (void *)ieee32_to_fixed,
+    (void *)format_g,       (void *)scratch,
 };
 
 int main(void) { return keep[0] != 0; }

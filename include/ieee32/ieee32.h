@@ -108,8 +108,10 @@ IEEE32_API size_t ieee32_to_str(char *buf, size_t size, uint32_t x, uint16_t min
  *
  * The value is I + F * (1 / 10^k), each step rounded to binary32, with the sign set last, so it
  * is not always the nearest binary32 value (0.9 gives 0x3F666667, one above the nearest).
- * Integer digits beyond what a signed 64-bit integer holds scale the result by powers of ten,
- * up to the infinity of the text's sign; fraction digits after the 18th are ignored.
+ * An integer part of any length is read exactly and rounded once: only from FLT_MAX plus half
+ * a unit on is it the infinity of the text's sign. Fraction digits after the 18th are ignored.
+ * Measured: within 1 unit in the last place of the nearest word up to 7 significant digits,
+ * within 2 units for longer texts with up to 18 fraction digits.
  */
 IEEE32_API uint32_t str_to_ieee32(const char *text);
 
@@ -164,6 +166,56 @@ IEEE32_API uint64_t ieee32_to_ull(uint32_t y);
 IEEE32_API uint32_t i_to_ieee32(int32_t n);
 IEEE32_API uint32_t u_to_ieee32(uint32_t n);
 IEEE32_API uint32_t ull_to_ieee32(uint64_t n);
+
+/*
+ * Exact text conversions.
+ *
+ * ieee32_from_chars reads a decimal number from [first, last) (no NUL needed, no leading
+ * blanks): an optional '+' or '-'; "inf", "infinity", "nan" or "nan(" [A-Za-z0-9_]* ")" in any
+ * case; or digits with an optional '.' (a digit before or after it) and an optional exponent,
+ * 'e' or 'E' with an optional sign and at least one digit, of any size. Any number of digits.
+ * The result is the binary32 word nearest to the text's exact value, ties to even, subnormals
+ * included: the word strtof gives. A NaN is stored as 0x7FC00000.
+ *  - ptr: one past the last character of the number (an 'e' without a digit is not taken).
+ *  - ec IEEE32_OK: the word is stored in *value.
+ *  - ec IEEE32_RESULT_OUT_OF_RANGE: a finite text whose value rounds to an infinity or to a
+ *    zero; that rounded word (+-inf, or +-0) is stored, and ptr is as above.
+ *  - ec IEEE32_INVALID_ARGUMENT: no number at first; ptr is first and *value is untouched.
+ */
+enum {
+    IEEE32_OK = 0,
+    IEEE32_INVALID_ARGUMENT = 1,
+    IEEE32_RESULT_OUT_OF_RANGE = 2
+};
+
+typedef struct ieee32_from_chars_result {
+    const char *ptr;
+    int ec;
+} ieee32_from_chars_result;
+
+IEEE32_API ieee32_from_chars_result ieee32_from_chars(const char *first, const char *last, uint32_t *value);
+
+/*
+ * ieee32_to_chars writes the shortest text that ieee32_from_chars (or strtof) reads back as x,
+ * digit for digit as C++'s std::to_chars(first, last, float) writes it: the fewest significant
+ * digits, the nearest such text to x (a tie to the even digit), in fixed notation (integer-
+ * valued words with all their exact digits) or scientific ("1e+10", "1.5e-05"), whichever is
+ * shorter, fixed on a tie. A '-' for every word with the sign bit set; "inf", "nan" ("-nan").
+ * Buffer rules as ieee32_to_str's: nothing at or beyond buf[size], always NUL-terminated, the
+ * longest prefix that fits; returns 0 for size 0, size when the text was cut, else strlen(buf).
+ * At most 14 characters and the NUL ("-3.4028235e+38").
+ */
+IEEE32_API size_t ieee32_to_chars(char *buf, size_t size, uint32_t x);
+
+/*
+ * ieee32_to_fixed and ieee32_to_scientific write x as printf's "%.*f" and "%.*e" with the
+ * given precision do (glibc's text, digit for digit), correctly rounded from the exact value:
+ * to nearest, a tie to the even digit. A '-' for every word with the sign bit set; "inf",
+ * "nan". Buffer rules and return as ieee32_to_chars's. A fixed text has up to 39 integer
+ * digits; scientific exponents have two digits (e-45 .. e+38).
+ */
+IEEE32_API size_t ieee32_to_fixed(char *buf, size_t size, uint32_t x, uint16_t precision);
+IEEE32_API size_t ieee32_to_scientific(char *buf, size_t size, uint32_t x, uint16_t precision);
 
 #ifdef __cplusplus
 }

@@ -120,6 +120,39 @@ static void check_word(uint32_t x) {
     put(" ");
     put_hex(u_to_ieee32(x));
     end_line();
+    {
+        /* The exact formatters, and the shortest text read back by the exact reader. */
+        uint32_t back = 0;
+        const size_t n = ieee32_to_chars(text, sizeof text, x);
+        const ieee32_from_chars_result r = ieee32_from_chars(text, text + n, &back);
+        put("to_chars ");
+        put_hex(x);
+        put(" [");
+        put(text);
+        put("] ");
+        put_hex(back);
+        put(" ");
+        put_hex((uint32_t)(r.ptr - text));
+        put(" ");
+        put_hex((uint32_t)r.ec);
+        end_line();
+        put("to_fixed ");
+        put_hex(x);
+        put(" ");
+        put_hex((uint32_t)ieee32_to_fixed(text, sizeof text, x, 3));
+        put(" [");
+        put(text);
+        put("]");
+        end_line();
+        put("to_scientific ");
+        put_hex(x);
+        put(" ");
+        put_hex((uint32_t)ieee32_to_scientific(text, sizeof text, x, 9));
+        put(" [");
+        put(text);
+        put("]");
+        end_line();
+    }
     for (size_t s = 0; s < sizeof shapes / sizeof shapes[0]; ++s) {
         for (size_t z = 0; z < sizeof sizes / sizeof sizes[0]; ++z) {
             const size_t n = ieee32_to_str(text, sizes[z], x, shapes[s][0], shapes[s][1]);
@@ -157,6 +190,16 @@ static void check_text(const char *text) {
     put(text);
     put("] ");
     put_hex(str_to_ieee32(text));
+    {
+        uint32_t w = 0;
+        const ieee32_from_chars_result r = ieee32_from_chars(text, text + strlen(text), &w);
+        put(" from_chars ");
+        put_hex(w);
+        put(" ");
+        put_hex((uint32_t)(r.ptr - text));
+        put(" ");
+        put_hex((uint32_t)r.ec);
+    }
     end_line();
 }
 
@@ -200,7 +243,10 @@ int run_checks(void) {
         "-0", "-0.0", "16777217", "9223372036854775807", "9223372036854775808",
         "123456789012345678901234567890", "340282366920938463463374607431768211456",
         "0.000000000000000000001", "1.000000000000000000001", "999999999999999999.999999999999999999",
-        "3.14159265358979323846", "-003.14150",
+        "3.14159265358979323846", "-003.14150", "340282346638528859811704183484516925440",
+        "340282356779733661637539395458142568448", "1.5e3", "-2.5E-3", "3.4028235e38", "1e39", "1e-45",
+        "1.1754942e-38", "7.0064923216240853546186479164495806564013097093825788587853414194e-46",
+        "nan(12)", "5e+", "1e99999999999999999999",
     };
     for (size_t i = 0; i < sizeof texts / sizeof texts[0]; ++i) check_text(texts[i]);
     put("end");

@@ -23,5 +23,13 @@ int main(void) {
     word_out = ull_to_ieee32((uint64_t)integer_in);
     integer_out = (int64_t)ieee32_to_str(text, sizeof text, word_in, 3, 5);
     word_out = str_to_ieee32(text);
+    {
+        uint32_t w = 0;
+        integer_out = (int64_t)ieee32_to_chars(text, sizeof text, word_in);
+        integer_out = ieee32_from_chars(text, text + sizeof text, &w).ec;
+        word_out = w;
+        integer_out = (int64_t)ieee32_to_fixed(text, sizeof text, word_in, 6);
+        integer_out = (int64_t)ieee32_to_scientific(text, sizeof text, word_in, 6);
+    }
     return 0;
 }

@@ -198,6 +198,14 @@ TEST(Selftest, ConversionCheckLines) {
     EXPECT_EQ(fifth.out.substr(fifth.out.size() - 2), "\n\r") << "the report ends with that line";
 }
 
+// The formatter writes FLT_MAX's 39 integer digits exactly, and they read back (issue 19).
+TEST(Selftest, LargestFiniteOperandReadsBack) {
+    const test::Outcome largest = run({"3", "3.4028235e38"});
+    EXPECT_NE(largest.out.find("Result Str:     '340282346638528859811704183484516925440.00000'\n\r"), std::string::npos);
+    EXPECT_NE(largest.out.find("Parsed Float:   3.40282e+38\n\r"), std::string::npos);
+    EXPECT_NE(largest.out.find("Verification:   \x1b[1;32m[OK]\x1b[0m"), std::string::npos);
+}
+
 // Part of the display: words whose fields must show unchanged (no bias, no hidden bit).
 TEST(Selftest, BitFieldDisplayOfSpecialWords) {
     struct Case {

@@ -6,6 +6,7 @@
 // below 2^23, written with no fraction digits, reads back as its own word.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -54,6 +55,36 @@ TEST(ParserAccuracy, IntegersBelow2To23ReadBack) {
     });
     std::cout << test::summary("integers below 2^23", r);
     EXPECT_EQ(r.failed, 0u);
+}
+
+// Texts of 8 to 39 significant digits with at most 18 fraction digits (the ones the parser
+// reads), the integer part up to 39 digits: every reading lies within 2 units in the last place
+// of strtof's word, the bound docs/reference.md states for long texts.
+TEST(ParserAccuracy, LongTextsWithinTwoUnits) {
+    test::Random random{test::seed()};
+    const uint64_t count = 2000000;
+    uint64_t worst = 0, differ = 0;
+    std::string worst_text;
+    for (uint64_t i = 0; i < count; ++i) {
+        const auto digits = static_cast<size_t>(8 + random.next() % 32);
+        const auto fraction = static_cast<size_t>(random.next() % (std::min<size_t>(digits, 18) + 1));
+        std::string text;
+        text += static_cast<char>('1' + random.next() % 9);
+        for (size_t d = 1; d < digits; ++d) text += static_cast<char>('0' + random.next() % 10);
+        if (fraction > 0) text.insert(digits - fraction, digits == fraction ? "0." : ".");
+        const uint32_t got = str_to_ieee32(text.c_str());
+        const uint32_t nearest = test::word(std::strtof(text.c_str(), nullptr));
+        // Both positive and finite or +inf: the words are ordered as the values.
+        const uint64_t distance = got > nearest ? got - nearest : nearest - got;
+        differ += distance != 0 ? 1 : 0;
+        if (distance > worst) {
+            worst = distance;
+            worst_text = text;
+        }
+    }
+    std::cout << count << " long texts: " << differ << " differ from the nearest word, the worst by " << worst
+              << " units ('" << worst_text << "')\n";
+    EXPECT_LE(worst, 2u) << worst_text;
 }
 
 }  // namespace

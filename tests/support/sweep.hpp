@@ -37,6 +37,17 @@ inline uint32_t sweep_stride() {
     return stride == 0 ? 1u : static_cast<uint32_t>(stride);
 }
 
+// The exact formatters' sweeps against the C library take about a microsecond a word: by
+// default they check every k-th word, k = factor * IEEE32_SWEEP_STRIDE, and
+// IEEE32_TEXT_SWEEP_STRIDE sets k itself (1 for every word).
+inline uint64_t text_sweep_stride(uint64_t factor) {
+    if (const char *text = std::getenv("IEEE32_TEXT_SWEEP_STRIDE")) {
+        const unsigned long long stride = std::strtoull(text, nullptr, 0);
+        return stride == 0 ? 1u : stride;
+    }
+    return factor * sweep_stride();
+}
+
 inline unsigned thread_count() { return std::max(1u, std::thread::hardware_concurrency()); }
 
 // body(begin, end) on each hardware thread, for consecutive slices of [0, count).

@@ -119,4 +119,29 @@ TEST(StrTo, LongDigitRunsDoNotWrap) {
     });
 }
 
+// Integer parts beyond 64 bits are read exactly and rounded once (issue 19): the texts of the
+// largest words read back, and only FLT_MAX plus half a unit and above is the infinity.
+TEST(StrTo, LongIntegerPartsRoundOnce) {
+    check({
+        {"340282346638528859811704183484516925440", 0x7F7FFFFF, "FLT_MAX written exactly"},
+        {"-340282346638528859811704183484516925440", 0xFF7FFFFF, "its negative"},
+        {"340282346638528859811704183484516925440.00000", 0x7F7FFFFF, "the formatter's text for FLT_MAX"},
+        {"340282342378360012800000000000000000000", 0x7F7FFFFF, "between the two largest words, nearer FLT_MAX"},
+        {"340282356779733661637539395458142568447", 0x7F7FFFFF, "one below FLT_MAX plus half a unit"},
+        {"340282356779733661637539395458142568448", 0x7F800000, "FLT_MAX plus half a unit: the tie goes to 2^128"},
+        {"340282356779733661637539395458142568449", 0x7F800000, "one above it"},
+        {"-340282356779733661637539395458142568448", 0xFF800000, "the infinity of the text's sign"},
+        {"340282366920938463463374607431768211456", 0x7F800000, "2^128"},
+        {"0000000000000000000000340282346638528859811704183484516925440", 0x7F7FFFFF, "leading zeros"},
+        {"9223372036854775808", 0x5F000000, "2^63"},
+        {"9223372586610589696", 0x5F000000, "2^63 + 2^39: a tie, to the even word"},
+        {"9223372586610589697", 0x5F000001, "one above the tie"},
+        {"27670116110564327424", 0x5FC00000, "3 * 2^63"},
+        {"170141183460469231731687303715884105728", 0x7F000000, "2^127"},
+        {"170141173319264429905852091742258462720", 0x7EFFFFFF, "the word below 2^127"},
+        {"1" + std::string(38, '0'), 0x7E967699, "10^38"},
+        {"1" + std::string(38, '0') + ".5", 0x7E967699, "a fraction below a unit changes nothing"},
+    });
+}
+
 }  // namespace
