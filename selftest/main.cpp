@@ -6,7 +6,10 @@
 //   ieee32-selftest x y      the given operands; status 0 whatever the checks say
 //
 // Any other command line, or an operand that is not wholly one number (white space around it
-// allowed), prints only the usage line on standard error, status 1.
+// allowed), prints only the usage line on standard error, status 1. When standard output cannot
+// be written (a full device, a closed descriptor), the report is lost: one line on standard
+// error says so and the status is 2, in either run.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -15,9 +18,23 @@
 
 namespace {
 
+constexpr int status_write_failed = 2;
+
 void print_usage(const char *program) {
     std::fflush(stdout);  // keeps the report ahead of the usage line on a shared terminal
     std::fprintf(stderr, "\x1b[1;31mUsage:\x1b[0m %s x y\n\r", program);
+}
+
+// A failed write sets the stream's error flag, which stays set, so one test after the last
+// write covers them all; the flush makes the still buffered end of the report a write too.
+bool report_written(const char *program) {
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    const int error = errno;
+    if (flushed && !std::ferror(stdout)) return true;
+    std::fprintf(stderr, "%s: cannot write standard output%s%s\n\r", program,
+                 error != 0 ? ": " : "", error != 0 ? std::strerror(error) : "");
+    return false;
 }
 
 // Accepted only when sscanf converts one number and consumes the whole text.
@@ -49,6 +66,7 @@ int main(int argc, char **argv) {
     report_arithmetic(x, y);
     report_conversions(y);
 
+    if (!report_written(program)) return status_write_failed;
     if (example) {
         print_usage(program);
         return 1;

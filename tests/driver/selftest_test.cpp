@@ -228,6 +228,34 @@ TEST(Selftest, BitFieldDisplayOfSpecialWords) {
     }
 }
 
+// A report that cannot be written is a failed run: one line on standard error, status 2, and
+// no usage line after the example run.
+TEST(Selftest, FailedWritesOfTheReportAreReported) {
+    struct Case {
+        const char *name;
+        test::Stdout out;
+        std::vector<std::string> arguments;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"full device, two operands", test::Stdout::full_device, {"2", "3"}, ": No space left on device"},
+        {"full device, example run", test::Stdout::full_device, {}, ": No space left on device"},
+        {"closed descriptor", test::Stdout::closed, {"2", "3"}, ": Bad file descriptor"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Under an emulator a closed descriptor 1 can be taken by the emulator's own files.
+        if (c.out == test::Stdout::closed && test::emulated()) continue;
+        const test::Outcome r = test::run(program, c.arguments, c.out);
+        EXPECT_EQ(r.err, program + ": cannot write standard output" + c.reason + "\n\r");
+        EXPECT_EQ(r.status, 2);
+    }
+    // A refused command line writes nothing to standard output, so nothing fails there.
+    const test::Outcome refused = test::run(program, {"2"}, test::Stdout::full_device);
+    EXPECT_EQ(refused.err, usage);
+    EXPECT_EQ(refused.status, 1);
+}
+
 // Linux refuses a single argument of 128 KiB or more (MAX_ARG_STRLEN), so the long operands
 // stop just below that.
 TEST(Selftest, HostileOperandsNeverCrash) {

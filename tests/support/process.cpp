@@ -40,7 +40,9 @@ std::vector<std::string> emulator() {
 
 }  // namespace
 
-Outcome run(const std::string &program, const std::vector<std::string> &arguments) {
+bool emulated() { return !emulator().empty(); }
+
+Outcome run(const std::string &program, const std::vector<std::string> &arguments, Stdout out) {
     const std::string out_path = scratch_file(), err_path = scratch_file();
     std::vector<std::string> words = emulator();
     words.push_back(program);
@@ -52,7 +54,13 @@ Outcome run(const std::string &program, const std::vector<std::string> &argument
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_TRUNC, 0);
+    if (out == Stdout::captured) {
+        posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_TRUNC, 0);
+    } else if (out == Stdout::full_device) {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+    } else {
+        posix_spawn_file_actions_addclose(&actions, 1);
+    }
     posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_TRUNC, 0);
     pid_t pid = 0;
     Outcome outcome;

@@ -13,8 +13,16 @@ struct Outcome {
     int status = -1;  // the exit status, or -1 when the program did not exit normally
 };
 
+// Where the program's standard output goes: a file the outcome reads back, the device that
+// refuses every write with ENOSPC, or nowhere (the descriptor closed).
+enum class Stdout { captured, full_device, closed };
+
 // argv[0] is the program path as given; an emulator prefix, if configured, goes before it.
-Outcome run(const std::string &program, const std::vector<std::string> &arguments);
+Outcome run(const std::string &program, const std::vector<std::string> &arguments,
+            Stdout out = Stdout::captured);
+
+// Whether programs run through an emulator (cross builds).
+bool emulated();
 
 }  // namespace test
 
