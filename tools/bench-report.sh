@@ -27,9 +27,11 @@ done
 
 : > "$out/instructions.txt"
 if command -v valgrind >/dev/null; then
-  for f in ieee32_add_u __addsf3 ieee32_mul_u __mulsf3 ieee32_inv_u __divsf3 ieee32_to_ll ll_to_ieee32 ieee32_to_str peer_snprintf str_to_ieee32 peer_from_chars; do
+  # The exported functions (from ieee32.h) that ieee32_bench_count calls, then the peers; it
+  # refuses the functions it does not call.
+  for f in $(python3 tools/exported.py) __addsf3 __mulsf3 __divsf3 peer_snprintf peer_from_chars; do
     calls=$(valgrind --tool=callgrind --callgrind-out-file="$out/cg.$f" --toggle-collect="$f" \
-      "$build/bench/ieee32_bench_count" "$f" 2 2>/dev/null | awk '{print $2}')
+      "$build/bench/ieee32_bench_count" "$f" 2 2>/dev/null | awk '{print $2}') || continue
     total=$(callgrind_annotate "$out/cg.$f" | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}')
     echo "$f ${calls:-0} ${total:--}" >> "$out/instructions.txt"
   done

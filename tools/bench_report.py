@@ -8,13 +8,22 @@ import statistics
 import sys
 from collections import defaultdict
 
+from exported import exported
+
 LIBRARY = "ieee32"
-NAMES = {
-    "add": "ieee32_add_u", "sub": "ieee32_sub_u", "mul": "ieee32_mul_u", "div": "ieee32_div_u",
-    "inv": "ieee32_inv_u", "sqrt": "ieee32_sqrt_u", "lt": "ieee32_lt_u", "eq": "ieee32_eq_u",
-    "to_ll": "ieee32_to_ll", "ll_to": "ll_to_ieee32", "to_i": "ieee32_to_i", "i_to": "i_to_ieee32",
-    "u_to": "u_to_ieee32", "to_str": "ieee32_to_str", "str_to": "str_to_ieee32",
-}
+
+
+def short_name(function):
+    """The benchmarks' name of an exported function: add for ieee32_add_u, to_ll for
+    ieee32_to_ll, to_u for ieee32_to_u, ll_to for ll_to_ieee32."""
+    if function.endswith("_to_ieee32"):
+        return function[:-len("_ieee32")]
+    name = function[len("ieee32_"):]
+    return name if name.startswith("to_") else name[:-len("_u")]
+
+
+# short name -> exported function, in the header's order
+NAMES = {short_name(f): f for f in exported()}
 
 
 def per_call(path):

@@ -6,7 +6,8 @@ cmake/toolchain-riscv32.cmake, -DIEEE32_FIRMWARE=ON).
     tools/cortex-m-size.py BUILD_DIR
 
 Reads the linked images, not the archive, with the build's own nm and objdump: for each exported
-function the bytes of its own code, of the library code it reaches and of every helper it pulls
+function that the image's main calls (the exported functions are read from ieee32.h) the bytes
+of its own code, of the library code it reaches and of every helper it pulls
 in (libgcc's and the C library's), followed through the calls of the disassembly; then each
 image's total. Fails when any function of the library reaches a floating-point helper or a
 64-bit division helper, or when an image holds a helper's lookup table (libgcc's __clz_tab,
@@ -16,13 +17,8 @@ import re
 import subprocess
 import sys
 
-EXPORTED = ["ieee32_add_u", "ieee32_mul_u", "ieee32_inv_u", "ieee32_to_ll", "ll_to_ieee32",
-            "ieee32_to_str", "str_to_ieee32"]
-NUMERIC = EXPORTED[:5]
-EVERY = EXPORTED + ["ieee32_sub_u", "ieee32_div_u", "ieee32_sqrt_u", "ieee32_neg_u", "ieee32_abs_u",
-                    "ieee32_eq_u", "ieee32_lt_u", "ieee32_le_u", "ieee32_unordered_u", "ieee32_to_i",
-                    "i_to_ieee32", "ieee32_to_u", "u_to_ieee32", "ieee32_to_ull", "ull_to_ieee32",
-                    "ieee32_from_chars", "ieee32_to_chars", "ieee32_to_fixed", "ieee32_to_scientific"]
+from exported import exported
+
 FORBIDDEN = re.compile(
     r"^__aeabi_([fd]|[il]2[fd]|[ul]*ldivmod)|^__(add|sub|mul|div|neg|cmp|eq|ne|lt|le|gt|ge|un)[sdt]f[23]"
     r"|^__(fix|float|extend|trunc)|^__u?divmoddi4$|^__u?divdi3$|^__u?moddi3$")
@@ -83,10 +79,10 @@ def main(build):
         TOOLS["nm"], "-C", "--defined-only", archive).splitlines()
         if len(line.split(maxsplit=2)) == 3 and line.split()[1] in "TtWw"}
     status = 0
-    for image, roots in ((f"{build}/tests/baremetal/ieee32-firmware.elf", EXPORTED),
-                         (f"{build}/tests/baremetal/ieee32-firmware-numeric.elf", NUMERIC),
-                         (f"{build}/tests/baremetal/ieee32-firmware-every.elf", EVERY)):
+    for name in ("ieee32-firmware", "ieee32-firmware-numeric", "ieee32-firmware-every"):
+        image = f"{build}/tests/baremetal/{name}.elf"
         graph = functions(image)
+        roots = [f for f in exported() if f in graph["main"][1]]
         print(f"{image.rsplit('/', 1)[1]}: bytes of code, helpers included")
         print(f"  {'function':<16} {'own':>5} {'reached':>8}  helpers (bytes)")
         for root in roots:

@@ -17,6 +17,7 @@ import struct
 import sys
 
 from elftools.elf.elffile import ELFFile
+from exported import exported
 from unicorn import UC_ARCH_ARM, UC_HOOK_CODE, UC_MODE_MCLASS, UC_MODE_THUMB, Uc
 from unicorn import arm_const as arm
 
@@ -27,7 +28,7 @@ STOP = MEMORY - 0x100  # return address of every call: the emulator stops there
 LONGEST_CALL = 1_000_000  # instructions; a call that runs longer is reported as hung
 
 
-def thumb_cost(hw, second):
+def thumb_cost(hw):
     """Cycles of one Thumb instruction; None for a conditional branch (priced when its outcome
     is known)."""
     top5 = hw >> 11
@@ -76,8 +77,7 @@ class Machine:
             self.branch = None
         cost = self.costs.get(address)
         if cost is None:
-            hw, second = struct.unpack("<HH", bytes(uc.mem_read(address, 4)))
-            cost = thumb_cost(hw, second)
+            cost = thumb_cost(struct.unpack("<H", bytes(uc.mem_read(address, 2)))[0])
             cost = self.costs[address] = -1 if cost is None else cost
         if cost < 0:
             self.branch = address + size
@@ -227,8 +227,7 @@ def measure(machine, sets):
                                struct.pack("<d", value))[2])
         for t in texts:
             m.write_text(t)
-            parse.append(m.call("str_to_ieee32", (m.symbol["text"],))[2])
-            m.write_text(t)
+            parse.append(m.call("str_to_ieee32", (m.symbol["text"],))[2])  # reads the text only
             strtof.append(m.call("strtof", (m.symbol["text"], 0))[2])
         out[("ieee32_to_str", label)] = mean(lib)
         out[("snprintf", label)] = mean(peer)
@@ -266,7 +265,7 @@ ROWS = [  # (what, library function, peer shown, set, target ratio); the headlin
     ("mul", "ieee32_mul_u", "__aeabi_fmul", "normal", 0.8),
     ("divide", "ieee32_div_u", "__aeabi_fdiv", "results in range", 0.5),
     ("divide", "ieee32_div_u", "__aeabi_fdiv", "normal", 0.5),
-    ("1 / x", "ieee32_inv_u", "__aeabi_fdiv", "normal", 0.35),
+    ("1 / x", "ieee32_inv_u", "__aeabi_fdiv(1, x)", "normal", 0.35),
     ("square root", "ieee32_sqrt_u", "sqrtf", "positive normal", 0.3),
     ("a < b", "ieee32_lt_u", "__aeabi_fcmplt", "normal", 0.8),
     ("a <= b", "ieee32_le_u", "__aeabi_fcmple", "normal", 0.8),
@@ -298,16 +297,18 @@ PEER_NAMES = {"snprintf": 'newlib `snprintf("%.5f")`', "strtof": "newlib `strtof
 def main(argv):
     if len(argv) not in (3, 4):
         sys.exit(__doc__)
+    untimed = [f for f in exported() if f not in {row[1] for row in ROWS}]
+    if untimed:
+        print(f"not timed: {', '.join(untimed)}", file=sys.stderr)
     calls = int(argv[3]) if len(argv) == 4 else 2000
     sets = operand_sets(calls)
     fast, small = (measure(Machine(path), sets) for path in argv[1:3])
     print("| function | operands | ieee32 -O2 | ieee32 -Os | peer | peer cycles | ratio -O2 / -Os | target |")
     print("|---|---|---:|---:|---|---:|---:|---:|")
     for what, lib, peer, label, target in ROWS:
-        p = small[("__aeabi_fdiv(1, x)", label) if lib == "ieee32_inv_u" else (peer, label)]
-        print(f"| {what} | {label} | {fast[(lib, label)]:.0f} | {small[(lib, label)]:.0f} | "
-              f"{'`__aeabi_fdiv(1, x)`' if lib == 'ieee32_inv_u' else PEER_NAMES.get(peer, '`' + peer + '`')} | {p:.0f} | "
-              f"{fast[(lib, label)] / p:.2f} / {small[(lib, label)] / p:.2f} | ≤ {target} |")
+        p, o2, os_ = small[(peer, label)], fast[(lib, label)], small[(lib, label)]
+        print(f"| {what} | {label} | {o2:.0f} | {os_:.0f} | {PEER_NAMES.get(peer, f'`{peer}`')} | "
+              f"{p:.0f} | {o2 / p:.2f} / {os_ / p:.2f} | ≤ {target} |")
     print(f"\nMean cycles per call over {calls} operands a row ({max(calls // 4, 1)} for the text"
           " functions), the caller's BL included; peers from the -Os image.")
 
