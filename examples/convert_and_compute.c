@@ -2,32 +2,18 @@
 /* The library from C: a float to a word and back, arithmetic, text out and text in. */
 #include <inttypes.h>
 #include <stdio.h>
-#include <string.h>
 
 #include <ieee32/ieee32.h>
 
-/* A float and its word are the same 32 bits: copy them, never convert. */
-static uint32_t word_of(float f) {
-    uint32_t w;
-    memcpy(&w, &f, sizeof w);
-    return w;
-}
-
-static float float_of(uint32_t w) {
-    float f;
-    memcpy(&f, &w, sizeof f);
-    return f;
-}
-
 int main(void) {
-    const uint32_t radius = word_of(2.5f);
+    const uint32_t radius = ieee32_word_of(2.5f);
     const uint32_t pi = str_to_ieee32("3.14159");
     const uint32_t area = ieee32_mul_u(pi, ieee32_mul_u(radius, radius));
 
     char text[64];
     ieee32_to_str(text, sizeof text, area, 1, 4);
     printf("area of a circle of radius 2.5: %s (word 0x%08" PRIX32 ", %g as a float)\n", text, area,
-           (double)float_of(area));
+           (double)ieee32_float_of(area));
 
     const uint32_t back = str_to_ieee32(text);
     printf("read back: 0x%08" PRIX32 ", %s\n", back, ieee32_lt_u(back, area) ? "below" : "not below");

@@ -24,6 +24,7 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <string.h>
 
 /* The library's version; the build takes its own from these lines. */
 #define IEEE32_VERSION_MAJOR 1
@@ -41,6 +42,8 @@
 extern "C" {
 #endif
 
+/* ---- Arithmetic */
+
 /*
  * a + b. Specials in order: a NaN in either operand gives the NaN; a = +-inf gives the NaN
  * when b is the opposite infinity, else a; a = +-0 returns b unchanged; b = +-inf returns b;
@@ -49,6 +52,15 @@ extern "C" {
  * read with the hidden bit; a non-zero sum below 2^-126 is +0 whatever the signs.
  */
 IEEE32_API uint32_t ieee32_add_u(uint32_t a, uint32_t b);
+
+/*
+ * a - b. Specials in order: a NaN in either operand gives the NaN; infinities of the same sign
+ * give the NaN; a = +-inf gives a; b = +-inf gives -b; two zeros give +0, except -0 - +0 = -0
+ * (as in IEEE 754); a zero a gives -b; a zero b gives a. x - x is +0.
+ * Departures from IEEE 754: exponent-field-0 operands are read with the hidden bit; a non-zero
+ * difference below 2^-126 is +0 whatever the signs.
+ */
+IEEE32_API uint32_t ieee32_sub_u(uint32_t a, uint32_t b);
 
 /*
  * a * b. Specials in order: a NaN in either operand gives the NaN; zero times infinity (either
@@ -60,6 +72,15 @@ IEEE32_API uint32_t ieee32_add_u(uint32_t a, uint32_t b);
 IEEE32_API uint32_t ieee32_mul_u(uint32_t a, uint32_t b);
 
 /*
+ * a / b. Specials in order: a NaN in either operand gives the NaN; inf / inf and 0 / 0 give the
+ * NaN; an infinite a gives the infinity, an infinite b the zero, a zero a the zero and a zero b
+ * the infinity, each with the quotient's sign.
+ * Departures from IEEE 754: exponent-field-0 operands are read with the hidden bit; a quotient
+ * whose rounded magnitude is below 2^-126 is the zero with the quotient's sign.
+ */
+IEEE32_API uint32_t ieee32_div_u(uint32_t a, uint32_t b);
+
+/*
  * 1 / x. Specials in order: NaN gives the NaN; +-inf gives the zero of x's sign; +-0 gives the
  * infinity of x's sign.
  * Correctly rounded for normal |x| <= 2^126. Departures from IEEE 754: for |x| > 2^126 the
@@ -67,6 +88,30 @@ IEEE32_API uint32_t ieee32_mul_u(uint32_t a, uint32_t b);
  * 1.f * 2^-127, giving a finite result between 2^126 and 2^127 in magnitude.
  */
 IEEE32_API uint32_t ieee32_inv_u(uint32_t x);
+
+/*
+ * The square root of x. Specials in order: NaN gives the NaN; +-0 gives x; a negative x, -inf
+ * included, gives the NaN; +inf gives +inf. Correctly rounded for every positive normal x.
+ * Departure from IEEE 754: an exponent-field-0 x is read with the hidden bit.
+ */
+IEEE32_API uint32_t ieee32_sqrt_u(uint32_t x);
+
+/* -x and |x|: the sign bit flipped or cleared; a NaN gives the NaN 0x7FC00000. */
+IEEE32_API uint32_t ieee32_neg_u(uint32_t x);
+IEEE32_API uint32_t ieee32_abs_u(uint32_t x);
+
+/* ---- Comparisons */
+
+/*
+ * Comparisons, 1 or 0, as in IEEE 754: a NaN operand makes every ordered comparison 0 (and
+ * ieee32_unordered_u 1), +0 equals -0. a > b is ieee32_lt_u(b, a), a >= b ieee32_le_u(b, a).
+ */
+IEEE32_API int ieee32_eq_u(uint32_t a, uint32_t b);
+IEEE32_API int ieee32_lt_u(uint32_t a, uint32_t b);
+IEEE32_API int ieee32_le_u(uint32_t a, uint32_t b);
+IEEE32_API int ieee32_unordered_u(uint32_t a, uint32_t b);
+
+/* ---- Conversions between words and integers */
 
 /*
  * y truncated toward zero to a signed 64-bit integer. NaN gives 0; values at or beyond 2^63
@@ -82,6 +127,22 @@ IEEE32_API int64_t ieee32_to_ll(uint32_t y);
 IEEE32_API uint32_t ll_to_ieee32(int64_t n);
 
 /*
+ * y truncated toward zero to a signed 32-bit integer (i), an unsigned 32-bit integer (u) or an
+ * unsigned 64-bit integer (ull). NaN gives 0; values beyond the range, infinities included,
+ * saturate at its ends; for the unsigned ones every negative value gives 0.
+ */
+IEEE32_API int32_t ieee32_to_i(uint32_t y);
+IEEE32_API uint32_t ieee32_to_u(uint32_t y);
+IEEE32_API uint64_t ieee32_to_ull(uint32_t y);
+
+/* n rounded to the nearest binary32 word, ties to even: always the IEEE 754 result. */
+IEEE32_API uint32_t i_to_ieee32(int32_t n);
+IEEE32_API uint32_t u_to_ieee32(uint32_t n);
+IEEE32_API uint32_t ull_to_ieee32(uint64_t n);
+
+/* ---- Conversions between words and decimal text */
+
+/*
  * Writes x as fixed-point decimal text into buf: an optional '-' (for every word with the sign
  * bit set, -0 included), the integer part zero-padded to at least max(min_width, 1) digits,
  * and, when frac_digits > 0, a '.' and exactly frac_digits fraction digits. frac_digits above
@@ -95,7 +156,8 @@ IEEE32_API uint32_t ll_to_ieee32(int64_t n);
  * Buffer: nothing is written at or beyond buf[size]; any text written is NUL-terminated.
  * Returns 0 for size 0 (buf untouched); size itself when the integer digits did not fit (the
  * buffer then holds the '-' and as many leading digits as fitted); otherwise strlen(buf). A
- * fraction cut short by the size is not signalled: the text is simply shorter.
+ * fraction cut short by the size is not signalled: the text is simply shorter. Nor is a cut
+ * word: with size 3, Inf gives "In" and NaN "Na", each returning 2.
  */
 IEEE32_API size_t ieee32_to_str(char *buf, size_t size, uint32_t x, uint16_t min_width, uint16_t frac_digits);
 
@@ -114,58 +176,6 @@ IEEE32_API size_t ieee32_to_str(char *buf, size_t size, uint32_t x, uint16_t min
  * within 2 units for longer texts with up to 18 fraction digits.
  */
 IEEE32_API uint32_t str_to_ieee32(const char *text);
-
-/*
- * a - b. Specials in order: a NaN in either operand gives the NaN; infinities of the same sign
- * give the NaN; a = +-inf gives a; b = +-inf gives -b; two zeros give +0, except -0 - +0 = -0
- * (as in IEEE 754); a zero a gives -b; a zero b gives a. x - x is +0.
- * Departures from IEEE 754: exponent-field-0 operands are read with the hidden bit; a non-zero
- * difference below 2^-126 is +0 whatever the signs.
- */
-IEEE32_API uint32_t ieee32_sub_u(uint32_t a, uint32_t b);
-
-/*
- * a / b. Specials in order: a NaN in either operand gives the NaN; inf / inf and 0 / 0 give the
- * NaN; an infinite a gives the infinity, an infinite b the zero, a zero a the zero and a zero b
- * the infinity, each with the quotient's sign.
- * Departures from IEEE 754: exponent-field-0 operands are read with the hidden bit; a quotient
- * whose rounded magnitude is below 2^-126 is the zero with the quotient's sign.
- */
-IEEE32_API uint32_t ieee32_div_u(uint32_t a, uint32_t b);
-
-/*
- * The square root of x. Specials in order: NaN gives the NaN; +-0 gives x; a negative x, -inf
- * included, gives the NaN; +inf gives +inf. Correctly rounded for every positive normal x.
- * Departure from IEEE 754: an exponent-field-0 x is read with the hidden bit.
- */
-IEEE32_API uint32_t ieee32_sqrt_u(uint32_t x);
-
-/* -x and |x|: the sign bit flipped or cleared; a NaN gives the NaN 0x7FC00000. */
-IEEE32_API uint32_t ieee32_neg_u(uint32_t x);
-IEEE32_API uint32_t ieee32_abs_u(uint32_t x);
-
-/*
- * Comparisons, 1 or 0, as in IEEE 754: a NaN operand makes every ordered comparison 0 (and
- * ieee32_unordered_u 1), +0 equals -0. a > b is ieee32_lt_u(b, a), a >= b ieee32_le_u(b, a).
- */
-IEEE32_API int ieee32_eq_u(uint32_t a, uint32_t b);
-IEEE32_API int ieee32_lt_u(uint32_t a, uint32_t b);
-IEEE32_API int ieee32_le_u(uint32_t a, uint32_t b);
-IEEE32_API int ieee32_unordered_u(uint32_t a, uint32_t b);
-
-/*
- * y truncated toward zero to a signed 32-bit integer (i), an unsigned 32-bit integer (u) or an
- * unsigned 64-bit integer (ull). NaN gives 0; values beyond the range, infinities included,
- * saturate at its ends; for the unsigned ones every negative value gives 0.
- */
-IEEE32_API int32_t ieee32_to_i(uint32_t y);
-IEEE32_API uint32_t ieee32_to_u(uint32_t y);
-IEEE32_API uint64_t ieee32_to_ull(uint32_t y);
-
-/* n rounded to the nearest binary32 word, ties to even: always the IEEE 754 result. */
-IEEE32_API uint32_t i_to_ieee32(int32_t n);
-IEEE32_API uint32_t u_to_ieee32(uint32_t n);
-IEEE32_API uint32_t ull_to_ieee32(uint64_t n);
 
 /*
  * Exact text conversions.
@@ -216,6 +226,23 @@ IEEE32_API size_t ieee32_to_chars(char *buf, size_t size, uint32_t x);
  */
 IEEE32_API size_t ieee32_to_fixed(char *buf, size_t size, uint32_t x, uint16_t precision);
 IEEE32_API size_t ieee32_to_scientific(char *buf, size_t size, uint32_t x, uint16_t precision);
+
+/*
+ * ---- Native floats and words
+ * A float and its word are the same 32 bits, copied, never converted (the library itself has
+ * no floating point; these are for callers whose float is binary32).
+ */
+static inline uint32_t ieee32_word_of(float f) {
+    uint32_t w;
+    memcpy(&w, &f, sizeof w);
+    return w;
+}
+
+static inline float ieee32_float_of(uint32_t w) {
+    float f;
+    memcpy(&f, &w, sizeof f);
+    return f;
+}
 
 #ifdef __cplusplus
 }

@@ -4,14 +4,11 @@
 // Trivially copyable and as large as the word. The operators are the library's: + - * / round
 // to nearest even with its rules (exponent-field-0 words read with the hidden bit, results
 // below 2^-126 a zero, every NaN 0x7FC00000), and == != < <= > >= compare as IEEE 754 does
-// (NaN unordered, +0 == -0). Header only, no exceptions, no allocation except in to_string.
+// (NaN unordered, +0 == -0). Header only, C++17 or later, and like the C header it needs
+// nothing of the C++ standard library: no exceptions, no allocation, fit for firmware. The
+// text as a std::string and the stream operator are in ieee32/iostream.hpp.
 #ifndef IEEE32_IEEE32_HPP
 #define IEEE32_IEEE32_HPP
-
-#include <bit>
-#include <cstdint>
-#include <ostream>
-#include <string>
 
 #include "ieee32/ieee32.h"
 
@@ -22,24 +19,16 @@ public:
     constexpr binary32() = default;
 
     static constexpr binary32 from_word(uint32_t w) { return binary32(w); }
-    // The same 32 bits as a native float, moved across by reinterpretation only.
-    static constexpr binary32 from_float(float f) { return binary32(std::bit_cast<uint32_t>(f)); }
+    // The same 32 bits as a native float, copied, never converted.
+    static binary32 from_float(float f) { return binary32(ieee32_word_of(f)); }
     static binary32 from_integer(int64_t n) { return binary32(ll_to_ieee32(n)); }
     // Decimal text as str_to_ieee32 reads it; malformed text gives the NaN.
     static binary32 parse(const char *text) { return binary32(str_to_ieee32(text)); }
 
     constexpr uint32_t word() const { return w_; }
-    constexpr float to_float() const { return std::bit_cast<float>(w_); }
+    float to_float() const { return ieee32_float_of(w_); }
     // Truncated toward zero, saturating; NaN gives 0.
     int64_t to_integer() const { return ieee32_to_ll(w_); }
-
-    // Fixed-point text as ieee32_to_str writes it: the integer part zero-padded to at least
-    // min_width digits, then frac_digits fraction digits (at most 18).
-    std::string to_string(uint16_t min_width = 1, uint16_t frac_digits = 6) const {
-        std::string text(size_t{min_width} + 64, '\0');
-        text.resize(ieee32_to_str(text.data(), text.size(), w_, min_width, frac_digits));
-        return text;
-    }
 
     friend binary32 operator+(binary32 a, binary32 b) { return binary32(ieee32_add_u(a.w_, b.w_)); }
     friend binary32 operator-(binary32 a, binary32 b) { return binary32(ieee32_sub_u(a.w_, b.w_)); }
@@ -57,9 +46,6 @@ public:
     friend bool operator<=(binary32 a, binary32 b) { return ieee32_le_u(a.w_, b.w_) != 0; }
     friend bool operator>(binary32 a, binary32 b) { return ieee32_lt_u(b.w_, a.w_) != 0; }
     friend bool operator>=(binary32 a, binary32 b) { return ieee32_le_u(b.w_, a.w_) != 0; }
-
-    // Six fraction digits, as the stream's default for floats.
-    friend std::ostream &operator<<(std::ostream &out, binary32 x) { return out << x.to_string(); }
 
 private:
     constexpr explicit binary32(uint32_t w) : w_(w) {}

@@ -16,6 +16,7 @@ for shared in OFF ON; do
   cmake --build "$scratch/build-$shared"
   cmake --install "$scratch/build-$shared" --prefix "$prefix"
   test -f "$prefix/include/ieee32/ieee32.h"
+  test -f "$prefix/include/ieee32/iostream.hpp"
   test -f "$prefix/share/man/man1/ieee32-selftest.1"
   test -f "$prefix/share/doc/ieee32/LICENSE"
   "$prefix/bin/ieee32-selftest" 2 3 >/dev/null
@@ -35,6 +36,8 @@ for shared in OFF ON; do
   "$scratch/find-$shared/consumer_c"
   "$scratch/find-$shared/consumer_cpp"
   "$scratch/find-$shared/consumer_runtime"
+  "$scratch/find-$shared/consumer_hpp17"
+  "$scratch/find-$shared/consumer_hpp20"
 
   cmake -S "$source_dir/tests/consumer" -B "$scratch/sub-$shared" -G Ninja \
     -DIEEE32_SOURCE_DIR="$source_dir" -DBUILD_SHARED_LIBS=$shared
@@ -42,6 +45,8 @@ for shared in OFF ON; do
   "$scratch/sub-$shared/consumer_c"
   "$scratch/sub-$shared/consumer_cpp"
   "$scratch/sub-$shared/consumer_runtime"
+  "$scratch/sub-$shared/consumer_hpp17"
+  "$scratch/sub-$shared/consumer_hpp20"
 
   cmake -S "$source_dir/tests/consumer" -B "$scratch/fetch-$shared" -G Ninja \
     -DIEEE32_FETCH_DIR="$source_dir" -DBUILD_SHARED_LIBS=$shared
@@ -49,5 +54,7 @@ for shared in OFF ON; do
   "$scratch/fetch-$shared/consumer_c"
   "$scratch/fetch-$shared/consumer_cpp"
   "$scratch/fetch-$shared/consumer_runtime"
+  "$scratch/fetch-$shared/consumer_hpp17"
+  "$scratch/fetch-$shared/consumer_hpp20"
 done
 echo "consumers: ok"

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <type_traits>
 
-#include "ieee32/ieee32.hpp"
+#include "ieee32/iostream.hpp"
 #include "support/words.hpp"
 
 namespace {
@@ -14,7 +14,15 @@ namespace {
 using ieee32::binary32;
 
 static_assert(std::is_trivially_copyable_v<binary32> && sizeof(binary32) == 4);
-static_assert(binary32::from_float(1.5f).word() == 0x3FC00000u && binary32::from_word(0x40490E56u).to_float() == 3.1415f);
+static_assert(binary32::from_word(0x40490E56u).word() == 0x40490E56u);
+
+// A float and a word move across by copying their bits (memcpy, so not constexpr in C++17).
+TEST(Binary32, NativeFloatsAreTheSameBits) {
+    EXPECT_EQ(binary32::from_float(1.5f).word(), 0x3FC00000u);
+    EXPECT_EQ(binary32::from_word(0x40490E56u).to_float(), 3.1415f);
+    EXPECT_EQ(binary32::from_float(-0.0f).word(), 0x80000000u);
+    EXPECT_EQ(ieee32_word_of(ieee32_float_of(0x7FC00001u)), 0x7FC00001u) << "a NaN's payload is kept";
+}
 
 TEST(Binary32, ArithmeticIsTheLibrarys) {
     const binary32 a = binary32::from_word(0x40490E56u), b = binary32::from_word(0xB8D1B717u);
@@ -44,8 +52,8 @@ TEST(Binary32, ComparisonsAreIeees) {
 TEST(Binary32, IntegersAndText) {
     EXPECT_EQ(binary32::from_integer(-3).word(), 0xC0400000u);
     EXPECT_EQ(binary32::from_float(-3.75f).to_integer(), -3);
-    EXPECT_EQ(binary32::from_word(0xC0490E56u).to_string(3, 5), "-003.14150");
-    EXPECT_EQ(binary32::from_word(0x7F7FFFFFu).to_string(1, 0), "340282346638528859811704183484516925440");
+    EXPECT_EQ(to_string(binary32::from_word(0xC0490E56u), 3, 5), "-003.14150");
+    EXPECT_EQ(to_string(binary32::from_word(0x7F7FFFFFu), 1, 0), "340282346638528859811704183484516925440");
     EXPECT_EQ(binary32::parse("-003.14150").word(), 0xC0490E56u);
     std::ostringstream out;
     out << binary32::from_float(0.5f);

@@ -20,5 +20,7 @@ int ieee32_header_from_c(void) {
     ok &= ieee32_to_chars(text, sizeof text, 0x3DCCCCCDu) == 3;
     ok &= ieee32_to_fixed(text, sizeof text, 0x3F800000u, 2) == 4;
     ok &= ieee32_to_scientific(text, sizeof text, 0x3F800000u, 2) == 8;
+    ok &= ieee32_word_of(-3.1415f) == 0xC0490E56u;
+    ok &= ieee32_float_of(0x3FC00000u) == 1.5f;
     return ok;
 }
