@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MIT
-# Install rules: the library, its one header under include/ieee32/, the float runtime's two
+# Install rules: the library, its public headers under include/ieee32/, the float runtime's two
 # archives, the CMake package (targets in namespace ieee32::: ieee32, runtime, runtime_sqrtf;
-# config and SameMajorVersion version files), ieee32.pc and ieee32-runtime.pc, and the
-# self-test with its man page.
-include(GNUInstallDirs)
+# config and SameMajorVersion version files), ieee32.pc and ieee32-runtime.pc, the licence and
+# the reference in the documentation folder, and the self-test with its man page. The install
+# directories come from GNUInstallDirs, included by the top-level CMakeLists.txt.
 include(CMakePackageConfigHelpers)
 
 set(ieee32_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/ieee32)
@@ -14,7 +14,8 @@ install(TARGETS ieee32 ieee32-runtime ieee32-runtime-sqrtf EXPORT ieee32-targets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/include/ieee32/ieee32.h ${PROJECT_SOURCE_DIR}/include/ieee32/ieee32.hpp
   ${PROJECT_SOURCE_DIR}/include/ieee32/iostream.hpp DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ieee32)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/docs/reference.md
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(EXPORT ieee32-targets NAMESPACE ieee32:: DESTINATION ${ieee32_cmake_dir})
 export(EXPORT ieee32-targets NAMESPACE ieee32:: FILE ${PROJECT_BINARY_DIR}/ieee32-targets.cmake)
 

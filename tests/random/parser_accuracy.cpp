@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The parser's accuracy as docs/reference.md states it: over every text of 1 to 7 significant
-// digits (each integer 1 .. 9999999 with the point before it, after it or between any two of
-// its digits; every k-th integer with IEEE32_SWEEP_STRIDE), against strtof's correctly rounded
+// The parser's accuracy as docs/reference.md states it: over the texts made of each integer
+// 1 .. 9999999 with the point before it, after it or between any two of its digits (every k-th
+// integer with IEEE32_SWEEP_STRIDE), against strtof's correctly rounded
 // word: under 3 % of the texts differ, and none by more than one unit in the last place. And the round trip it promises: every integer
 // below 2^23, written with no fraction digits, reads back as its own word.
 #include <gtest/gtest.h>

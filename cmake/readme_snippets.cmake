@@ -1,0 +1,47 @@
+# SPDX-License-Identifier: MIT
+# ieee32_readme_snippets(README): every ```c and ```cpp block of README becomes a program that is
+# built with the project's compiler and warnings and run as a test (label docs). A block is its
+# #include lines, then statements: the statements become the body of main. Editing the README
+# configures again, so the programs follow it.
+function(ieee32_readme_snippets readme)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${readme})
+  file(READ ${readme} text)
+  set(index 0)
+  while(TRUE)
+    string(REGEX MATCH "\n```(cpp|c)\n" fence "${text}")
+    if(NOT fence)
+      break()
+    endif()
+    set(language ${CMAKE_MATCH_1})
+    string(FIND "${text}" "${fence}" start)
+    string(LENGTH "${fence}" fence_length)
+    math(EXPR start "${start} + ${fence_length}")
+    string(SUBSTRING "${text}" ${start} -1 text)
+    string(FIND "${text}" "```" end)
+    string(SUBSTRING "${text}" 0 ${end} block)
+    string(SUBSTRING "${text}" ${end} -1 text)
+
+    set(includes "")
+    set(body "${block}")
+    while(body MATCHES "^(#include [^\n]*\n)")
+      string(APPEND includes "${CMAKE_MATCH_1}")
+      string(LENGTH "${CMAKE_MATCH_1}" line_length)
+      string(SUBSTRING "${body}" ${line_length} -1 body)
+    endwhile()
+    math(EXPR index "${index} + 1")
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/readme/snippet_${index}.${language})
+    file(CONFIGURE OUTPUT ${source} @ONLY CONTENT
+      "/* README.md, block ${index} */\n${includes}\nint main(void) {\n${body}    return 0;\n}\n")
+    set(target ieee32_readme_snippet_${index})
+    add_executable(${target} ${source})
+    target_link_libraries(${target} PRIVATE ieee32::ieee32)
+    set_target_properties(${target} PROPERTIES C_STANDARD 99 C_EXTENSIONS OFF
+      CXX_STANDARD 17 CXX_STANDARD_REQUIRED ON CXX_EXTENSIONS OFF)
+    ieee32_warnings(${target})
+    add_test(NAME readme_snippet_${index} COMMAND ${target})
+    set_tests_properties(readme_snippet_${index} PROPERTIES LABELS docs)
+  endwhile()
+  if(index EQUAL 0)
+    message(FATAL_ERROR "no C or C++ block found in ${readme}")
+  endif()
+endfunction()
