@@ -16,7 +16,7 @@ TEST(Inv, SpecialOperandsAndCorrectRounding) {
         {0xFF800000, 0x80000000, "1/-inf = -0"},
         {0x00000000, 0x7F800000, "1/+0 = +inf"},
         {0x80000000, 0xFF800000, "1/-0 = -inf"},
-        {0x3F800000, 0x3F800000, "1.0, s = 1"},
+        {0x3F800000, 0x3F800000, "1.0: the quotient 2^47 / 2^23 is 2^24, which raises the exponent"},
         {0x40000000, 0x3F000000, "2.0"},
         {0x40400000, 0x3EAAAAAB, "3.0: quotient rounded up"},
         {0xBFC00000, 0xBF2AAAAB, "-1.5: sign kept"},

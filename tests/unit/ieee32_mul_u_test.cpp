@@ -25,12 +25,12 @@ TEST(Mul, SpecialOperandsInOrder) {
 TEST(Mul, NormalisationAndTies) {
     test::check_rows({
         {0x3FC00000, 0x40000000, 0x40400000, "1.5 * 2 = 3"},
-        {0x3F800000, 0x3F800000, 0x3F800000, "P below 2^47: k = 23"},
-        {0x3FFFFFFF, 0x3FFFFFFF, 0x407FFFFE, "P at or above 2^47: k = 24"},
-        {0x3F800001, 0x3FC00000, 0x3FC00002, "tie with k = 23; R odd, rounds up to even"},
-        {0x3F800003, 0x3FC00000, 0x3FC00004, "tie with k = 23; R even, stays"},
-        {0x3FAAAAAE, 0x3FC00000, 0x40000002, "tie with k = 24; R even, stays"},
-        {0x3FAAAAB2, 0x3FC00000, 0x40000006, "tie with k = 24; R odd, rounds up to even"},
+        {0x3F800000, 0x3F800000, 0x3F800000, "a product below 2^47, doubled to bring its leading bit to 47"},
+        {0x3FFFFFFF, 0x3FFFFFFF, 0x407FFFFE, "a product at or above 2^47, its leading bit already at 47"},
+        {0x3F800001, 0x3FC00000, 0x3FC00002, "tie in a doubled product, kept bits odd: rounds up to even"},
+        {0x3F800003, 0x3FC00000, 0x3FC00004, "tie in a doubled product, kept bits even: stays"},
+        {0x3FAAAAAE, 0x3FC00000, 0x40000002, "tie in an undoubled product, kept bits even: stays"},
+        {0x3FAAAAB2, 0x3FC00000, 0x40000006, "tie in an undoubled product, kept bits odd: rounds up to even"},
         {0x3F800001, 0x3F800001, 0x3F800002, "1 + 2^-22 + 2^-46 rounds down"},
         {0x3F7FFFFF, 0x3F800001, 0x3F800000, "just below a tie: rounds down to 1.0"},
         {0xB8D1B717, 0xC0490E56, 0x39A4B480, "the example operands"},
