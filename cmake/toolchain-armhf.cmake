@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-# Cross build for arm-linux-gnueabihf, run under qemu-user.
+# Cross build for arm-linux-gnueabihf, run under qemu-user. GoogleTest for the target is built from
+# sources given with -DIEEE32_GTEST_SOURCE_DIR (Debian: /usr/src/googletest).
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(CMAKE_C_COMPILER arm-linux-gnueabihf-gcc)
@@ -10,5 +11,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-# GoogleTest built for the target from Debian's googletest sources.
-set(IEEE32_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "")
