@@ -43,12 +43,10 @@ TEST(Exhaustive, SquareRootOfEveryWord) {
     test::sweep_class(report, "infinity (model)", 0x7F800000u, 0x7F800000u, matches_model);
     test::sweep_class(report, "NaN (model)", 0x7F800001u, 0x7FFFFFFFu, matches_model);
     std::cout << report.counts;
-    std::string failures;
-    for (uint32_t x : report.failures) {
-        failures += test::hex(x) + ": got " + test::hex(ieee32_sqrt_u(x)) + ", hardware " +
-                    test::hex(test::word(std::sqrt(test::value(x)))) + ", model " + test::hex(model::sqrt(x)) + "\n";
-    }
-    EXPECT_TRUE(report.failures.empty()) << report.counts << failures;
+    EXPECT_TRUE(report.failures.empty()) << report.counts << report.failures.describe([](uint32_t x) {
+        return test::hex(x) + ": got " + test::hex(ieee32_sqrt_u(x)) + ", hardware " +
+               test::hex(test::word(std::sqrt(test::value(x)))) + ", model " + test::hex(model::sqrt(x)) + "\n";
+    });
 }
 
 }  // namespace

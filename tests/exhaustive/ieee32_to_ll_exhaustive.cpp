@@ -21,12 +21,10 @@ TEST(Exhaustive, IntegerOfEveryWord) {
     test::sweep_class(report, "|y| >= 2^63, infinities (model)", 0x5F000000u, 0x7F800000u, matches_model);
     test::sweep_class(report, "NaN (model)", 0x7F800001u, 0x7FFFFFFFu, matches_model);
     std::cout << report.counts;
-    std::string failures;
-    for (uint32_t y : report.failures) {
-        failures += test::hex(y) + ": got " + std::to_string(ieee32_to_ll(y)) + ", model " +
-                    std::to_string(model::to_ll(y)) + "\n";
-    }
-    EXPECT_TRUE(report.failures.empty()) << report.counts << failures;
+    EXPECT_TRUE(report.failures.empty()) << report.counts << report.failures.describe([](uint32_t y) {
+        return test::hex(y) + ": got " + std::to_string(ieee32_to_ll(y)) + ", model " +
+               std::to_string(model::to_ll(y)) + "\n";
+    });
 }
 
 }  // namespace

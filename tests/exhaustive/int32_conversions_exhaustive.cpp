@@ -19,7 +19,10 @@ TEST(Exhaustive, EverySigned32BitInteger) {
         return i_to_ieee32(n) == test::word(static_cast<float>(n));
     });
     std::cout << test::summary("int32", r);
-    EXPECT_EQ(r.failed, 0u) << (r.first_failures.empty() ? "" : std::to_string(static_cast<int32_t>(r.first_failures[0])));
+    EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t i) {
+        const auto n = static_cast<int32_t>(static_cast<uint32_t>(i));
+        return std::to_string(n) + ": got " + test::hex(i_to_ieee32(n)) + "\n";
+    });
 }
 
 TEST(Exhaustive, EveryUnsigned32BitInteger) {
@@ -28,7 +31,10 @@ TEST(Exhaustive, EveryUnsigned32BitInteger) {
         return u_to_ieee32(n) == test::word(static_cast<float>(n));
     });
     std::cout << test::summary("uint32", r);
-    EXPECT_EQ(r.failed, 0u) << (r.first_failures.empty() ? "" : std::to_string(r.first_failures[0]));
+    EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t i) {
+        const auto n = static_cast<uint32_t>(i);
+        return std::to_string(n) + ": got " + test::hex(u_to_ieee32(n)) + "\n";
+    });
 }
 
 bool to_i_matches_hardware(uint32_t y) { return ieee32_to_i(y) == static_cast<int32_t>(test::value(y)); }
@@ -39,9 +45,9 @@ TEST(Exhaustive, SignedIntegerOfEveryWord) {
     test::sweep_class(report, "|y| < 2^31 (hardware)", 0x00000000u, 0x4EFFFFFFu, to_i_matches_hardware);
     test::sweep_class(report, "|y| >= 2^31, infinities, NaN (model)", 0x4F000000u, 0x7FFFFFFFu, to_i_matches_model);
     std::cout << report.counts;
-    std::string failures;
-    for (uint32_t y : report.failures) failures += test::hex(y) + ": got " + std::to_string(ieee32_to_i(y)) + "\n";
-    EXPECT_TRUE(report.failures.empty()) << report.counts << failures;
+    EXPECT_TRUE(report.failures.empty()) << report.counts << report.failures.describe([](uint32_t y) {
+        return test::hex(y) + ": got " + std::to_string(ieee32_to_i(y)) + "\n";
+    });
 }
 
 // The hardware's conversion is defined for values in (-1, 2^32); negatives from -1 down, the
@@ -56,9 +62,9 @@ TEST(Exhaustive, UnsignedIntegerOfEveryWord) {
     test::ClassReport report;
     test::sweep_class(report, "every word (hardware in range, model beyond)", 0x00000000u, 0x7FFFFFFFu, to_u_matches);
     std::cout << report.counts;
-    std::string failures;
-    for (uint32_t y : report.failures) failures += test::hex(y) + ": got " + std::to_string(ieee32_to_u(y)) + "\n";
-    EXPECT_TRUE(report.failures.empty()) << report.counts << failures;
+    EXPECT_TRUE(report.failures.empty()) << report.counts << report.failures.describe([](uint32_t y) {
+        return test::hex(y) + ": got " + std::to_string(ieee32_to_u(y)) + "\n";
+    });
 }
 
 }  // namespace

@@ -28,9 +28,9 @@ TEST(Exhaustive, Every32BitInteger) {
         return agrees(static_cast<int64_t>(i) - static_cast<int64_t>(low));
     });
     std::cout << test::summary("32-bit integers", r);
-    std::string failures;
-    for (uint64_t i : r.first_failures) failures += describe(static_cast<int64_t>(i) - static_cast<int64_t>(low));
-    EXPECT_EQ(r.failed, 0u) << failures;
+    EXPECT_TRUE(r.failures.empty()) << r.failures.describe([&](uint64_t i) {
+        return describe(static_cast<int64_t>(i) - static_cast<int64_t>(low));
+    });
 }
 
 // For each bit length k: 2^k + j and its negative for small j, and the values that sit exactly
@@ -62,12 +62,11 @@ TEST(Exhaustive, PowersOfTwoNeighboursAndTies) {
     }
     cases.push_back(INT64_MIN);
     cases.push_back(INT64_MAX);
-    std::string failures;
-    size_t failed = 0;
+    test::Failures<int64_t> failures;
     for (int64_t n : cases) {
-        if (!agrees(n) && ++failed <= 16) failures += describe(n);
+        if (!agrees(n)) failures.add(n);
     }
-    EXPECT_EQ(failed, 0u) << failures;
+    EXPECT_TRUE(failures.empty()) << failures.describe(describe);
 }
 
 TEST(Exhaustive, RandomMagnitudesOfEveryLength) {
@@ -83,7 +82,7 @@ TEST(Exhaustive, RandomMagnitudesOfEveryLength) {
         return agrees(n);
     });
     std::cout << test::summary("random magnitudes", r);
-    EXPECT_EQ(r.failed, 0u) << "seed " << test::seed();
+    EXPECT_TRUE(r.failures.empty()) << "seed " << test::seed() << ": " << r.failures.count << " failed";
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST(NarrowForms, NewtonReciprocalOfEverySignificand) {
         return q.q == (uint64_t{1} << 47) / m && q.r == (uint64_t{1} << 47) % m;
     });
     std::cout << test::summary("significands", r);
-    EXPECT_EQ(r.failed, 0u) << (r.first_failures.empty() ? "" : test::hex(static_cast<uint32_t>(r.first_failures[0])));
+    EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t m) { return test::hex(static_cast<uint32_t>(m)) + "\n"; });
 }
 
 TEST(NarrowForms, LeadingZerosOfEveryWord) {
@@ -33,7 +33,7 @@ TEST(NarrowForms, LeadingZerosOfEveryWord) {
         return ieee32::word::count_leading_zeros_by_search(x) == static_cast<uint32_t>(__builtin_clz(x));
     });
     std::cout << test::summary("words", r);
-    EXPECT_EQ(r.failed, 0u);
+    EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t x) { return test::hex(static_cast<uint32_t>(x)) + "\n"; });
 }
 
 TEST(NarrowForms, ProductOfSixteenBitHalves) {

@@ -14,6 +14,7 @@
 #include <mutex>
 
 #include "ieee32/ieee32.h"
+#include "support/failures.hpp"
 #include "support/generators.hpp"
 #include "support/model.hpp"
 #include "support/sweep.hpp"
@@ -63,34 +64,44 @@ uint32_t expected(const Operation &op, uint32_t a, uint32_t b, Class &cls) {
     return op.model(a, b);
 }
 
-// Counts and the first 16 mismatches of a run of pairs.
+struct Mismatch {
+    uint32_t a, b, got, want;
+};
+
+// The checks of a run of pairs, per oracle, with their failures (failures.hpp). A thread
+// keeps its own and adds it to the run's at the end.
 struct Tally {
-    std::mutex lock;
-    uint64_t checked[2]{}, failed[2]{};
-    std::string first;
-    size_t shown = 0;
+    uint64_t checked[2]{};
+    test::Failures<Mismatch> failures[2];
 
     void check(const Operation &op, uint32_t a, uint32_t b) {
         Class cls{};
         const uint32_t want = expected(op, a, b, cls);
         const uint32_t got = op.library(a, b);
-        const std::lock_guard<std::mutex> guard(lock);
         ++checked[cls];
-        if (got != want) {
-            ++failed[cls];
-            if (shown++ < 16) {
-                first += std::string(op.name) + "(" + test::hex(a) + ", " + test::hex(b) +
-                         "): got " + test::hex(got) + ", expected " + test::hex(want) +
-                         (cls == hardware_class ? " (hardware)\n" : " (model)\n");
-            }
+        if (got != want) failures[cls].add({a, b, got, want});
+    }
+    void add(const Tally &other) {
+        for (int c = 0; c < 2; ++c) {
+            checked[c] += other.checked[c];
+            failures[c].add(other.failures[c]);
         }
     }
-    std::string report() const {
-        return "hardware: " + std::to_string(checked[0]) + " checked, " + std::to_string(failed[0]) +
-               " failed; model: " + std::to_string(checked[1]) + " checked, " +
-               std::to_string(failed[1]) + " failed\n" + first;
+    std::string report(const Operation &op) const {
+        std::string text = "hardware: " + std::to_string(checked[0]) + " checked, " +
+                           std::to_string(failures[0].count) + " failed; model: " +
+                           std::to_string(checked[1]) + " checked, " +
+                           std::to_string(failures[1].count) + " failed\n";
+        for (int c = 0; c < 2; ++c) {
+            text += failures[c].describe([&](const Mismatch &m) {
+                return std::string(op.name) + "(" + test::hex(m.a) + ", " + test::hex(m.b) + "): got " +
+                       test::hex(m.got) + ", expected " + test::hex(m.want) +
+                       (c == hardware_class ? " (hardware)\n" : " (model)\n");
+            });
+        }
+        return text;
     }
-    bool clean() const { return failed[0] == 0 && failed[1] == 0; }
+    bool clean() const { return failures[0].empty() && failures[1].empty(); }
 };
 
 void edge_cross_product(const Operation &op) {
@@ -98,8 +109,8 @@ void edge_cross_product(const Operation &op) {
     Tally tally;
     for (uint32_t a : edges)
         for (uint32_t b : edges) tally.check(op, a, b);
-    std::cout << op.name << " edge words: " << tally.report();
-    EXPECT_TRUE(tally.clean()) << tally.report();
+    std::cout << op.name << " edge words: " << tally.report(op);
+    EXPECT_TRUE(tally.clean()) << tally.report(op);
 }
 
 // The walk's pairs for each operation: for a difference, a sum's with b negated; for a
@@ -125,36 +136,21 @@ void random_walk(const Operation &op, Pairs kind) {
     constexpr uint64_t chunks = 256;
     const uint64_t seed = test::seed();
     std::mutex lock;
-    std::string first;
-    uint64_t counts[2][2]{};
+    Tally run;
     test::sweep(0, chunks - 1, 1, [&](uint64_t chunk) {
         test::Walk walk(seed * 0x100000001B3u + chunk);
-        uint64_t mine[2][2]{};
-        std::string failures;
+        Tally mine;
         for (uint64_t i = chunk * pairs / chunks; i < (chunk + 1) * pairs / chunks; ++i) {
             const auto [a, b] = next_pair(walk, kind);
-            Class cls{};
-            const uint32_t want = expected(op, a, b, cls);
-            const uint32_t got = op.library(a, b);
-            ++mine[cls][0];
-            if (got != want && ++mine[cls][1] <= 16) {
-                failures += std::string(op.name) + "(" + test::hex(a) + ", " + test::hex(b) +
-                            "): got " + test::hex(got) + ", expected " + test::hex(want) + "\n";
-            }
+            mine.check(op, a, b);
         }
         const std::lock_guard<std::mutex> guard(lock);
-        for (int c = 0; c < 2; ++c)
-            for (int k = 0; k < 2; ++k) counts[c][k] += mine[c][k];
-        if (first.size() < 2000) first += failures;
+        run.add(mine);
         return true;
     });
-    const std::string report = std::string(op.name) + " random walk, seed " + std::to_string(seed) +
-                               ": hardware " + std::to_string(counts[0][0]) + " checked, " +
-                               std::to_string(counts[0][1]) + " failed; model " +
-                               std::to_string(counts[1][0]) + " checked, " +
-                               std::to_string(counts[1][1]) + " failed\n";
-    std::cout << report;
-    EXPECT_EQ(counts[0][1] + counts[1][1], 0u) << report << first;
+    const std::string report = run.report(op);
+    std::cout << op.name << " random walk, seed " << seed << ": " << report.substr(0, report.find('\n') + 1);
+    EXPECT_TRUE(run.clean()) << "seed " << seed << ": " << report;
 }
 
 TEST(Random, AddEdgeWords) { edge_cross_product(add); }
@@ -183,8 +179,8 @@ void sum_constructed_cases(const Operation &op, uint64_t seed) {
         const uint32_t half = test::make_word(rng.below(2), ea - 24, rng.below(3) == 0 ? 0 : rng.below(2) ? 1 : 0x7FFFFF);
         tally.check(op, a, half);
     }
-    std::cout << op.name << " constructed: " << tally.report();
-    EXPECT_TRUE(tally.clean()) << tally.report();
+    std::cout << op.name << " constructed: " << tally.report(op);
+    EXPECT_TRUE(tally.clean()) << tally.report(op);
 }
 
 TEST(Random, AddConstructedCases) { sum_constructed_cases(add, test::seed() + 1); }
@@ -203,8 +199,8 @@ TEST(Random, DivConstructedNearExactQuotients) {
         if (!test::is_normal(a)) continue;
         for (uint32_t near : {a - 1, a, a + 1}) tally.check(div, near, b);
     }
-    std::cout << "div constructed: " << tally.report();
-    EXPECT_TRUE(tally.clean()) << tally.report();
+    std::cout << "div constructed: " << tally.report(div);
+    EXPECT_TRUE(tally.clean()) << tally.report(div);
 }
 
 // Ties in the product: S(a) * (2^23 + 2^(23 - j)) discards (S(a) mod 2^j) * 2^(23 - j) when
@@ -221,8 +217,8 @@ TEST(Random, MulConstructedTies) {
         const uint32_t a = test::make_word(rng.below(2), 60 + rng.below(134), fa);
         tally.check(mul, a, b);
     }
-    std::cout << "mul constructed: " << tally.report();
-    EXPECT_TRUE(tally.clean()) << tally.report();
+    std::cout << "mul constructed: " << tally.report(mul);
+    EXPECT_TRUE(tally.clean()) << tally.report(mul);
 }
 
 TEST(Random, AddRandomWalk) { random_walk(add, Pairs::sums); }

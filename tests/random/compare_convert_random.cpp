@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ieee32/ieee32.h"
+#include "support/failures.hpp"
 #include "support/generators.hpp"
 #include "support/model.hpp"
 #include "support/words.hpp"
@@ -36,47 +37,56 @@ std::string compare_mismatch(uint32_t a, uint32_t b) {
 
 TEST(Compare, EveryPairOfSpecialAndBoundaryWords) {
     const std::vector<uint32_t> words = special_and_boundary_words();
-    size_t failures = 0;
+    test::Failures<std::string> failures;
     for (uint32_t a : words)
         for (uint32_t b : words) {
             const std::string why = compare_mismatch(a, b);
-            if (!why.empty() && failures++ < 16) ADD_FAILURE() << why;
+            if (!why.empty()) failures.add(why);
         }
+    EXPECT_TRUE(failures.empty()) << failures.describe(test::line);
 }
 
 // Random words, each against a random word, its neighbours and its negative.
 TEST(Compare, RandomPairs) {
     test::Random rng{test::seed() + 5};
-    size_t failures = 0;
+    test::Failures<std::string> failures;
     for (int i = 0; i < 2'000'000; ++i) {
         const uint32_t a = rng.bits32();
         for (uint32_t b : {rng.bits32(), a, a + 1, a - 1, a ^ 0x80000000u}) {
             const std::string why = compare_mismatch(a, b);
-            if (!why.empty() && failures++ < 16) ADD_FAILURE() << why;
+            if (!why.empty()) failures.add(why);
         }
     }
+    EXPECT_TRUE(failures.empty()) << "seed " << test::seed() << "\n" << failures.describe(test::line);
+}
+
+// The hardware's truncation in (-1, 2^64), where it is defined; the model elsewhere.
+uint64_t expected_ull(uint32_t y) {
+    const float v = test::value(y);
+    const bool in_range = !test::is_nan(y) && v > -1.0f && v < 0x1p64f;
+    return in_range ? static_cast<uint64_t>(v) : model::to_ull(y);
 }
 
 TEST(UnsignedConversions, WordsToUnsigned64) {
     test::Random rng{test::seed() + 6};
     const std::vector<uint32_t> words = special_and_boundary_words();
-    size_t failures = 0;
+    test::Failures<uint32_t> failures;
     for (size_t i = 0; i < 4'000'000; ++i) {
         const uint32_t y = i < words.size() ? words[i] : rng.bits32();
-        const float v = test::value(y);
-        const bool in_range = !test::is_nan(y) && v > -1.0f && v < 0x1p64f;
-        const uint64_t want = in_range ? static_cast<uint64_t>(v) : model::to_ull(y);
-        if (ieee32_to_ull(y) != want && failures++ < 16) ADD_FAILURE() << test::hex(y) << ": got " << ieee32_to_ull(y) << ", expected " << want;
+        if (ieee32_to_ull(y) != expected_ull(y)) failures.add(y);
     }
+    EXPECT_TRUE(failures.empty()) << "seed " << test::seed() << "\n" << failures.describe([](uint32_t y) {
+        return test::hex(y) + ": got " + std::to_string(ieee32_to_ull(y)) + ", expected " +
+               std::to_string(expected_ull(y)) + "\n";
+    });
 }
 
 // Every bit length, with random low bits and with the values half a unit from a word.
 TEST(UnsignedConversions, Unsigned64ToWords) {
     test::Random rng{test::seed() + 7};
-    size_t failures = 0;
+    test::Failures<uint64_t> failures;
     const auto check = [&](uint64_t n) {
-        const uint32_t want = test::word(static_cast<float>(n));
-        if (ull_to_ieee32(n) != want && failures++ < 16) ADD_FAILURE() << n << ": got " << test::hex(ull_to_ieee32(n)) << ", expected " << test::hex(want);
+        if (ull_to_ieee32(n) != test::word(static_cast<float>(n))) failures.add(n);
     };
     for (uint32_t length = 1; length <= 64; ++length) {
         const uint64_t top = uint64_t{1} << (length - 1);
@@ -89,6 +99,10 @@ TEST(UnsignedConversions, Unsigned64ToWords) {
     }
     check(0);
     check(~uint64_t{0});
+    EXPECT_TRUE(failures.empty()) << "seed " << test::seed() << "\n" << failures.describe([](uint64_t n) {
+        return std::to_string(n) + ": got " + test::hex(ull_to_ieee32(n)) + ", expected " +
+               test::hex(test::word(static_cast<float>(n))) + "\n";
+    });
 }
 
 }  // namespace

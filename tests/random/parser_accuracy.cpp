@@ -54,7 +54,7 @@ TEST(ParserAccuracy, IntegersBelow2To23ReadBack) {
         return str_to_ieee32(text) == w;
     });
     std::cout << test::summary("integers below 2^23", r);
-    EXPECT_EQ(r.failed, 0u);
+    EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t n) { return std::to_string(n) + "\n"; });
 }
 
 // Texts of 8 to 39 significant digits with at most 18 fraction digits (the ones the parser

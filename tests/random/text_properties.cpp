@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ieee32/ieee32.h"
+#include "support/failures.hpp"
 #include "support/generators.hpp"
 #include "support/text_checks.hpp"
 #include "support/words.hpp"
@@ -23,39 +24,34 @@ uint32_t random_word(test::Random &rng) {
 
 TEST(TextProperties, FormatterValueWithinItsErrorForEveryDigitCount) {
     test::Random rng{test::seed() + 3};
-    std::string failures;
-    size_t failed = 0;
+    test::Failures<std::string> failures;
     for (int i = 0; i < 20000; ++i) {
         const uint32_t x = random_word(rng);
         const auto width = static_cast<uint16_t>(rng.below(8));
         for (uint16_t n = 0; n <= 18; ++n) {
-            if (std::string e = test::check_formatter_value(x, width, n); !e.empty() && ++failed <= 16)
-                failures += e + "\n";
+            if (std::string e = test::check_formatter_value(x, width, n); !e.empty()) failures.add(e);
         }
     }
-    EXPECT_EQ(failed, 0u) << "seed " << test::seed() << "\n" << failures;
+    EXPECT_TRUE(failures.empty()) << "seed " << test::seed() << "\n" << failures.describe(test::line);
 }
 
 TEST(TextProperties, FormatterBufferRulesAtEverySize) {
     test::Random rng{test::seed() + 4};
-    std::string failures;
-    size_t failed = 0;
+    test::Failures<std::string> failures;
     for (int i = 0; i < 3000; ++i) {
         const uint32_t x = random_word(rng);
         const auto width = static_cast<uint16_t>(rng.below(45));
         const auto n = static_cast<uint16_t>(rng.below(21));
         for (size_t size = 0; size <= 70; ++size) {
-            if (std::string e = test::check_formatter_buffer(x, size, width, n); !e.empty() && ++failed <= 16)
-                failures += e + "\n";
+            if (std::string e = test::check_formatter_buffer(x, size, width, n); !e.empty()) failures.add(e);
         }
     }
-    EXPECT_EQ(failed, 0u) << "seed " << test::seed() << "\n" << failures;
+    EXPECT_TRUE(failures.empty()) << "seed " << test::seed() << "\n" << failures.describe(test::line);
 }
 
 TEST(TextProperties, ParserSignAndBlankRules) {
     test::Random rng{test::seed() + 5};
-    std::string failures;
-    size_t failed = 0;
+    test::Failures<std::string> failures;
     const char alphabet[] = "0123456789..+- eE";
     for (int i = 0; i < 200000; ++i) {
         std::string text;
@@ -67,9 +63,9 @@ TEST(TextProperties, ParserSignAndBlankRules) {
         } else {
             for (uint32_t k = rng.below(30); k > 0; --k) text += alphabet[rng.below(sizeof alphabet - 1)];
         }
-        if (std::string e = test::check_parser(text); !e.empty() && ++failed <= 16) failures += e + "\n";
+        if (std::string e = test::check_parser(text); !e.empty()) failures.add(e);
     }
-    EXPECT_EQ(failed, 0u) << "seed " << test::seed() << "\n" << failures;
+    EXPECT_TRUE(failures.empty()) << "seed " << test::seed() << "\n" << failures.describe(test::line);
 }
 
 // Texts without fraction digits read back exactly as ll_to_ieee32 of their integer.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Runs a check over a range of integers (all 2^32 words, or every stride-th one), split over
-// the hardware threads, counting checks and failures and keeping the first failing values.
+// the hardware threads, counting checks and failures and keeping the first failing values
+// (failures.hpp).
 // Exhaustive tests sweep each class of words as its own range, so that the inner loop is the
 // check alone.
 #ifndef IEEE32_TESTS_SWEEP_HPP
@@ -14,18 +15,17 @@
 #include <thread>
 #include <vector>
 
+#include "support/failures.hpp"
+
 namespace test {
 
 struct SweepResult {
-    uint64_t checked = 0, failed = 0;
-    std::vector<uint64_t> first_failures;  // up to 16, in no particular order
+    uint64_t checked = 0;
+    Failures<uint64_t> failures;
 
     void add(const SweepResult &other) {
         checked += other.checked;
-        failed += other.failed;
-        for (uint64_t n : other.first_failures) {
-            if (first_failures.size() < 16) first_failures.push_back(n);
-        }
+        failures.add(other.failures);
     }
 };
 
@@ -71,10 +71,7 @@ SweepResult sweep(uint64_t first, uint64_t last, uint64_t stride, Check check) {
         SweepResult mine;
         for (uint64_t i = begin; i < end; ++i) {
             const uint64_t n = first + i * stride;
-            if (!check(n)) {
-                ++mine.failed;
-                if (mine.first_failures.size() < 16) mine.first_failures.push_back(n);
-            }
+            if (!check(n)) mine.failures.add(n);
         }
         mine.checked = end - begin;
         const std::lock_guard<std::mutex> guard(lock);
@@ -85,14 +82,22 @@ SweepResult sweep(uint64_t first, uint64_t last, uint64_t stride, Check check) {
 
 // The one line a sweep prints of itself: "name: checked N, failed M".
 inline std::string summary(const std::string &name, const SweepResult &r) {
-    return name + ": checked " + std::to_string(r.checked) + ", failed " + std::to_string(r.failed) + "\n";
+    return name + ": checked " + std::to_string(r.checked) + ", failed " + std::to_string(r.failures.count) + "\n";
 }
 
 // The counts of each class swept so far and the first failing words of all of them.
 struct ClassReport {
     std::string counts;
-    std::vector<uint32_t> failures;
+    Failures<uint32_t> failures;
 };
+
+// The failures of a sweep over words, as words.
+inline void add_words(Failures<uint32_t> &to, const Failures<uint64_t> &from) {
+    Failures<uint32_t> words;
+    words.count = from.count;
+    for (uint64_t n : from.first) words.first.push_back(static_cast<uint32_t>(n));
+    to.add(words);
+}
 
 // Sweeps one class of words, the magnitudes low..high with both signs, through check(word).
 template <class Check>
@@ -102,9 +107,7 @@ void sweep_class(ClassReport &report, const std::string &name, uint32_t low, uin
         r.add(sweep(low | sign, high | sign, sweep_stride(), [&](uint64_t n) { return check(static_cast<uint32_t>(n)); }));
     }
     report.counts += summary(name, r);
-    for (uint64_t n : r.first_failures) {
-        if (report.failures.size() < 16) report.failures.push_back(static_cast<uint32_t>(n));
-    }
+    add_words(report.failures, r.failures);
 }
 
 // Like sweep_class, for oracles that are faster in bulk: check_block(words, count, failing)
@@ -129,18 +132,13 @@ void sweep_class_blocks(ClassReport &report, const std::string &name, uint32_t l
             failing.clear();
             check_block(words.data(), n, failing);
             mine.checked += n;
-            mine.failed += failing.size();
-            for (uint32_t w : failing) {
-                if (mine.first_failures.size() < 16) mine.first_failures.push_back(w);
-            }
+            for (uint32_t w : failing) mine.failures.add(w);
         }
         const std::lock_guard<std::mutex> guard(lock);
         total.add(mine);
     });
     report.counts += summary(name, total);
-    for (uint64_t w : total.first_failures) {
-        if (report.failures.size() < 16) report.failures.push_back(static_cast<uint32_t>(w));
-    }
+    add_words(report.failures, total.failures);
 }
 
 }  // namespace test
