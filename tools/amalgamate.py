@@ -44,7 +44,16 @@ def main(out_dir):
         shutil.copyfile(header, out_dir / "ieee32" / header.name)
     lines = ["// SPDX-License-Identifier: MIT",
              "// The ieee32 library in one file, written by tools/amalgamate.py from src/: build it",
-             "// with the public headers of ieee32/ on the include path. Do not edit."]
+             "// with the public headers of ieee32/ on the include path. Do not edit.",
+             "//",
+             "// Here every private helper of src/ lies in the main source file, where Clang warns for",
+             "// one that the target's forms leave unused (the other form of a two-form step); in the",
+             "// library's own build they lie in headers, where it does not.",
+             "#if defined(__clang__)",
+             '#pragma clang diagnostic ignored "-Wunneeded-internal-declaration"',
+             '#pragma clang diagnostic ignored "-Wunused-function"',
+             '#pragma clang diagnostic ignored "-Wunused-const-variable"',
+             "#endif"]
     seen = set()
     for source in sorted(SOURCES.glob("*.cpp")):
         lines += ["", f"// ---- src/{source.name}"]
