@@ -32,15 +32,13 @@ TEST(Exhaustive, ShortestTextOfEveryWord) {
     const test::SweepResult r = test::sweep(0, 0xFFFFFFFFu, test::text_sweep_stride(61),
                                             [](uint64_t n) { return matches_to_chars(static_cast<uint32_t>(n)); });
     std::cout << test::summary("every word", r);
-    std::string failures;
-    for (uint64_t n : r.first_failures) {
+    EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t n) {
         const auto w = static_cast<uint32_t>(n);
         char mine[32], reference[64];
         ieee32_to_chars(mine, sizeof mine, w);
         *std::to_chars(reference, reference + sizeof reference, test::value(w)).ptr = '\0';
-        failures += test::hex(w) + ": '" + mine + "', std::to_chars '" + reference + "'\n";
-    }
-    EXPECT_EQ(r.failed, 0u) << failures;
+        return test::hex(w) + ": '" + mine + "', std::to_chars '" + reference + "'\n";
+    });
 }
 
 }  // namespace

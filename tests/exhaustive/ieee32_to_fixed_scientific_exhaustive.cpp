@@ -31,14 +31,12 @@ void sweep_precisions(Formatter f, const char *format, std::initializer_list<int
         const test::SweepResult r = test::sweep(0, 0xFFFFFFFFu, stride, [&](uint64_t n) {
             return matches_printf(f, format, static_cast<uint32_t>(n), precision);
         });
-        std::string failures;
-        for (uint64_t n : r.first_failures) {
+        EXPECT_TRUE(r.failures.empty()) << format << " precision " << precision << "\n" << r.failures.describe([&](uint64_t n) {
             char mine[256], reference[256];
             f(mine, sizeof mine, static_cast<uint32_t>(n), static_cast<uint16_t>(precision));
             std::snprintf(reference, sizeof reference, format, precision, static_cast<double>(test::value(static_cast<uint32_t>(n))));
-            failures += test::hex(static_cast<uint32_t>(n)) + ": '" + mine + "', snprintf '" + reference + "'\n";
-        }
-        EXPECT_EQ(r.failed, 0u) << format << " precision " << precision << "\n" << failures;
+            return test::hex(static_cast<uint32_t>(n)) + ": '" + mine + "', snprintf '" + reference + "'\n";
+        });
     }
 }
 

@@ -58,12 +58,10 @@ TEST(Exhaustive, ExactTextsOfLargeIntegerWordsReadBack) {
     const test::SweepResult r = test::sweep(0x5F000000u, 0x7F7FFFFFu, test::sweep_stride(),
                                             [](uint64_t n) { return reads_back(static_cast<uint32_t>(n)); });
     std::cout << test::summary("2^63 <= w <= FLT_MAX", r);
-    std::string failures;
-    for (uint64_t n : r.first_failures) {
+    EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t n) {
         const auto w = static_cast<uint32_t>(n);
-        failures += test::hex(w) + ": '" + exact_text(w) + "' read as " + test::hex(str_to_ieee32(exact_text(w).c_str())) + "\n";
-    }
-    EXPECT_EQ(r.failed, 0u) << failures;
+        return test::hex(w) + ": '" + exact_text(w) + "' read as " + test::hex(str_to_ieee32(exact_text(w).c_str())) + "\n";
+    });
 }
 
 }  // namespace

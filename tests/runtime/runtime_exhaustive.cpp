@@ -19,9 +19,8 @@ void sweep_words(const char *name, Check check) {
     const test::SweepResult r = test::sweep(0, 0xFFFFFFFFu, test::sweep_stride(),
                                             [&](uint64_t n) { return check(static_cast<uint32_t>(n)); });
     std::cout << test::summary(name, r);
-    std::string failures;
-    for (uint64_t n : r.first_failures) failures += test::hex(static_cast<uint32_t>(n)) + " ";
-    EXPECT_EQ(r.failed, 0u) << name << " fails for " << failures;
+    EXPECT_TRUE(r.failures.empty()) << name << " fails for\n"
+                                    << r.failures.describe([](uint64_t n) { return test::hex(static_cast<uint32_t>(n)) + "\n"; });
 }
 
 TEST(RuntimeExhaustive, FloatToInt32) {
