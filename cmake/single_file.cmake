@@ -6,7 +6,7 @@
 #
 # Off by default for now: the sources are concatenated as they are, and two of them (from_chars.cpp
 # and str_to.cpp) define a file-local struct Number each, which one translation unit cannot hold.
-option(IEEE32_SINGLE_FILE "Build and check the single-file form of the library (tools/amalgamate.py)" OFF)
+option(IEEE32_SINGLE_FILE "Build and check the single-file form of the library (tools/amalgamate.py)" ON)
 function(ieee32_single_file name)
   file(GLOB library_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp
     ${PROJECT_SOURCE_DIR}/src/*.hpp ${PROJECT_SOURCE_DIR}/include/ieee32/*)

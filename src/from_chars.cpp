@@ -60,14 +60,14 @@ bool starts_with(const char *p, const char *last, const char *word) {
 
 // What the scan read: the digits run from begin to end, with the '.' (or, without one, the end
 // of the integer digits) at point; the value is those digits times 10^exponent.
-struct Number {
+struct DecimalNumber {
     const char *begin, *point, *end;
     int64_t exponent;
 };
 
 // The digits, the '.', and an exponent that has a digit; returns where the number ends, or
 // nullptr where there is no digit before or after the '.'.
-const char *scan_number(const char *p, const char *last, Number &number) {
+const char *scan_decimal(const char *p, const char *last, DecimalNumber &number) {
     number.begin = p;
     while (p != last && digit_value(*p) <= 9) ++p;
     number.point = p;
@@ -173,7 +173,7 @@ Result divide_by_power_of_ten(uint64_t d, uint32_t k) {
 
 // The word nearest to digits * 10^e, e being the exponent of the last digit taken: one
 // correctly rounded operation on exact words where that is possible, else the exact quotient.
-Result value_of(const Number &number) {
+Result nearest_word(const DecimalNumber &number) {
     // The first significant digit; none means a zero of the text's sign.
     const char *p = number.begin;
     while (p != number.end && (*p == '0' || *p == '.')) ++p;
@@ -284,10 +284,10 @@ ieee32_from_chars_result ieee32_from_chars(const char *first, const char *last, 
         return {end, IEEE32_OK};
     }
 
-    Number number;
-    const char *end = scan_number(p, last, number);
+    DecimalNumber number;
+    const char *end = scan_decimal(p, last, number);
     if (end == nullptr) return {first, IEEE32_INVALID_ARGUMENT};  // no digit: nothing stored
-    const Result r = value_of(number);
+    const Result r = nearest_word(number);
     *value = sign | r.word;
     return {end, r.error};
 }

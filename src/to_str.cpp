@@ -29,10 +29,12 @@
 
 #include "decimal.hpp"
 #include "forms.hpp"
+#include "output.hpp"
 #include "word.hpp"
 
 using namespace ieee32::word;
 using namespace ieee32::decimal;
+using ieee32::text::Output;  // the buffer rules, shared with the exact formatters
 
 namespace {
 
@@ -90,28 +92,8 @@ Digits digits_of(uint32_t x, uint32_t n) {
     return d;
 }
 
-// The text as it goes into the caller's buffer: each piece is cut to the room left, less one
-// character kept for the NUL, so the buffer ends up holding the longest prefix that fits.
-struct Output {
-    char *out;
-    size_t room;  // characters left, the NUL's included
-
-    void put(const char *from, size_t length) {
-        const size_t k = length < room - 1 ? length : room - 1;
-        for (size_t i = 0; i < k; ++i) out[i] = from[i];
-        out += k;
-        room -= k;
-    }
-    void fill(char c, size_t count) {
-        const size_t k = count < room - 1 ? count : room - 1;
-        for (size_t i = 0; i < k; ++i) out[i] = c;
-        out += k;
-        room -= k;
-    }
-};
-
 size_t write_word(char *buf, size_t size, const char *word) {
-    Output o{buf, size};
+    Output o{buf, size, false};
     o.put(word, strlen(word));
     *o.out = '\0';
     return static_cast<size_t>(o.out - buf);
@@ -131,7 +113,7 @@ size_t ieee32_to_str(char *buf, size_t size, uint32_t x, uint16_t min_width,
 
     // The '-' goes in only when a character is left for the NUL after it. The integer digits
     // not fitting (with their NUL) is the one cut that is reported.
-    Output o{buf, size};
+    Output o{buf, size, false};
     if (sign_of(x)) o.put("-", 1);
     const size_t width = min_width > 0 ? min_width : 1;
     const size_t integer_width = width > d.integer_length ? width : d.integer_length;

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+// ieee32::binary32: a C++ value type over one binary32 word, built on the library's functions.
+//
+// Trivially copyable and as large as the word. The operators are the library's: + - * / round
+// to nearest even with its rules (exponent-field-0 words read with the hidden bit, results
+// below 2^-126 a zero, every NaN 0x7FC00000), and == != < <= > >= compare as IEEE 754 does
+// (NaN unordered, +0 == -0). Header only, C++17 or later, and like the C header it needs
+// nothing of the C++ standard library: no exceptions, no allocation, fit for firmware. The
+// text as a std::string and the stream operator are in ieee32/iostream.hpp.
+#ifndef IEEE32_IEEE32_HPP
+#define IEEE32_IEEE32_HPP
+
+#include "ieee32/ieee32.h"
+
+namespace ieee32 {
+
+class binary32 {
+public:
+    constexpr binary32() = default;
+
+    static constexpr binary32 from_word(uint32_t w) { return binary32(w); }
+    // The same 32 bits as a native float, copied, never converted.
+    static binary32 from_float(float f) { return binary32(ieee32_word_of(f)); }
+    static binary32 from_integer(int64_t n) { return binary32(ll_to_ieee32(n)); }
+    // Decimal text as str_to_ieee32 reads it; malformed text gives the NaN.
+    static binary32 parse(const char *text) { return binary32(str_to_ieee32(text)); }
+
+    constexpr uint32_t word() const { return w_; }
+    float to_float() const { return ieee32_float_of(w_); }
+    // Truncated toward zero, saturating; NaN gives 0.
+    int64_t to_integer() const { return ieee32_to_ll(w_); }
+
+    friend binary32 operator+(binary32 a, binary32 b) { return binary32(ieee32_add_u(a.w_, b.w_)); }
+    friend binary32 operator-(binary32 a, binary32 b) { return binary32(ieee32_sub_u(a.w_, b.w_)); }
+    friend binary32 operator*(binary32 a, binary32 b) { return binary32(ieee32_mul_u(a.w_, b.w_)); }
+    friend binary32 operator/(binary32 a, binary32 b) { return binary32(ieee32_div_u(a.w_, b.w_)); }
+    friend binary32 operator-(binary32 a) { return binary32(ieee32_neg_u(a.w_)); }
+    binary32 &operator+=(binary32 b) { return *this = *this + b; }
+    binary32 &operator-=(binary32 b) { return *this = *this - b; }
+    binary32 &operator*=(binary32 b) { return *this = *this * b; }
+    binary32 &operator/=(binary32 b) { return *this = *this / b; }
+
+    friend bool operator==(binary32 a, binary32 b) { return ieee32_eq_u(a.w_, b.w_) != 0; }
+    friend bool operator!=(binary32 a, binary32 b) { return !(a == b); }  // true for a NaN
+    friend bool operator<(binary32 a, binary32 b) { return ieee32_lt_u(a.w_, b.w_) != 0; }
+    friend bool operator<=(binary32 a, binary32 b) { return ieee32_le_u(a.w_, b.w_) != 0; }
+    friend bool operator>(binary32 a, binary32 b) { return ieee32_lt_u(b.w_, a.w_) != 0; }
+    friend bool operator>=(binary32 a, binary32 b) { return ieee32_le_u(b.w_, a.w_) != 0; }
+
+private:
+    constexpr explicit binary32(uint32_t w) : w_(w) {}
+    uint32_t w_ = 0;
+};
+
+inline binary32 sqrt(binary32 x) { return binary32::from_word(ieee32_sqrt_u(x.word())); }
+inline binary32 abs(binary32 x) { return binary32::from_word(ieee32_abs_u(x.word())); }
+inline bool is_unordered(binary32 a, binary32 b) { return ieee32_unordered_u(a.word(), b.word()) != 0; }
+
+}  // namespace ieee32
+
+#endif
