@@ -22,8 +22,19 @@ public:
     // The same 32 bits as a native float, copied, never converted.
     static binary32 from_float(float f) { return binary32(ieee32_word_of(f)); }
     static binary32 from_integer(int64_t n) { return binary32(ll_to_ieee32(n)); }
-    // Decimal text as str_to_ieee32 reads it; malformed text gives the NaN.
-    static binary32 parse(const char *text) { return binary32(str_to_ieee32(text)); }
+    // The number at the start of the text, correctly rounded: the nearest word, ties to even,
+    // subnormals included, as strtof gives (ieee32_from_chars on the NUL-terminated text;
+    // reading stops where the number does). Text that starts with no number gives the NaN.
+    static binary32 parse(const char *text) {
+        const char *end = text;
+        while (*end != '\0') ++end;
+        uint32_t w = 0x7FC00000u;
+        ieee32_from_chars(text, end, &w);
+        return binary32(w);
+    }
+    // The fixed-point reader str_to_ieee32: leading spaces, no exponent, rounded in binary32
+    // steps (within 2 units in the last place); malformed text gives the NaN.
+    static binary32 parse_fixed(const char *text) { return binary32(str_to_ieee32(text)); }
 
     constexpr uint32_t word() const { return w_; }
     float to_float() const { return ieee32_float_of(w_); }

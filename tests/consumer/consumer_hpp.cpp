@@ -19,7 +19,7 @@ int main() {
     failures += to_string(area, 1, 4) != "19.6349";
     std::ostringstream out;
     out << -area;
-    failures += out.str() != "-19.634938";
+    failures += out.str() != "-19.634937";
     std::printf("C++%ld consumer of ieee32.hpp: %s\n", static_cast<long>(__cplusplus / 100 % 100),
                 failures == 0 ? "ok" : "FAILED");
     return failures != 0;

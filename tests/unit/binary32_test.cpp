@@ -54,10 +54,31 @@ TEST(Binary32, IntegersAndText) {
     EXPECT_EQ(binary32::from_float(-3.75f).to_integer(), -3);
     EXPECT_EQ(to_string(binary32::from_word(0xC0490E56u), 3, 5), "-003.14150");
     EXPECT_EQ(to_string(binary32::from_word(0x7F7FFFFFu), 1, 0), "340282346638528859811704183484516925440");
-    EXPECT_EQ(binary32::parse("-003.14150").word(), 0xC0490E56u);
-    std::ostringstream out;
-    out << binary32::from_float(0.5f);
-    EXPECT_EQ(out.str(), "0.500000");
+    EXPECT_EQ(binary32::parse_fixed("-003.14150").word(), 0xC0490E56u);
+    EXPECT_EQ(binary32::parse_fixed("0.9").word(), 0x3F666667u) << "the fixed reader's binary32 steps";
+}
+
+// parse() and the stream's text are the exact pair: the nearest word, and the shortest text
+// that reads back (a fixed six fraction digits printed 100000 as 99999.997952).
+TEST(Binary32, ExactText) {
+    EXPECT_EQ(binary32::parse("0.9").word(), 0x3F666666u);
+    EXPECT_EQ(binary32::parse("3.4028235e38").word(), 0x7F7FFFFFu);
+    EXPECT_EQ(binary32::parse("1e-45").word(), 0x00000001u);
+    EXPECT_EQ(binary32::parse("2.5 rest").word(), 0x40200000u) << "reading stops where the number does";
+    EXPECT_EQ(binary32::parse("x").word(), 0x7FC00000u);
+    const struct {
+        uint32_t word;
+        const char *text;
+    } rows[] = {{0x47C35000u, "1e+05"}, {0x4B189680u, "1e+07"}, {0x4B7FFFFFu, "16777215"},
+                {0x449A5000u, "1234.5"}, {0x3F000000u, "0.5"}, {0xBF666666u, "-0.9"}};
+    for (const auto &row : rows) {
+        std::ostringstream out;
+        out << binary32::from_word(row.word);
+        EXPECT_EQ(out.str(), row.text);
+        EXPECT_EQ(binary32::parse(row.text).word(), row.word);
+    }
+    EXPECT_EQ(to_fixed(binary32::from_word(0x419D145Au), 3), "19.635");
+    EXPECT_EQ(to_scientific(binary32::from_word(0x419D145Au), 3), "1.963e+01");
 }
 
 }  // namespace
