@@ -7,6 +7,6 @@
 
 using namespace ieee32::word;
 
-uint32_t ieee32_neg_u(uint32_t x) { return is_nan(x) ? canonical_nan : x ^ sign_bit; }
+[[gnu::flatten]] uint32_t ieee32_neg_u(uint32_t x) { return is_nan(x) ? canonical_nan : x ^ sign_bit; }
 
-uint32_t ieee32_abs_u(uint32_t x) { return is_nan(x) ? canonical_nan : magnitude(x); }
+[[gnu::flatten]] uint32_t ieee32_abs_u(uint32_t x) { return is_nan(x) ? canonical_nan : magnitude(x); }

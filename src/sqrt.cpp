@@ -12,7 +12,7 @@
 
 using namespace ieee32::word;
 
-uint32_t ieee32_sqrt_u(uint32_t x) {
+[[gnu::flatten]] uint32_t ieee32_sqrt_u(uint32_t x) {
     if (is_nan(x)) return canonical_nan;                  // sqrt(NaN) = NaN
     if (is_zero(x)) return x;                             // sqrt(+-0) = +-0
     if (sign_of(x)) return canonical_nan;                 // sqrt(x < 0) = NaN, -inf included
