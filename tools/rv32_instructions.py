@@ -35,6 +35,9 @@ STACK = 0x7F000000, 0x100000  # base and size of the stack the calls run on
 STOP = STACK[0] + STACK[1] - 0x100  # return address of every call
 ARGUMENTS = [rv.UC_RISCV_REG_A0 + i for i in range(8)]
 EF_RISCV_RVE = 0x8
+# Functions returning an 8-byte struct: the Arm EABI passes a pointer to it as the first
+# argument, both RISC-V ABIs return it in a0 and a1.
+STRUCT_RETURNS = {"ieee32_from_chars"}
 
 # The Arm EABI names tools/m0_cycles.py calls, and libgcc's RISC-V helpers that do the same.
 HELPERS = {
@@ -82,6 +85,8 @@ class Machine:
         after the others under ilp32e. Returns a0, a1 and the instructions, the call's own
         included."""
         words = list(struct.unpack(f"<{len(stack) // 4}I", stack))
+        if name in STRUCT_RETURNS:
+            args = args[1:]
         registers = list(args) + [0] * (0 if self.rve else 4 - len(args)) + words
         for reg, value in zip(ARGUMENTS, registers):
             self.uc.reg_write(reg, value & 0xFFFFFFFF)

@@ -2,7 +2,8 @@
 /* The instruction-count image: every library function and the C library's peers, kept by the
  * linker through one table. tools/rv32_instructions.py loads it into an emulated RV32 core and
  * calls each function itself, so nothing here runs; `text` is where it puts the parser's input
- * and the formatters' output, `format` the peer formatter's format. */
+ * and the formatters' output, `format` and `format_g` the peer formatter's formats, `scratch`
+ * where ieee32_from_chars's result and word go. */
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -29,6 +30,8 @@ float __floatundisf(unsigned long long);
 
 char text[64];
 const char format[] = "%.5f";
+const char format_g[] = "%g";
+uint32_t scratch[4];
 
 void *volatile keep[] = {
     (void *)ieee32_add_u,  (void *)ieee32_sub_u,  (void *)ieee32_mul_u,  (void *)ieee32_div_u,
@@ -41,7 +44,8 @@ void *volatile keep[] = {
     (void *)__fixsfdi,     (void *)__floatdisf,   (void *)__fixsfsi,     (void *)__floatsisf,
     (void *)__fixunssfsi,  (void *)__floatunsisf, (void *)__fixunssfdi,  (void *)__floatundisf,
     (void *)sqrtf,         (void *)strtof,        (void *)snprintf,      (void *)format,
-    (void *)text,
+    (void *)text,          (void *)ieee32_from_chars, (void *)ieee32_to_chars, (void *)ieee32_to_fixed,
+    (void *)format_g,      (void *)scratch,
 };
 
 int main(void) { return keep[0] != 0; }
