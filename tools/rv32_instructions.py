@@ -107,8 +107,9 @@ class Machine:
 
 
 PEER_NAMES = {"snprintf": 'picolibc `snprintf("%.5f")`', "strtof": "picolibc `strtof`",
-              "sqrtf": "picolibc `sqrtf`"}
-TEXT = ("ieee32_to_str", "str_to_ieee32")
+              "sqrtf": "picolibc `sqrtf`", "snprintf %g": 'picolibc `snprintf("%g")`',
+              "strtof, shortest texts": "picolibc `strtof`"}
+TEXT = ("ieee32_to_str", "str_to_ieee32", "ieee32_to_chars", "ieee32_from_chars")
 
 
 def check(image):
