@@ -6,6 +6,9 @@
 #define IEEE32_SRC_OUTPUT_HPP
 
 #include <stddef.h>
+#include <stdint.h>
+
+#include "word.hpp"
 
 namespace ieee32::text {
 namespace {
@@ -35,6 +38,22 @@ struct Output {
         return cut ? size : static_cast<size_t>(out - buf);
     }
 };
+
+// What every exact formatter writes first: a '-' for every word with the sign bit set (NaNs and
+// -0 included, as printf does), then for a NaN or an infinity its word, "nan" or "inf". True
+// when that word is the whole text; the magnitude is left to the caller otherwise.
+inline bool put_sign_and_word(Output &o, uint32_t x) {
+    if (word::sign_of(x)) o.put("-", 1);
+    if (word::is_nan(x)) {
+        o.put("nan", 3);
+        return true;
+    }
+    if (word::is_infinity(x)) {
+        o.put("inf", 3);
+        return true;
+    }
+    return false;
+}
 
 }  // namespace
 }  // namespace ieee32::text

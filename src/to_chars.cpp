@@ -155,13 +155,9 @@ Shortest shortest_digits(uint32_t x) {
 size_t ieee32_to_chars(char *buf, size_t size, uint32_t x) {
     if (size == 0) return 0;  // nothing may be written
     Output o{buf, size, false};
-    if (sign_of(x)) o.put("-", 1);
+    if (put_sign_and_word(o, x)) return o.finish(buf, size);
     const uint32_t a = magnitude(x);
-    if (is_nan(a)) {
-        o.put("nan", 3);
-    } else if (a == positive_infinity) {
-        o.put("inf", 3);
-    } else if (a == 0) {
+    if (a == 0) {
         o.put("0", 1);
     } else {
         const Shortest d = shortest_digits(a);

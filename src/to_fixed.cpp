@@ -25,16 +25,8 @@ using namespace ieee32::text;
 size_t ieee32_to_fixed(char *buf, size_t size, uint32_t x, uint16_t precision) {
     if (size == 0) return 0;  // nothing may be written
     Output o{buf, size, false};
-    if (sign_of(x)) o.put("-", 1);
+    if (put_sign_and_word(o, x)) return o.finish(buf, size);
     const uint32_t a = magnitude(x);
-    if (is_nan(a)) {
-        o.put("nan", 3);
-        return o.finish(buf, size);
-    }
-    if (a == positive_infinity) {
-        o.put("inf", 3);
-        return o.finish(buf, size);
-    }
 
     // The integer digits and min(precision, 149) fraction digits, with one place in front for
     // a carry; fraction digits beyond the 149th are zeros.

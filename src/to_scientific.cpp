@@ -32,16 +32,8 @@ constexpr size_t max_significant = 120;
 size_t ieee32_to_scientific(char *buf, size_t size, uint32_t x, uint16_t precision) {
     if (size == 0) return 0;  // nothing may be written
     Output o{buf, size, false};
-    if (sign_of(x)) o.put("-", 1);
+    if (put_sign_and_word(o, x)) return o.finish(buf, size);
     const uint32_t a = magnitude(x);
-    if (is_nan(a)) {
-        o.put("nan", 3);
-        return o.finish(buf, size);
-    }
-    if (a == positive_infinity) {
-        o.put("inf", 3);
-        return o.finish(buf, size);
-    }
 
     // The first significant digit and the decimal exponent of its place; a zero is 0e+00.
     ExactDigits d = exact_digits(a);
