@@ -18,6 +18,11 @@ foreach(line IN LISTS lines)
   if(name MATCHES "^__x86\\.get_pc_thunk\\.")
     continue()
   endif()
+  # Tables that several sources share are inline variables in namespace ieee32::detail (vague
+  # linkage, so an image holds each once); no program names a symbol inside that namespace.
+  if(name MATCHES "^_ZN6ieee326detail")
+    continue()
+  endif()
   math(EXPR count "${count} + 1")
   if(NOT header MATCHES "[^A-Za-z0-9_]${name}\\(")
     string(APPEND stray "  ${line}\n")
