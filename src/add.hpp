@@ -18,28 +18,22 @@ namespace {
 
 using namespace ieee32::word;
 
-inline uint32_t add(uint32_t a, uint32_t b) {
-    // Two finite non-zero operands skip the ladder.
-    if (!is_finite_non_zero(a) || !is_finite_non_zero(b)) {
-        if (is_nan(a) || is_nan(b)) return canonical_nan;                    // NaN + x = NaN
-        if (is_infinity(a)) return b == (a ^ sign_bit) ? canonical_nan : a;  // inf - inf = NaN
-        if (is_zero(a)) return b;                                            // 0 + b = b
-        if (is_infinity(b)) return b;                                        // x + inf = inf
-        if (is_zero(b)) return a;                                            // a + 0 = a
-    }
-
+// The sum of two finite non-zero words: the main path of the addition and of the subtraction,
+// which calls it on a and -b after its own ladder.
+inline uint32_t add_finite_non_zero(uint32_t a, uint32_t b) {
     // The magnitudes shifted left by one, the sign gone: comparing them orders the words by
     // exponent field, then fraction. The major operand has the larger magnitude, x, and its sign
     // is the sum's (a's when the magnitudes are equal: then the signs are the same, or the sum
     // cancels to +0).
+    // The order is taken by masks, not by a branch: on operands of random order a branch would
+    // be mispredicted half the time.
     uint32_t x = a << 1, y = b << 1;
     const bool opposite = static_cast<int32_t>(a ^ b) < 0;
-    const uint32_t major = y > x ? b : a;
-    if (y > x) {
-        const uint32_t t = x;
-        x = y;
-        y = t;
-    }
+    const uint32_t swap = 0u - static_cast<uint32_t>(y > x);
+    const uint32_t major = a ^ ((a ^ b) & swap);
+    const uint32_t t = (x ^ y) & swap;
+    x ^= t;
+    y ^= t;
 
     // From an exponent difference of 26 on the minor operand weighs below a quarter of the
     // major one's last unit, less than half the unit below it even where that is halved (a
@@ -89,6 +83,18 @@ inline uint32_t add(uint32_t a, uint32_t b) {
     }
 
     return ((se - 1) << 23) + round_to_nearest(m, 7);
+}
+
+inline uint32_t add(uint32_t a, uint32_t b) {
+    // Two finite non-zero operands skip the ladder.
+    if (!is_finite_non_zero(a) || !is_finite_non_zero(b)) {
+        if (is_nan(a) || is_nan(b)) return canonical_nan;                    // NaN + x = NaN
+        if (is_infinity(a)) return b == (a ^ sign_bit) ? canonical_nan : a;  // inf - inf = NaN
+        if (is_zero(a)) return b;                                            // 0 + b = b
+        if (is_infinity(b)) return b;                                        // x + inf = inf
+        if (is_zero(b)) return a;                                            // a + 0 = a
+    }
+    return add_finite_non_zero(a, b);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ inline uint32_t sub(uint32_t a, uint32_t b) {
         if (is_zero(b)) return a;                               // a - 0 = a
     }
     // Exact cancellation, x - x included, gives +0 there.
-    return add(a, b ^ sign_bit);
+    return add_finite_non_zero(a, b ^ sign_bit);
 }
 
 }  // namespace
