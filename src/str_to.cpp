@@ -17,7 +17,6 @@
 
 #include <stddef.h>
 #include <stdint.h>
-#include <string.h>
 
 #include "big.hpp"
 #include "decimal.hpp"
@@ -29,6 +28,15 @@ using namespace ieee32::decimal;
 namespace big = ieee32::big;
 
 namespace {
+
+// The C library's strncmp and strlen would do, but they take flash
+// firmware (about 200 with newlib-nano) for six comparisons of three or four characters.
+bool starts_with(const char *text, const char *prefix) {
+    for (; *prefix != '\0'; ++text, ++prefix) {
+        if (*text != *prefix) return false;
+    }
+    return true;
+}
 
 // What the scan read of a number.
 struct Number {
@@ -124,7 +132,7 @@ uint32_t str_to_ieee32(const char *text) {
                                          {"Inf", positive_infinity},  {"inf", positive_infinity},
                                          {"-Inf", negative_infinity}, {"-inf", negative_infinity}};
         for (const Word &w : words) {
-            if (strncmp(text, w.prefix, strlen(w.prefix)) == 0) return w.value;
+            if (starts_with(text, w.prefix)) return w.value;
         }
     }
 

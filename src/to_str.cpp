@@ -25,7 +25,6 @@
 
 #include <stddef.h>
 #include <stdint.h>
-#include <string.h>
 
 #include "decimal.hpp"
 #include "forms.hpp"
@@ -92,9 +91,9 @@ Digits digits_of(uint32_t x, uint32_t n) {
     return d;
 }
 
-size_t write_word(char *buf, size_t size, const char *word) {
+size_t write_word(char *buf, size_t size, const char *word, size_t length) {
     Output o{buf, size, false};
-    o.put(word, strlen(word));
+    o.put(word, length);
     *o.out = '\0';
     return static_cast<size_t>(o.out - buf);
 }
@@ -103,10 +102,10 @@ size_t write_word(char *buf, size_t size, const char *word) {
 
 size_t ieee32_to_str(char *buf, size_t size, uint32_t x, uint16_t min_width,
                      uint16_t frac_digits) {
-    if (size == 0) return 0;                                           // nothing may be written
-    if (is_nan(x)) return write_word(buf, size, "NaN");                // any NaN
-    if (x == positive_infinity) return write_word(buf, size, "Inf");   // +inf
-    if (x == negative_infinity) return write_word(buf, size, "-Inf");  // -inf
+    if (size == 0) return 0;                                              // nothing may be written
+    if (is_nan(x)) return write_word(buf, size, "NaN", 3);                // any NaN
+    if (x == positive_infinity) return write_word(buf, size, "Inf", 3);   // +inf
+    if (x == negative_infinity) return write_word(buf, size, "-Inf", 4);  // -inf
 
     const uint32_t n = frac_digits < max_fraction_digits ? frac_digits : max_fraction_digits;
     const Digits d = digits_of(magnitude(x), n);
