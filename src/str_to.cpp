@@ -18,14 +18,13 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "big.hpp"
 #include "decimal.hpp"
 #include "forms.hpp"
+#include "ll_to.hpp"
 #include "word.hpp"
 
 using namespace ieee32::word;
 using namespace ieee32::decimal;
-namespace big = ieee32::big;
 
 namespace {
 
@@ -76,22 +75,41 @@ bool scan_number(const char *text, Number &number) {
     return digits;
 }
 
-// The nearest word to an integer of more than 18 digits, from its exact binary value: nine
-// digits at a time into the limbs, each step below 2^128 * 10^9 < 2^158, within five limbs. A
-// value of 2^128 or more is +inf, as is every value that more digits make of it.
+// The nearest word to an integer of more than 18 digits, from its exact value in four 32-bit
+// limbs, least significant first: nine digits at a time (10^9 < 2^32), x * 10^9 + group limb by
+// limb with the carry. A value that reaches 2^128 is +inf, as is every value that more digits
+// make of it; below, rounding at FLT_MAX plus half a unit or above carries into the infinity's
+// exponent field.
 uint32_t long_integer_word(const char *digits, size_t count) {
-    big::Big b;
-    big::set_word(b, 0);
+    // Cleared limb by limb: an initialiser would be a memset call in firmware.
+    uint32_t limb[4];
+    for (uint32_t &w : limb) w = 0;
     for (size_t i = 0; i < count;) {
         uint32_t group = 0, scale = 1;
         for (const size_t end = count - i < limb_digits ? count : i + limb_digits; i < end; ++i) {
             group = group * 10 + digit_value(digits[i]);
             scale *= 10;
         }
-        big::multiply_add(b, scale, group);
-        if (b.count > 4) return positive_infinity;
+        uint32_t carry = group;
+        for (uint32_t &w : limb) {
+            const uint64_t t = multiply_words(w, scale) + carry;
+            w = static_cast<uint32_t>(t);
+            carry = static_cast<uint32_t>(t >> 32);
+        }
+        if (carry != 0) return positive_infinity;  // x >= 2^128
     }
-    return big::round_integer(b);
+    const uint64_t high = (uint64_t{limb[3]} << 32) | limb[2], low = (uint64_t{limb[1]} << 32) | limb[0];
+    // Leading zeros count among the digits, so the value may be small, or 0.
+    if (high == 0) {
+        return low == 0 ? 0 : ieee32::op::round_integer(0, low, 63 - count_leading_zeros(low));
+    }
+    // The leading 64 bits, the rest folded into bit 0, rounded as an integer of 64 bits, then
+    // scaled by 2^(64 - s) in the exponent field. A shift of low by 64 - s is taken only for
+    // s > 0, so it stays below 64.
+    const uint32_t s = count_leading_zeros(high);
+    const uint64_t top = s == 0 ? high : (high << s) | (low >> (64 - s));
+    const uint64_t rest = low << s;
+    return ieee32::op::round_integer(0, top | (rest != 0 ? 1u : 0u), 63) + ((64 - s) << 23);
 }
 
 // I + F * (1 / D) in binary32, with the sign set last.
