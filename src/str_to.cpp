@@ -40,7 +40,7 @@ bool starts_with(const char *text, const char *prefix) {
 // What the scan read of a number.
 struct Number {
     bool negative;
-    uint64_t integer;      // the integer digits' value, when there are at most 18 of them
+    uint64_t integer;      // the value of the integer digits, or of the first 18 of more
     const char *digits;    // the integer digits
     size_t integer_count;  // how many
     uint64_t fraction;     // the first k fraction digits
@@ -50,8 +50,8 @@ struct Number {
 // The integer and fraction digits after the sign. Returns false where there is neither an
 // integer digit nor a '.' followed by a digit.
 bool scan_number(const char *text, Number &number) {
-    // Any 18 digits fit a 64-bit accumulator; longer integer parts are only counted here and
-    // read again, exactly, by value_of.
+    // Any 18 digits fit a 64-bit accumulator; the digits of a longer integer part after the
+    // 18th are only counted here, and read exactly by value_of.
     size_t count = 0;
     number.digits = text;
     number.integer = read_digits(text, count, unchecked_integer_digits);
@@ -76,14 +76,17 @@ bool scan_number(const char *text, Number &number) {
 }
 
 // The nearest word to an integer of more than 18 digits, from its exact value in four 32-bit
-// limbs, least significant first: nine digits at a time (10^9 < 2^32), x * 10^9 + group limb by
-// limb with the carry. A value that reaches 2^128 is +inf, as is every value that more digits
-// make of it; below, rounding at FLT_MAX plus half a unit or above carries into the infinity's
-// exponent field.
-uint32_t long_integer_word(const char *digits, size_t count) {
-    // Cleared limb by limb: an initialiser would be a memset call in firmware.
+// limbs, least significant first: the first 18 digits' value, then nine digits at a time
+// (10^9 < 2^32), x * 10^9 + group over the limbs in use, with the carry. A value that reaches
+// 2^128 is +inf, as is every value that more digits make of it; below, rounding at FLT_MAX plus
+// half a unit or above carries into the infinity's exponent field.
+uint32_t long_integer_word(uint64_t first, const char *digits, size_t count) {
+    // Set limb by limb: an initialiser of the array would be a memset call in firmware.
     uint32_t limb[4];
-    for (uint32_t &w : limb) w = 0;
+    limb[0] = static_cast<uint32_t>(first);
+    limb[1] = static_cast<uint32_t>(first >> 32);
+    limb[2] = limb[3] = 0;
+    uint32_t used = 2;
     for (size_t i = 0; i < count;) {
         uint32_t group = 0, scale = 1;
         for (const size_t end = count - i < limb_digits ? count : i + limb_digits; i < end; ++i) {
@@ -91,12 +94,15 @@ uint32_t long_integer_word(const char *digits, size_t count) {
             scale *= 10;
         }
         uint32_t carry = group;
-        for (uint32_t &w : limb) {
-            const uint64_t t = multiply_words(w, scale) + carry;
-            w = static_cast<uint32_t>(t);
+        for (uint32_t j = 0; j < used; ++j) {
+            const uint64_t t = multiply_words(limb[j], scale) + carry;
+            limb[j] = static_cast<uint32_t>(t);
             carry = static_cast<uint32_t>(t >> 32);
         }
-        if (carry != 0) return positive_infinity;  // x >= 2^128
+        if (carry != 0) {
+            if (used == 4) return positive_infinity;  // x >= 2^128
+            limb[used++] = carry;
+        }
     }
     const uint64_t high = (uint64_t{limb[3]} << 32) | limb[2], low = (uint64_t{limb[1]} << 32) | limb[0];
     // Leading zeros count among the digits, so the value may be small, or 0.
@@ -116,7 +122,8 @@ uint32_t long_integer_word(const char *digits, size_t count) {
 uint32_t value_of(const Number &number) {
     const uint32_t whole = number.integer_count <= unchecked_integer_digits
                                ? ll_to_ieee32(static_cast<int64_t>(number.integer))
-                               : long_integer_word(number.digits, number.integer_count);
+                               : long_integer_word(number.integer, number.digits + unchecked_integer_digits,
+                                                   number.integer_count - unchecked_integer_digits);
 
     // Without fraction digits F * (1 / D) is +0 and the sum is the integer part itself; with an
     // integer part of +0 the sum is the product itself (0 + b is b, bit for bit).
