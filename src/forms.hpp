@@ -377,23 +377,30 @@ constexpr uint64_t read_digits_one_by_one(const char *text, size_t &count, size_
     return value;
 }
 
-// The same up to nine digits at a time in 32 bits (10^9 < 2^32), for cores without a wide
-// multiply, which would call a helper for each digit's times ten. The groups join in one
-// product of two words: the value before the second group holds nine digits, below 2^32.
+// The same in 32 bits, for cores without a wide multiply, which would call a helper for each
+// digit's times ten: the first nine digits (10^9 < 2^32) as one word, the rest, nine at most,
+// as a second, joined in one product of two words only when there is a second. The count is
+// kept in a local: through the reference it would go to memory at every digit.
 constexpr uint64_t read_digits_by_groups(const char *text, size_t &count, size_t limit) {
-    uint64_t value = 0;
-    while (count < limit) {
-        uint32_t group = 0, scale = 1;
-        const size_t group_end = limit - count < limb_digits ? limit : count + limb_digits;
-        for (; count < group_end; ++count) {
-            const uint32_t d = digit_value(text[count]);
-            if (d > 9) return multiply_words(static_cast<uint32_t>(value), scale) + group;
-            group = group * 10 + d;
+    size_t i = count;
+    const size_t first_end = limit - i < limb_digits ? limit : i + limb_digits;
+    uint32_t high = 0;
+    for (; i < first_end; ++i) {
+        const uint32_t d = digit_value(text[i]);
+        if (d > 9) break;
+        high = high * 10 + d;
+    }
+    uint32_t low = 0, scale = 1;
+    if (i == first_end) {
+        for (; i < limit; ++i) {
+            const uint32_t d = digit_value(text[i]);
+            if (d > 9) break;
+            low = low * 10 + d;
             scale *= 10;
         }
-        value = multiply_words(static_cast<uint32_t>(value), scale) + group;
     }
-    return value;
+    count = i;
+    return scale == 1 ? high : multiply_words(high, scale) + low;
 }
 
 constexpr uint64_t read_digits(const char *text, size_t &count, size_t limit) {
