@@ -58,23 +58,17 @@ static_assert([] {
     return true;
 }());
 
-// v < 2^32 is below 5 * 10^9: its upper limb is the number of times 10^9 fits, at most 4.
-constexpr Limbs limbs_of(uint32_t v) {
-    const uint32_t high = (v >= limb_base ? 1u : 0u) + (v >= 2 * limb_base ? 1u : 0u) +
-                          (v >= 3 * limb_base ? 1u : 0u) + (v >= 4 * limb_base ? 1u : 0u);
-    return {{v - high * limb_base, high, 0, 0, 0}, high != 0 ? 2u : 1u};
-}
+// v < 10^9 as limbs.
+constexpr Limbs limbs_of(uint32_t v) { return {{v, 0, 0, 0, 0}, 1}; }
 
 // The exact integer part of a finite non-negative word, m * 2^(e - 150) truncated: below 2^128.
-// The significand goes up 8 bits in binary first (m * 2^8 < 2^32), the rest in limbs.
+// The significand is below 2^24 < 10^9, one limb, shifted up in limbs.
 constexpr Limbs integer_limbs(uint32_t w) {
     const uint32_t e = exponent_field(w), m = significand(w);
     if (e < exponent_bias) return limbs_of(0);  // below 1, zeros included
     if (e < integer_field) return limbs_of(m >> (integer_field - e));
-    const uint32_t k = e - integer_field;
-    const uint32_t first = k < 8 ? k : 8;
-    Limbs d = limbs_of(m << first);
-    shift_left(d, k - first);
+    Limbs d = limbs_of(m);
+    shift_left(d, e - integer_field);
     return d;
 }
 

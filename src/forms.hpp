@@ -277,17 +277,39 @@ struct Limbs {
     uint32_t count;
 };
 
-// d * 2^k, one doubling at a time: a limb below 10^9 doubled plus a carry of 1 is below
-// 2 * 10^9 + 1 < 2^31, so the carry out is one comparison.
-constexpr void double_limbs(Limbs &d, uint32_t k) {
-    for (; k > 0; --k) {
-        uint32_t carry = 0;
-        for (uint32_t i = 0; i < d.count; ++i) {
-            const uint32_t t = (d.limb[i] << 1) + carry;
-            carry = t >= limb_base ? 1u : 0u;
-            d.limb[i] = t - (carry ? limb_base : 0u);
+// d * 2^s for 1 <= s <= 11 in 32-bit arithmetic, limb by limb: t = limb * 2^s + c, with c the
+// carry from below (at most 2^s) and the limb below 10^9 < 2^30. As 10^9 = 2^9 * 5^9, the carry
+// out floor(t / 10^9) is floor(u / 5^9) for u = floor(t / 2^9), and the new limb is
+// (u mod 5^9) * 2^9 + t mod 2^9. Both come from two pieces of t: low = (limb * 2^s mod 2^9) + c
+// (the low nine bits survive the shift's overflow) and floor(limb * 4 / 2^(11 - s)), so that
+// u = that + low / 2^9 stays below 2^32. The quotient, at most 2048, is estimated as
+// (u / 2^12) * 2199 / 2^20 (2199 / 2^20 falls short of 2^12 / 5^9 by 1.1e-5 of it): that is
+// the quotient or one less, and one comparison of the remainder tells which.
+constexpr void shift_limbs_by_up_to_11(Limbs &d, uint32_t s) {
+    constexpr uint32_t five_to_9 = 1953125;
+    uint32_t c = 0;
+    for (uint32_t i = 0; i < d.count; ++i) {
+        const uint32_t limb = d.limb[i];
+        const uint32_t low = ((limb << s) & 511u) + c;
+        const uint32_t u = ((limb << 2) >> (11 - s)) + (low >> 9);
+        uint32_t q = ((u >> 12) * 2199) >> 20;
+        uint32_t r = u - q * five_to_9;
+        if (r >= five_to_9) {
+            ++q;
+            r -= five_to_9;
         }
-        if (carry) d.limb[d.count++] = 1;
+        d.limb[i] = (r << 9) + (low & 511u);
+        c = q;
+    }
+    if (c != 0) d.limb[d.count++] = c;
+}
+
+// d * 2^k, 11 bits a pass, with 32-bit multiplications.
+constexpr void shift_limbs_in_words(Limbs &d, uint32_t k) {
+    while (k > 0) {
+        const uint32_t s = k < 11 ? k : 11;
+        shift_limbs_by_up_to_11(d, s);
+        k -= s;
     }
 }
 
@@ -313,13 +335,13 @@ constexpr void shift_left(Limbs &d, uint32_t k) {
     if constexpr (target::has_divide_64) {
         shift_limbs(d, k);
     } else {
-        double_limbs(d, k);
+        shift_limbs_in_words(d, k);
     }
 }
 
 static_assert([] {
     Limbs a = {{0xFFFFFFu, 0, 0, 0, 0}, 1}, b = a;
-    double_limbs(a, 104);
+    shift_limbs_in_words(a, 104);
     shift_limbs(b, 104);
     for (uint32_t i = 0; i < 5; ++i) {
         if (a.limb[i] != b.limb[i]) return false;

@@ -78,9 +78,9 @@ TEST(NarrowForms, QuotientByReciprocal) {
     EXPECT_EQ(failed, 0u);
 }
 
-// The formatter's limbs times 2^k, one doubling at a time and 32 bits at a time, for every
-// shift an integer-valued word takes (up to 104) on random significands.
-TEST(NarrowForms, LimbShiftByDoubling) {
+// The formatter's limbs times 2^k, 11 bits at a time in 32-bit words and 32 bits at a time in
+// 64-bit ones, for every shift an integer-valued word takes (up to 104) on random significands.
+TEST(NarrowForms, LimbShiftInWords) {
     test::Random rng{test::seed() + 3};
     uint64_t failed = 0;
     for (uint32_t i = 0; i < 100'000; ++i) {
@@ -88,7 +88,7 @@ TEST(NarrowForms, LimbShiftByDoubling) {
         const uint32_t k = rng.below(105);
         decimal::Limbs a = {{v % decimal::limb_base, v / decimal::limb_base, 0, 0, 0}, v >= decimal::limb_base ? 2u : 1u};
         decimal::Limbs b = a;
-        decimal::double_limbs(a, k);
+        decimal::shift_limbs_in_words(a, k);
         decimal::shift_limbs(b, k);
         bool same = a.count == b.count;
         for (uint32_t j = 0; j < a.count && same; ++j) same = a.limb[j] == b.limb[j];
