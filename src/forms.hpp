@@ -387,6 +387,31 @@ constexpr uint64_t times_ten(uint64_t x) {
 
 static_assert(times_ten_by_words(922337203685477580u) == 9223372036854775800u && times_ten_by_words(0xFFFFFFFFu) == 42949672950u);
 
+// A 128-bit product in two words.
+struct WideProduct {
+    uint64_t high, low;
+};
+
+// x * y for 64-bit x and y from the four products of their words. The terms of weight 2^32
+// and the carry out of the lowest sum stay below 3 * 2^32. Where x's low word is 0, as for
+// every integer below 2^32 shifted up to bit 63, two of the products are 0 and are skipped.
+constexpr WideProduct multiply_64_by_words(uint64_t x, uint64_t y) {
+    const auto xh = static_cast<uint32_t>(x >> 32), xl = static_cast<uint32_t>(x);
+    const auto yh = static_cast<uint32_t>(y >> 32), yl = static_cast<uint32_t>(y);
+    const uint64_t hh = multiply_words(xh, yh), hl = multiply_words(xh, yl);
+    if (xl == 0) return {hh + (hl >> 32), hl << 32};
+    const uint64_t lh = multiply_words(xl, yh), ll = multiply_words(xl, yl);
+    const uint64_t middle = (hl & 0xFFFFFFFFu) + (lh & 0xFFFFFFFFu) + (ll >> 32);
+    return {hh + (hl >> 32) + (lh >> 32) + (middle >> 32), (middle << 32) | (ll & 0xFFFFFFFFu)};
+}
+
+static_assert(multiply_64_by_words(~uint64_t{0}, ~uint64_t{0}).high == ~uint64_t{1} &&
+              multiply_64_by_words(~uint64_t{0}, ~uint64_t{0}).low == 1);
+static_assert(multiply_64_by_words(uint64_t{3} << 62, 0x8000000000000001u).high == 0x6000000000000000u &&
+              multiply_64_by_words(uint64_t{3} << 62, 0x8000000000000001u).low == uint64_t{3} << 62);
+
+constexpr WideProduct multiply_64(uint64_t x, uint64_t y) { return multiply_64_by_words(x, y); }
+
 // Up to `limit` <= 18 digits from text[count] on, accumulated from 0: below 10^18. One by one,
 // for targets where a 64-bit times ten is a few instructions.
 constexpr uint64_t read_digits_one_by_one(const char *text, size_t &count, size_t limit) {

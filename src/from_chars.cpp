@@ -11,11 +11,13 @@
 // the range, the rounded value is stored, the infinity or the zero of the text's sign, and the
 // error says out of range; a malformed text stores nothing and returns first.
 //
-// The scan reads the text once and returns its pieces; the arithmetic reads the digits again.
-// Significant digits below 2^24 and a decimal exponent within +-10 give one correctly rounded
-// product or quotient of two exact words; below 2^64, with an exponent from -18 up, an integer
-// or a quotient in two 64-bit words. Everything else is exact integer arithmetic on at most 18
-// limbs of 32 bits, on the stack.
+// The scan reads the text once and returns the first 19 significant digits as an integer w,
+// the exponent q of the last of them, and whether any later digit is non-zero. w * 10^q is
+// rounded from one product of w and a 64-bit significand of 10^q from the table of powers;
+// where the product's truncation could put it on the wrong side of a halfway point, or where
+// the text had more digits than w holds and w and w + 1 round apart, the digits are read again
+// and compared with that halfway point in exact integer arithmetic on at most 18 limbs of 32
+// bits, on the stack.
 #include "ieee32/ieee32.h"
 
 #include <stddef.h>
@@ -24,6 +26,7 @@
 #include "big.hpp"
 #include "decimal.hpp"
 #include "forms.hpp"
+#include "ten_powers.hpp"
 #include "word.hpp"
 
 using namespace ieee32::word;
@@ -35,14 +38,19 @@ namespace {
 // A halfway point between two neighbouring words (or between 0 and the smallest subnormal) is
 // m * 2^k with m < 2^25 and -150 <= k <= 104: an integer of at most 39 digits, or m * 5^-k /
 // 10^-k with at most 8 + 105 significant digits. The first 113 significant digits of a text and
-// whether any later digit is non-zero therefore decide the rounding: between the truncated
-// value and the next multiple of its last digit's unit lies no halfway point.
+// whether any later digit is non-zero therefore decide the comparison with one: between the
+// truncated value and the next multiple of its last digit's unit lies no halfway point.
 constexpr uint32_t significant_digits = 113;
 
-// Magnitudes: a text of value 10^39 or more is beyond 2^128; one below 10^-46 is below 2^-150,
-// half the smallest subnormal, and rounds to zero.
-constexpr int64_t max_point = 39;
-constexpr int64_t min_point = -45;
+// The digits that the product takes: w < 10^19 < 2^64.
+constexpr uint32_t product_digits = 19;
+
+// With 1 <= w < 10^19 and x = (w + f) * 10^q, 0 <= f < 1: from q = 39 on, x >= 10^39 is beyond
+// 2^128; below q = -64, x < 10^19 * 10^-65 is below 2^-150, half the smallest subnormal. In
+// between q is within the table.
+constexpr int64_t max_q = 38;
+constexpr int64_t min_q = -64;
+static_assert(min_q >= ieee32::detail::ten_powers_first && max_q <= ieee32::detail::ten_powers_last);
 
 // An exponent stops growing here; with texts shorter than 10^17 characters no sum below can
 // come near the 64-bit limits, and such exponents are far past either end of the range.
@@ -59,41 +67,81 @@ bool starts_with(const char *p, const char *last, const char *word) {
 }
 
 // What the scan read: the digits run from begin to end, with the '.' (or, without one, the end
-// of the integer digits) at point; the value is those digits times 10^exponent.
+// of the integer digits) at point, and an exponent after them. The value is (w + f) * 10^q
+// with 0 <= f < 1, f non-zero exactly when `truncated`: w holds the first n <= 19 significant
+// digits, the one at 10^q the last of them.
 struct DecimalNumber {
     const char *begin, *point, *end;
-    int64_t exponent;
+    uint64_t w;
+    int64_t q;
+    uint32_t n;
+    bool truncated;
 };
 
 // The digits, the '.', and an exponent that has a digit; returns where the number ends, or
-// nullptr where there is no digit before or after the '.'.
+// nullptr where there is no digit before or after the '.'. The significant digits gather nine
+// at a time in 32 bits (10^9 < 2^32), each group joined to w in one product of two words.
 const char *scan_decimal(const char *p, const char *last, DecimalNumber &number) {
-    number.begin = p;
-    while (p != last && digit_value(*p) <= 9) ++p;
-    number.point = p;
-    bool digits = p != number.begin;
-    if (p != last && *p == '.') {
-        const char *fraction = ++p;
-        while (p != last && digit_value(*p) <= 9) ++p;
-        digits = digits || p != fraction;
-    }
-    if (!digits) return nullptr;
-    number.end = p;
-
-    number.exponent = 0;
-    if (p != last && lower(*p) == 'e') {
-        const char *q = p + 1;
-        const bool negative = q != last && *q == '-';
-        if (q != last && (*q == '-' || *q == '+')) ++q;
-        if (q != last && digit_value(*q) <= 9) {
-            uint64_t e = 0;
-            for (; q != last && digit_value(*q) <= 9; ++q) {
-                if (e < exponent_limit) e = times_ten(e) + digit_value(*q);
+    number.begin = number.point = nullptr;
+    const char *first = p;
+    uint64_t w = 0;
+    uint32_t group = 0, scale = 1, n = 0;
+    int64_t q = 0;
+    bool truncated = false;
+    for (; p != last; ++p) {
+        const uint32_t d = digit_value(*p);
+        if (d > 9) {
+            if (*p != '.' || number.point != nullptr) break;
+            number.point = p;
+            continue;
+        }
+        const bool fraction = number.point != nullptr;
+        if (n == 0 && d == 0) {
+            q -= fraction ? 1 : 0;  // a leading zero
+        } else if (n < product_digits) {
+            group = group * 10 + d;
+            scale *= 10;
+            ++n;
+            q -= fraction ? 1 : 0;
+            if (scale == limb_base) {
+                // w * 10^9 + group < 10^19 < 2^64: w's high word times 10^9 stays in 32 bits.
+                w = multiply_words(static_cast<uint32_t>(w), scale) +
+                    (uint64_t{static_cast<uint32_t>(w >> 32) * scale} << 32) + group;
+                group = 0;
+                scale = 1;
             }
-            number.exponent = negative ? -static_cast<int64_t>(e) : static_cast<int64_t>(e);
-            p = q;
+        } else {
+            q += fraction ? 0 : 1;  // an integer digit beyond w's
+            truncated = truncated || d != 0;
         }
     }
+    const char *end = p;
+    if (number.point == nullptr) number.point = end;
+    // A '.' alone is no number.
+    if (end - first == (number.point != end ? 1 : 0)) return nullptr;
+    if (scale != 1) {
+        w = multiply_words(static_cast<uint32_t>(w), scale) + (uint64_t{static_cast<uint32_t>(w >> 32) * scale} << 32) + group;
+    }
+    number.begin = first;
+    number.end = end;
+    number.w = w;
+    number.n = n;
+    number.truncated = truncated;
+
+    if (p != last && lower(*p) == 'e') {
+        const char *r = p + 1;
+        const bool negative = r != last && *r == '-';
+        if (r != last && (*r == '-' || *r == '+')) ++r;
+        if (r != last && digit_value(*r) <= 9) {
+            uint64_t e = 0;
+            for (; r != last && digit_value(*r) <= 9; ++r) {
+                if (e < exponent_limit) e = times_ten(e) + digit_value(*r);
+            }
+            q += negative ? -static_cast<int64_t>(e) : static_cast<int64_t>(e);
+            p = r;
+        }
+    }
+    number.q = q;
     return p;
 }
 
@@ -102,161 +150,133 @@ struct Result {
     int error;
 };
 
-// The word of q * 2^-s, for q in [2^25, 2^27) with bit 0 set where the exact quotient lay
-// above q (sticky): bit 0 is at least two places below the last kept bit in either branch, so
-// the fold is sound.
-Result round_quotient(uint32_t q, int32_t s) {
-    // value = q' * 2^-s with q' in (q - 1, q + 1): its leading bit, at p = 25 or 26, has weight
-    // 2^(p - s).
-    const int32_t lead = q >= (1u << 26) ? 26 : 25;
-    const int32_t binary_exponent = lead - s;
-    if (binary_exponent > 127) return {positive_infinity, IEEE32_RESULT_OUT_OF_RANGE};
-    if (binary_exponent >= -126) {
-        // Normal: 24 bits kept, p - 23 = 2 or 3 dropped; a carry to 2^24 and an exponent
-        // field of 255 are pack's.
-        const uint32_t r = round_to_nearest(q, static_cast<uint32_t>(lead - 23));
-        const uint32_t w = pack(0, static_cast<uint32_t>(binary_exponent + 127), r);
-        return {w, w == positive_infinity ? IEEE32_RESULT_OUT_OF_RANGE : IEEE32_OK};
-    }
-    // Subnormal: the unit is 2^-149, so the s - 149 bits of q below it are dropped (at least 3,
-    // as s > lead + 126). Beyond 40 of them q < 2^27 lies below half a unit: the zero. A
-    // rounding up to 2^23 is the smallest normal word, which the same bits encode.
-    const auto drop = static_cast<uint32_t>(s - 149);
-    const uint32_t r = drop > 40 ? 0 : round_to_nearest(uint64_t{q}, drop);
-    return {r, r == 0 ? IEEE32_RESULT_OUT_OF_RANGE : IEEE32_OK};
+// The error of a rounded word: the infinity, or a zero from a value that was not zero, are
+// out of range.
+constexpr Result finished(uint32_t w) {
+    return {w, w == positive_infinity || w == 0 ? IEEE32_RESULT_OUT_OF_RANGE : IEEE32_OK};
 }
 
-// A 128-bit integer in two words, for the quotients of 64-bit significands.
-struct Wide {
-    uint64_t high, low;
+// The word nearest to w * 10^q, or, where the product cannot tell, the word below it with
+// `ambiguous` set: the nearest word is then that one or the next.
+struct Rounded {
+    uint32_t word;
+    bool ambiguous;
 };
 
-// w * 2^k for k < 64.
-constexpr Wide shifted(Wide w, uint32_t k) {
-    if (k == 0) return w;
-    return {(w.high << k) | (w.low >> (64 - k)), w.low << k};
+// For 1 <= w < 2^64 and min_q <= q <= max_q. With m = w * 2^z normalised to [2^63, 2^64) and
+// t = significand(q), 10^q = t * 2^(b - 63) * (1 + d), 0 <= d < 2^-63 (b = binary_exponent(q)):
+//   w * 10^q = (m * t) * 2^(b - 63 - z) * (1 + d) = (H + L / 2^64 + c) * 2^g, g = b + 1 - z,
+// with H, L the product's high and low words and 0 <= c < m * t * d / 2^64 < 1; c = 0 for
+// q = 0..27, whose significands are exact, and c > 0 for every other q (no other power of
+// ten is a binary fraction of 64 bits). H >= 2^62, its leading bit at 62 + top.
+//
+// Rounding H with L and c as sticky bits is then exact unless a halfway point lies in
+// (H, H + 1) * 2^g, where H and the true value can fall on opposite sides: the dropped bits of
+// H are half a unit less one. Where c = 0 the product is exact and nothing is ambiguous.
+Rounded round_product(uint64_t w, int32_t q) {
+    const uint32_t z = count_leading_zeros(w);
+    const ieee32::decimal::WideProduct p = multiply_64(w << z, ieee32::powers::significand(q));
+    const uint64_t h = p.high;
+    const uint32_t top = static_cast<uint32_t>(h >> 63);
+    const int32_t g = ieee32::powers::binary_exponent(q) + 1 - static_cast<int32_t>(z);
+    const int32_t lead = 62 + static_cast<int32_t>(top) + g;  // 2^lead <= value < 2^(lead + 1)
+    if (lead > 127) return {positive_infinity, false};
+
+    // The bits of H below the result's last place: 24 kept from the leading bit in the normal
+    // range, below it those down to 2^-149. From 64 + top dropped bits on the value is at most
+    // 2^-150, which rounds to zero (a tie there goes to the even zero); so drop <= 63 + top
+    // <= 64 below.
+    const int32_t drop = lead >= -126 ? 39 + static_cast<int32_t>(top) : -149 - g;
+    if (drop >= 64 + static_cast<int32_t>(top)) return {0, false};
+    const auto d = static_cast<uint32_t>(drop);
+    const bool exact = q >= 0 && q <= 27;
+
+    // Dropped bits of half a unit less one: H + 1 has them at half a unit exactly. A shift by
+    // 64 - d < 64 leaves those bits alone, at the top.
+    if (!exact && (h + 1) << (64 - d) == uint64_t{1} << 63) {
+        const auto kept = static_cast<uint32_t>(h >> d);  // below 2^24: the word below
+        return {lead >= -126 ? pack(0, static_cast<uint32_t>(lead + 127), kept) : kept, true};
+    }
+
+    // H halved, its lowest bit folded with L and c into bit 0 (sticky), so that rounding
+    // d - 1 >= 38 bits off cannot carry out of 64 bits: at least two places below the last
+    // kept bit, the fold is sound.
+    const uint64_t sticky = (h & 1) | (p.low != 0 || !exact ? 1u : 0u);
+    const uint32_t r = round_to_nearest((h >> 1) | sticky, d - 1);
+    // A carry to 2^24 and an exponent field of 255 are pack's; in the subnormal range r <= 2^23,
+    // and 2^23 is the smallest normal word, which the same bits encode.
+    return {lead >= -126 ? pack(0, static_cast<uint32_t>(lead + 127), r) : r, false};
 }
 
-constexpr bool at_least(Wide a, Wide b) { return a.high != b.high ? a.high > b.high : a.low >= b.low; }
-
-constexpr Wide minus(Wide a, Wide b) { return {a.high - b.high - (a.low < b.low ? 1u : 0u), a.low - b.low}; }
-
-constexpr uint32_t bit_length(uint64_t v) { return 64 - count_leading_zeros(v); }
-
-// The word of d / 10^k = d / 5^k * 2^-k for 1 <= d < 2^64 and 1 <= k <= 18 (5^k < 2^42), as
-// the limb path divides: d * 2^s given the bit length of 5^k * 2^26, so that q has 26 or 27
-// bits, by 27 steps of compare and subtract against 5^k * 2^26. s lies in [-35, 67] (bit
-// lengths 3 to 42 and 1 to 64), so every shift is below 64 bits a word and all values stay
-// below 2^70.
-Result divide_by_power_of_ten(uint64_t d, uint32_t k) {
-    const uint64_t m = power_of_ten(k) >> k;  // 5^k
-    const int32_t s = static_cast<int32_t>(bit_length(m)) + 26 - static_cast<int32_t>(bit_length(d));
-    Wide n{0, d}, divisor{0, m};
-    if (s >= 0) {
-        n = s < 64 ? shifted(n, static_cast<uint32_t>(s)) : Wide{d << (s - 64), 0};
-    } else {
-        divisor = shifted(divisor, static_cast<uint32_t>(-s));
-    }
-    divisor = shifted(divisor, 26);
-    uint32_t q = 0;
-    for (int bit = 0; bit < 27; ++bit) {
-        q <<= 1;
-        if (at_least(n, divisor)) {
-            n = minus(n, divisor);
-            q |= 1;
-        }
-        n = shifted(n, 1);
-    }
-    q |= (n.high | n.low) != 0 ? 1u : 0u;
-    return round_quotient(q, s + static_cast<int32_t>(k));
-}
-
-// The word nearest to digits * 10^e, e being the exponent of the last digit taken: one
-// correctly rounded operation on exact words where that is possible, else the exact quotient.
-Result nearest_word(const DecimalNumber &number) {
-    // The first significant digit; none means a zero of the text's sign.
-    const char *p = number.begin;
-    while (p != number.end && (*p == '0' || *p == '.')) ++p;
-    if (p == number.end) return {0, IEEE32_OK};
-
-    // The value is 0.d1 d2 ... * 10^point_exponent, d1 the first significant digit.
-    const int64_t point_exponent =
-        (p < number.point ? number.point - p : -(p - number.point - 1)) + number.exponent;
-    if (point_exponent > max_point) return {positive_infinity, IEEE32_RESULT_OUT_OF_RANGE};
-    if (point_exponent < min_point) return {0, IEEE32_RESULT_OUT_OF_RANGE};
-
+// The word nearest to the text's exact value x, where it is b or the word after b: x compared
+// with the halfway point between them. Reached only for x in [2^-150, 2^128], so that the
+// point of the first digit is within 10^-45 .. 10^39 (see max_q and min_q for the others).
+Result nearest_by_comparison(const DecimalNumber &number, uint32_t b) {
     // The first 113 significant digits as an integer D, nine at a time, and whether any digit
     // after them is non-zero.
-    big::Big n;
-    big::set_word(n, 0);
+    const char *p = number.begin;
+    while (*p == '0' || *p == '.') ++p;  // the scan found a non-zero digit
+    big::Big a;
+    big::set_word(a, 0);
     uint32_t taken = 0;
     while (p != number.end && taken < significant_digits) {
         uint32_t group = 0, scale = 1;
-        for (uint32_t g = 0; g < limb_digits && p != number.end && taken < significant_digits; ++p) {
+        for (uint32_t i = 0; i < limb_digits && p != number.end && taken < significant_digits; ++p) {
             if (*p == '.') continue;
             group = group * 10 + digit_value(*p);
             scale *= 10;
-            ++g;
+            ++i;
             ++taken;
         }
-        big::multiply_add(n, scale, group);
+        big::multiply_add(a, scale, group);
     }
     bool sticky = false;
     for (; p != number.end; ++p) sticky = sticky || (*p != '0' && *p != '.');
-    // The value is (D + a fraction, non-zero exactly when sticky) * 10^e.
-    const int64_t e = point_exponent - taken;
+    // x = (D + a fraction, non-zero exactly when sticky) * 10^e: D's leading digit is w's.
+    const int64_t e = number.q + number.n - taken;
 
-    // D < 2^24 and 10^|e| <= 10^10 are exact words, and D * 10^e is then a normal number: the
-    // product or quotient, each correctly rounded, is the nearest word.
-    if (n.count == 1 && n.limb[0] < hidden_bit << 1 && !sticky && e >= -10 && e <= 10) {
-        const uint32_t d = ll_to_ieee32(static_cast<int64_t>(n.limb[0]));
-        const uint32_t k = static_cast<uint32_t>(e < 0 ? -e : e);
-        const uint32_t scale = power_of_ten_word(power_of_ten(k), k);
-        return {e < 0 ? ieee32_div_u(d, scale) : ieee32_mul_u(d, scale), IEEE32_OK};
-    }
+    // The halfway point (2m + 1) * 2^(k - 1) for b = m * 2^k, the subnormals' k being -149.
+    const uint32_t field = exponent_field(b);
+    const uint32_t m = field != 0 ? significand(b) : fraction(b);
+    const int32_t k = static_cast<int32_t>(field != 0 ? field : 1) - 150;
+    big::Big h;
+    big::set_word(h, 2 * m + 1);
 
-    // D < 2^64 and no digit cut: an integer value below 2^64 is rounded as an integer; a
-    // quotient by 10^k <= 10^18 is divided in two 64-bit words.
-    if (n.count <= 2 && !sticky && e >= -static_cast<int64_t>(max_fraction_digits)) {
-        uint64_t d = n.count == 2 ? (uint64_t{n.limb[1]} << 32) | n.limb[0] : n.limb[0];
-        if (e < 0) return divide_by_power_of_ten(d, static_cast<uint32_t>(-e));
-        int64_t i = 0;
-        for (; i < e && d <= UINT64_MAX / 10; ++i) d = times_ten(d);
-        if (i == e) return {ieee32::op::round_integer(0, d, 63 - count_leading_zeros(d)), IEEE32_OK};
-    }
-
-    // value = N / M * 2^e with N = D * 5^max(e, 0) < 10^39 and M = 5^max(-e, 0) <= 5^158 < 2^368
-    // (e >= min_point - 113): the power of two of 10^e goes to the exponent.
-    big::Big m;
-    big::set_word(m, 1);
+    // D * 5^e * 2^e against (2m + 1) * 5^-e * 2^(k - 1): the powers of five go to the side
+    // whose exponent they make positive, and the side of the larger power of two is shifted
+    // by the difference. With D < 10^113 and -158 <= e <= 38 both sides stay below 2^395.
     if (e >= 0) {
-        big::multiply_by_power_of_five(n, static_cast<uint32_t>(e));
+        big::multiply_by_power_of_five(a, static_cast<uint32_t>(e));
     } else {
-        big::multiply_by_power_of_five(m, static_cast<uint32_t>(-e));
+        big::multiply_by_power_of_five(h, static_cast<uint32_t>(-e));
     }
+    const int64_t shift = e - (k - 1);
+    if (shift >= 0) {
+        big::shift_left(a, static_cast<uint32_t>(shift));
+    } else {
+        big::shift_left(h, static_cast<uint32_t>(-shift));
+    }
+    // Above the halfway point the next word, below it b, at it the even one of the two.
+    const bool above = big::at_least(a, h) && (sticky || !big::at_least(h, a) || (b & 1) != 0);
+    return finished(above ? b + 1 : b);
+}
 
-    // q = floor(N * 2^s / M) in [2^25, 2^27): N * 2^s is given the bit length of M * 2^26
-    // (either N or M is shifted), so that the quotient has 26 or 27 bits. The 27 quotient bits
-    // come one at a time by compare and subtract against M * 2^26, with the rest below 2 M * 2^26
-    // throughout: below 2^(368 + 27), within the limbs.
-    const int32_t s = static_cast<int32_t>(big::bit_length(m)) + 26 - static_cast<int32_t>(big::bit_length(n));
-    if (s >= 0) {
-        big::shift_left(n, static_cast<uint32_t>(s));
-    } else {
-        big::shift_left(m, static_cast<uint32_t>(-s));
+// The word nearest to the text's value.
+Result nearest_word(const DecimalNumber &number) {
+    if (number.w == 0) return {0, IEEE32_OK};  // every digit 0: a zero of the text's sign
+    if (number.q > max_q) return {positive_infinity, IEEE32_RESULT_OUT_OF_RANGE};
+    if (number.q < min_q) return {0, IEEE32_RESULT_OUT_OF_RANGE};
+    const auto q = static_cast<int32_t>(number.q);
+
+    Rounded r = round_product(number.w, q);
+    // With digits cut, x lies strictly between w * 10^q and (w + 1) * 10^q; where both round
+    // alike so does x. Else x is near the one halfway point between them, within a 10^-18th of
+    // either bound, so the word below either one is the one below x too.
+    if (number.truncated && !r.ambiguous) {
+        const Rounded up = round_product(number.w + 1, q);
+        if (up.ambiguous || up.word != r.word) r = {up.ambiguous ? up.word : r.word, true};
     }
-    big::shift_left(m, 26);
-    uint32_t q = 0;
-    for (int bit = 0; bit < 27; ++bit) {
-        q <<= 1;
-        if (big::at_least(n, m)) {
-            big::subtract(n, m);
-            q |= 1;
-        }
-        big::shift_left(n, 1);
-    }
-    q |= (n.count != 0 || sticky) ? 1u : 0u;
-    return round_quotient(q, s - static_cast<int32_t>(e));
+    return r.ambiguous ? nearest_by_comparison(number, r.word) : finished(r.word);
 }
 
 }  // namespace
