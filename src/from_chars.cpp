@@ -42,15 +42,16 @@ namespace {
 // truncated value and the next multiple of its last digit's unit lies no halfway point.
 constexpr uint32_t significant_digits = 113;
 
-// The digits that the product takes: w < 10^19 < 2^64.
-constexpr uint32_t product_digits = 19;
+// Magnitudes: a text of value 10^39 or more is beyond 2^128; one below 10^-46 is below 2^-150,
+// half the smallest subnormal, and rounds to zero.
+constexpr int64_t max_point = 39;
+constexpr int64_t min_point = -45;
 
-// With 1 <= w < 10^19 and x = (w + f) * 10^q, 0 <= f < 1: from q = 39 on, x >= 10^39 is beyond
-// 2^128; below q = -64, x < 10^19 * 10^-65 is below 2^-150, half the smallest subnormal. In
-// between q is within the table.
-constexpr int64_t max_q = 38;
-constexpr int64_t min_q = -64;
-static_assert(min_q >= ieee32::detail::ten_powers_first && max_q <= ieee32::detail::ten_powers_last);
+// The digits that the product takes, two groups of nine: w < 10^18. With the value
+// 0.d1 d2 ... * 10^point, point within the limits above, w's last digit is 10^q with q in
+// [min_point - 18, max_point - 1]: within the table.
+constexpr uint32_t product_digits = 2 * limb_digits;
+static_assert(min_point - product_digits >= ieee32::detail::ten_powers_first && max_point - 1 <= ieee32::detail::ten_powers_last);
 
 // An exponent stops growing here; with texts shorter than 10^17 characters no sum below can
 // come near the 64-bit limits, and such exponents are far past either end of the range.
@@ -67,82 +68,54 @@ bool starts_with(const char *p, const char *last, const char *word) {
 }
 
 // What the scan read: the digits run from begin to end, with the '.' (or, without one, the end
-// of the integer digits) at point, and an exponent after them. The value is (w + f) * 10^q
-// with 0 <= f < 1, f non-zero exactly when `truncated`: w holds the first n <= 19 significant
-// digits, the one at 10^q the last of them.
+// of the integer digits) at point; the value is those digits times 10^exponent.
 struct DecimalNumber {
     const char *begin, *point, *end;
-    uint64_t w;
-    int64_t q;
-    uint32_t n;
-    bool truncated;
+    int64_t exponent;
 };
 
 // The digits, the '.', and an exponent that has a digit; returns where the number ends, or
-// nullptr where there is no digit before or after the '.'. The significant digits gather nine
-// at a time in 32 bits (10^9 < 2^32), each group joined to w in one product of two words.
+// nullptr where there is no digit before or after the '.'.
 const char *scan_decimal(const char *p, const char *last, DecimalNumber &number) {
-    number.begin = number.point = nullptr;
-    const char *first = p;
-    uint64_t w = 0;
-    uint32_t group = 0, scale = 1, n = 0;
-    int64_t q = 0;
-    bool truncated = false;
-    for (; p != last; ++p) {
-        const uint32_t d = digit_value(*p);
-        if (d > 9) {
-            if (*p != '.' || number.point != nullptr) break;
-            number.point = p;
-            continue;
-        }
-        const bool fraction = number.point != nullptr;
-        if (n == 0 && d == 0) {
-            q -= fraction ? 1 : 0;  // a leading zero
-        } else if (n < product_digits) {
-            group = group * 10 + d;
-            scale *= 10;
-            ++n;
-            q -= fraction ? 1 : 0;
-            if (scale == limb_base) {
-                // w * 10^9 + group < 10^19 < 2^64: w's high word times 10^9 stays in 32 bits.
-                w = multiply_words(static_cast<uint32_t>(w), scale) +
-                    (uint64_t{static_cast<uint32_t>(w >> 32) * scale} << 32) + group;
-                group = 0;
-                scale = 1;
-            }
-        } else {
-            q += fraction ? 0 : 1;  // an integer digit beyond w's
-            truncated = truncated || d != 0;
-        }
+    number.begin = p;
+    while (p != last && digit_value(*p) <= 9) ++p;
+    number.point = p;
+    bool digits = p != number.begin;
+    if (p != last && *p == '.') {
+        const char *fraction = ++p;
+        while (p != last && digit_value(*p) <= 9) ++p;
+        digits = digits || p != fraction;
     }
-    const char *end = p;
-    if (number.point == nullptr) number.point = end;
-    // A '.' alone is no number.
-    if (end - first == (number.point != end ? 1 : 0)) return nullptr;
-    if (scale != 1) {
-        w = multiply_words(static_cast<uint32_t>(w), scale) + (uint64_t{static_cast<uint32_t>(w >> 32) * scale} << 32) + group;
-    }
-    number.begin = first;
-    number.end = end;
-    number.w = w;
-    number.n = n;
-    number.truncated = truncated;
+    if (!digits) return nullptr;
+    number.end = p;
 
+    number.exponent = 0;
     if (p != last && lower(*p) == 'e') {
-        const char *r = p + 1;
-        const bool negative = r != last && *r == '-';
-        if (r != last && (*r == '-' || *r == '+')) ++r;
-        if (r != last && digit_value(*r) <= 9) {
+        const char *q = p + 1;
+        const bool negative = q != last && *q == '-';
+        if (q != last && (*q == '-' || *q == '+')) ++q;
+        if (q != last && digit_value(*q) <= 9) {
             uint64_t e = 0;
-            for (; r != last && digit_value(*r) <= 9; ++r) {
-                if (e < exponent_limit) e = times_ten(e) + digit_value(*r);
+            for (; q != last && digit_value(*q) <= 9; ++q) {
+                if (e < exponent_limit) e = times_ten(e) + digit_value(*q);
             }
-            q += negative ? -static_cast<int64_t>(e) : static_cast<int64_t>(e);
-            p = r;
+            number.exponent = negative ? -static_cast<int64_t>(e) : static_cast<int64_t>(e);
+            p = q;
         }
     }
-    number.q = q;
     return p;
+}
+
+// Up to nine digits from p on, before end, the '.' skipped: their value, below 10^9 < 2^32,
+// with 10^(their count) in scale. p moves past them.
+uint32_t read_group(const char *&p, const char *end, uint32_t &scale) {
+    uint32_t value = 0;
+    for (scale = 1; p != end && scale != limb_base; ++p) {
+        if (*p == '.') continue;
+        value = value * 10 + digit_value(*p);
+        scale *= 10;
+    }
+    return value;
 }
 
 struct Result {
@@ -163,7 +136,7 @@ struct Rounded {
     bool ambiguous;
 };
 
-// For 1 <= w < 2^64 and min_q <= q <= max_q. With m = w * 2^z normalised to [2^63, 2^64) and
+// For 1 <= w < 2^64 and q within the table. With m = w * 2^z normalised to [2^63, 2^64) and
 // t = significand(q), 10^q = t * 2^(b - 63) * (1 + d), 0 <= d < 2^-63 (b = binary_exponent(q)):
 //   w * 10^q = (m * t) * 2^(b - 63 - z) * (1 + d) = (H + L / 2^64 + c) * 2^g, g = b + 1 - z,
 // with H, L the product's high and low words and 0 <= c < m * t * d / 2^64 < 1; c = 0 for
@@ -174,54 +147,54 @@ struct Rounded {
 // (H, H + 1) * 2^g, where H and the true value can fall on opposite sides: the dropped bits of
 // H are half a unit less one. Where c = 0 the product is exact and nothing is ambiguous.
 Rounded round_product(uint64_t w, int32_t q) {
+    // The normalising shift in 32 bits where w's high word is 0, as for most texts.
     const uint32_t z = count_leading_zeros(w);
-    const ieee32::decimal::WideProduct p = multiply_64(w << z, ieee32::powers::significand(q));
-    const uint64_t h = p.high;
-    const uint32_t top = static_cast<uint32_t>(h >> 63);
+    const uint64_t m = w >> 32 != 0 ? w << z : uint64_t{static_cast<uint32_t>(w) << (z - 32)} << 32;
+    const ieee32::decimal::WideProduct p = multiply_64(m, ieee32::powers::significand(q));
+    const auto high = static_cast<uint32_t>(p.high >> 32), low = static_cast<uint32_t>(p.high);
+    const uint32_t top = high >> 31;
     const int32_t g = ieee32::powers::binary_exponent(q) + 1 - static_cast<int32_t>(z);
     const int32_t lead = 62 + static_cast<int32_t>(top) + g;  // 2^lead <= value < 2^(lead + 1)
     if (lead > 127) return {positive_infinity, false};
 
     // The bits of H below the result's last place: 24 kept from the leading bit in the normal
     // range, below it those down to 2^-149. From 64 + top dropped bits on the value is at most
-    // 2^-150, which rounds to zero (a tie there goes to the even zero); so drop <= 63 + top
-    // <= 64 below.
+    // 2^-150, which rounds to zero (a tie there goes to the even zero). So H's low word and
+    // s = 7 + top .. 32 bits of its high word are dropped:
+    //   | high: kept, 32 - s bits | high: s bits | low: 32 bits | L | c |
     const int32_t drop = lead >= -126 ? 39 + static_cast<int32_t>(top) : -149 - g;
     if (drop >= 64 + static_cast<int32_t>(top)) return {0, false};
-    const auto d = static_cast<uint32_t>(drop);
+    const auto s = static_cast<uint32_t>(drop) - 32;
+    const uint32_t kept = (high >> 1) >> (s - 1);  // s - 1 < 32
     const bool exact = q >= 0 && q <= 27;
 
-    // Dropped bits of half a unit less one: H + 1 has them at half a unit exactly. A shift by
-    // 64 - d < 64 leaves those bits alone, at the top.
-    if (!exact && (h + 1) << (64 - d) == uint64_t{1} << 63) {
-        const auto kept = static_cast<uint32_t>(h >> d);  // below 2^24: the word below
+    // Dropped bits of half a unit less one: the high word plus 1 has its s bits at half a unit,
+    // and the low word is all ones.
+    if (!exact && low == 0xFFFFFFFFu && (high + 1) << (32 - s) == 0x80000000u) {
         return {lead >= -126 ? pack(0, static_cast<uint32_t>(lead + 127), kept) : kept, true};
     }
 
-    // H halved, its lowest bit folded with L and c into bit 0 (sticky), so that rounding
-    // d - 1 >= 38 bits off cannot carry out of 64 bits: at least two places below the last
-    // kept bit, the fold is sound.
-    const uint64_t sticky = (h & 1) | (p.low != 0 || !exact ? 1u : 0u);
-    const uint32_t r = round_to_nearest((h >> 1) | sticky, d - 1);
+    // The dropped bits left-aligned, everything below the high word folded into bit 0 (sticky),
+    // which is free unless s = 32; a set bit 0 there is no tie either way.
+    const uint32_t rest = (high << (32 - s)) | (low != 0 || p.low != 0 || !exact ? 1u : 0u);
+    const uint32_t r = round_to_nearest_split(kept, rest);
     // A carry to 2^24 and an exponent field of 255 are pack's; in the subnormal range r <= 2^23,
     // and 2^23 is the smallest normal word, which the same bits encode.
     return {lead >= -126 ? pack(0, static_cast<uint32_t>(lead + 127), r) : r, false};
 }
 
 // The word nearest to the text's exact value x, where it is b or the word after b: x compared
-// with the halfway point between them. Reached only for x in [2^-150, 2^128], so that the
-// point of the first digit is within 10^-45 .. 10^39 (see max_q and min_q for the others).
-Result nearest_by_comparison(const DecimalNumber &number, uint32_t b) {
+// with the halfway point between them. p is the first significant digit, with the value
+// 0.d1 d2 ... * 10^point; reached only for x in [2^-150, 2^128].
+Result nearest_by_comparison(const char *p, const char *end, int64_t point, uint32_t b) {
     // The first 113 significant digits as an integer D, nine at a time, and whether any digit
     // after them is non-zero.
-    const char *p = number.begin;
-    while (*p == '0' || *p == '.') ++p;  // the scan found a non-zero digit
     big::Big a;
     big::set_word(a, 0);
     uint32_t taken = 0;
-    while (p != number.end && taken < significant_digits) {
+    while (p != end && taken < significant_digits) {
         uint32_t group = 0, scale = 1;
-        for (uint32_t i = 0; i < limb_digits && p != number.end && taken < significant_digits; ++p) {
+        for (uint32_t i = 0; i < limb_digits && p != end && taken < significant_digits; ++p) {
             if (*p == '.') continue;
             group = group * 10 + digit_value(*p);
             scale *= 10;
@@ -231,10 +204,9 @@ Result nearest_by_comparison(const DecimalNumber &number, uint32_t b) {
         big::multiply_add(a, scale, group);
     }
     bool sticky = false;
-    for (; p != number.end; ++p) sticky = sticky || (*p != '0' && *p != '.');
-    // x = (D + a fraction, non-zero exactly when sticky) * 10^e: D's leading digit is w's.
-    const int64_t e = number.q + number.n - taken;
-
+    for (; p != end; ++p) sticky = sticky || (*p != '0' && *p != '.');
+    // x = (D + a fraction, non-zero exactly when sticky) * 10^e.
+    const int64_t e = point - taken;
     // The halfway point (2m + 1) * 2^(k - 1) for b = m * 2^k, the subnormals' k being -149.
     const uint32_t field = exponent_field(b);
     const uint32_t m = field != 0 ? significand(b) : fraction(b);
@@ -263,20 +235,40 @@ Result nearest_by_comparison(const DecimalNumber &number, uint32_t b) {
 
 // The word nearest to the text's value.
 Result nearest_word(const DecimalNumber &number) {
-    if (number.w == 0) return {0, IEEE32_OK};  // every digit 0: a zero of the text's sign
-    if (number.q > max_q) return {positive_infinity, IEEE32_RESULT_OUT_OF_RANGE};
-    if (number.q < min_q) return {0, IEEE32_RESULT_OUT_OF_RANGE};
-    const auto q = static_cast<int32_t>(number.q);
+    // The first significant digit; none means a zero of the text's sign.
+    const char *p = number.begin;
+    while (p != number.end && (*p == '0' || *p == '.')) ++p;
+    if (p == number.end) return {0, IEEE32_OK};
+    const char *const first = p;
 
-    Rounded r = round_product(number.w, q);
+    // The value is 0.d1 d2 ... * 10^point, d1 the first significant digit.
+    const int64_t point = (p < number.point ? number.point - p : -(p - number.point - 1)) + number.exponent;
+    if (point > max_point) return {positive_infinity, IEEE32_RESULT_OUT_OF_RANGE};
+    if (point < min_point) return {0, IEEE32_RESULT_OUT_OF_RANGE};
+
+    // w: the first 18 significant digits, in two groups of nine; x = (w + f) * 10^q with
+    // 0 <= f < 1, and f != 0 exactly when a later digit is non-zero (truncated).
+    uint32_t scale = 1;
+    uint64_t w = read_group(p, number.end, scale);
+    if (scale == limb_base) {
+        const uint32_t low = read_group(p, number.end, scale);
+        w = multiply_words(static_cast<uint32_t>(w), scale) + low;
+    }
+    bool truncated = false;
+    for (const char *r = p; r != number.end; ++r) truncated = truncated || (*r != '0' && *r != '.');
+    // The digits read are those from the first one to p, less the '.' where it lies between.
+    const int64_t n = (p - first) - (first < number.point && number.point < p ? 1 : 0);
+    const auto q = static_cast<int32_t>(point - n);
+
+    Rounded r = round_product(w, q);
     // With digits cut, x lies strictly between w * 10^q and (w + 1) * 10^q; where both round
-    // alike so does x. Else x is near the one halfway point between them, within a 10^-18th of
+    // alike so does x. Else x is near the one halfway point between them, within a 10^-17th of
     // either bound, so the word below either one is the one below x too.
-    if (number.truncated && !r.ambiguous) {
-        const Rounded up = round_product(number.w + 1, q);
+    if (truncated && !r.ambiguous) {
+        const Rounded up = round_product(w + 1, q);
         if (up.ambiguous || up.word != r.word) r = {up.ambiguous ? up.word : r.word, true};
     }
-    return r.ambiguous ? nearest_by_comparison(number, r.word) : finished(r.word);
+    return r.ambiguous ? nearest_by_comparison(first, number.end, point, r.word) : finished(r.word);
 }
 
 }  // namespace
@@ -287,12 +279,14 @@ ieee32_from_chars_result ieee32_from_chars(const char *first, const char *last, 
     if (p != last && (*p == '-' || *p == '+')) ++p;  // one sign at most
     const uint32_t sign = negative ? sign_bit : 0;
 
-    // The words, in any case; the longer spelling of the infinity where it is there.
-    if (starts_with(p, last, "inf")) {
+    // The words, in any case; the longer spelling of the infinity where it is there. A digit
+    // or a '.' starts neither.
+    const bool word = p != last && digit_value(*p) > 9 && *p != '.';
+    if (word && starts_with(p, last, "inf")) {
         *value = sign | positive_infinity;
         return {starts_with(p, last, "infinity") ? p + 8 : p + 3, IEEE32_OK};
     }
-    if (starts_with(p, last, "nan")) {
+    if (word && starts_with(p, last, "nan")) {
         // "nan(" letters, digits, '_' ")" is taken whole; without the ')' only "nan" is.
         const char *end = p + 3;
         if (end != last && *end == '(') {
