@@ -201,6 +201,103 @@ TEST(FromChars, HalfwayPointsWrittenOutExactly) {
     EXPECT_EQ(failures.count, 0u) << failures.report();
 }
 
+// The significant digits of a decimal text ("0.00123" gives "123") and the exponent of the
+// point before them (0.123 * 10^-2).
+struct Significant {
+    std::string digits;
+    long point;
+};
+
+Significant significant(const std::string &text) {
+    const size_t dot = text.find('.');
+    const std::string integer = text.substr(0, dot), all = dot == std::string::npos ? text : integer + text.substr(dot + 1);
+    const size_t first = all.find_first_not_of('0');
+    std::string digits = all.substr(first);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return {digits, static_cast<long>(integer.size()) - static_cast<long>(first)};
+}
+
+// digits * 10^exponent, written as "digitsEexponent".
+std::string scientific(const std::string &digits, long exponent) { return digits + "e" + std::to_string(exponent); }
+
+// The decimal digits of digits + 1.
+std::string plus_one(std::string digits) {
+    size_t i = digits.size();
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i == 0) return "1" + digits;
+    ++digits[i - 1];
+    return digits;
+}
+
+// Where the reader rounds one product, its choices sit at a halfway point's digits: every
+// halfway point's first k significant digits (k = 1 .. 21) and one unit more in the last of
+// them, which lie just below and just above it, with as many digits as the product takes, one
+// or two fewer and one or two more (then the text's digits are cut and w and w + 1 are
+// rounded); the exact halfway points with up to 19 digits, plain and with zeros after them (a
+// tie that the product cannot see); and the same with the decimal exponent at each end of the
+// table, from words of every exponent field.
+TEST(FromChars, HalfwayPointsCutToFewDigits) {
+    const uint64_t seed = test::seed();
+    Failures failures;
+    test::parallel_for(255, [&](uint64_t begin, uint64_t end) {
+        test::Random random{seed + 7 * begin};
+        for (uint64_t e = begin; e < end; ++e) {
+            for (int i = 0; i < 64; ++i) {
+                const uint32_t fraction = i < 4 ? (i == 0 ? 0u : i == 1 ? 0x7FFFFFu : i == 2 ? 1u : 0x400000u)
+                                                : static_cast<uint32_t>(random.next() & 0x7FFFFFu);
+                const uint32_t w = static_cast<uint32_t>(e << 23) | fraction;
+                if (w >= 0x7F800000u) continue;
+                const Significant half = significant(halfway_above(w));
+                for (size_t k = 1; k <= 21 && k <= half.digits.size(); ++k) {
+                    const std::string cut = half.digits.substr(0, k);
+                    const long exponent = half.point - static_cast<long>(k);
+                    failures.check(scientific(cut, exponent));
+                    failures.check(scientific(plus_one(cut), exponent));
+                    failures.check("-" + scientific(cut, exponent));
+                    failures.check(scientific(cut + "000000001", exponent - 9));
+                }
+                if (half.digits.size() <= 19) {
+                    for (size_t zeros : {0u, 1u, 5u, 18u}) {
+                        failures.check(scientific(half.digits + std::string(zeros, '0'), half.point - static_cast<long>(half.digits.size() + zeros)));
+                    }
+                }
+            }
+        }
+    });
+    EXPECT_EQ(failures.count, 0u) << failures.report();
+}
+
+// The limits of the product's inputs: significands around 2^24, 2^32 and 2^64 and with 17 to
+// 21 digits, and decimal exponents that put the last digit at 10^-65 .. 10^-62 and
+// 10^37 .. 10^40, where the value is beyond the range or at its edge.
+TEST(FromChars, ProductLimits) {
+    Failures failures;
+    std::vector<std::string> significands;
+    const uint64_t bases[] = {uint64_t{1} << 24, uint64_t{1} << 25, uint64_t{1} << 32, uint64_t{1} << 53, 999999999,
+                              1000000000, 999999999999999999, 1000000000000000000, 9999999999999999999u,
+                              0xFFFFFFFFFFFFFFFFu};
+    for (uint64_t base : bases) {
+        for (int delta = -2; delta <= 2; ++delta) significands.push_back(std::to_string(base + static_cast<uint64_t>(delta)));
+    }
+    significands.push_back("18446744073709551616");   // 2^64
+    significands.push_back("18446744073709551617");
+    significands.push_back("100000000000000000000");  // 21 digits
+    significands.push_back("123456789012345678901");
+    test::Random random{test::seed()};
+    for (size_t n = 1; n <= 21; ++n) {
+        for (int i = 0; i < 20; ++i) significands.push_back(std::to_string(1 + random.next() % 9) + random_digits(random, n - 1));
+    }
+    for (const std::string &d : significands) {
+        for (long q = -70; q <= 45; ++q) failures.check(scientific(d, q));
+        // The last digit at the table's ends, whatever the length.
+        for (long q : {-65L, -64L, -63L, -62L, 37L, 38L, 39L, 40L}) {
+            failures.check(scientific(d, q));
+            failures.check("0." + d + "e" + std::to_string(q + static_cast<long>(d.size())));
+        }
+    }
+    EXPECT_EQ(failures.count, 0u) << failures.report();
+}
+
 TEST(FromChars, HardCases) {
     Failures failures;
     const std::vector<std::string> texts = {
