@@ -67,27 +67,67 @@ bool starts_with(const char *p, const char *last, const char *word) {
     return true;
 }
 
-// What the scan read: the digits run from begin to end, with the '.' (or, without one, the end
-// of the integer digits) at point; the value is those digits times 10^exponent.
+// The significant digits as the scan takes them: the first nine in one 32-bit group, the
+// next nine in another (10^9 < 2^32), so that each digit costs a 32-bit multiply by ten; of
+// the rest only whether one is non-zero.
+struct Significand {
+    uint32_t high, group, taken;
+    bool truncated;
+
+    // Inlined into both loops of the scan: a call per digit would cost a Cortex-M0 more than
+    // the digit itself.
+    [[gnu::always_inline]] void take(uint32_t d) {
+        if (taken == product_digits) {
+            truncated = truncated || d != 0;
+            return;
+        }
+        if (taken == limb_digits) {
+            high = group;
+            group = 0;
+        }
+        group = group * 10 + d;
+        ++taken;
+    }
+
+    // w < 10^18: the first group, or both joined in one product of two words.
+    uint64_t value() const {
+        return taken <= limb_digits ? group : multiply_words(high, small_power_of_ten(taken - limb_digits)) + group;
+    }
+};
+
+// What the scan read: the digits run to end, the first significant one at start (for a zero,
+// start is where the digits end), with the '.' (or, without one, the end of the integer
+// digits) at point; the value is those digits times 10^exponent. digits holds the first 18
+// significant ones.
 struct DecimalNumber {
-    const char *begin, *point, *end;
+    const char *start, *point, *end;
     int64_t exponent;
+    Significand digits;
 };
 
 // The digits, the '.', and an exponent that has a digit; returns where the number ends, or
-// nullptr where there is no digit before or after the '.'.
+// nullptr where there is no digit before or after the '.'. One pass: leading zeros are
+// skipped, every other digit taken.
 const char *scan_decimal(const char *p, const char *last, DecimalNumber &number) {
-    number.begin = p;
-    while (p != last && digit_value(*p) <= 9) ++p;
+    const char *const begin = p;
+    Significand digits = {0, 0, 0, false};  // a local, so that it can live in registers
+    while (p != last && *p == '0') ++p;
+    number.start = p;
+    for (uint32_t d; p != last && (d = digit_value(*p)) <= 9; ++p) digits.take(d);
     number.point = p;
-    bool digits = p != number.begin;
     if (p != last && *p == '.') {
-        const char *fraction = ++p;
-        while (p != last && digit_value(*p) <= 9) ++p;
-        digits = digits || p != fraction;
+        ++p;
+        if (digits.taken == 0) {
+            while (p != last && *p == '0') ++p;
+            number.start = p;
+        }
+        for (uint32_t d; p != last && (d = digit_value(*p)) <= 9; ++p) digits.take(d);
+        if (p - begin == 1) return nullptr;  // a '.' alone
+    } else if (p == begin) {
+        return nullptr;
     }
-    if (!digits) return nullptr;
     number.end = p;
+    number.digits = digits;
 
     number.exponent = 0;
     if (p != last && lower(*p) == 'e') {
@@ -104,18 +144,6 @@ const char *scan_decimal(const char *p, const char *last, DecimalNumber &number)
         }
     }
     return p;
-}
-
-// Up to nine digits from p on, before end, the '.' skipped: their value, below 10^9 < 2^32,
-// with 10^(their count) in scale. p moves past them.
-uint32_t read_group(const char *&p, const char *end, uint32_t &scale) {
-    uint32_t value = 0;
-    for (scale = 1; p != end && scale != limb_base; ++p) {
-        if (*p == '.') continue;
-        value = value * 10 + digit_value(*p);
-        scale *= 10;
-    }
-    return value;
 }
 
 struct Result {
@@ -186,7 +214,9 @@ Rounded round_product(uint64_t w, int32_t q) {
 // The word nearest to the text's exact value x, where it is b or the word after b: x compared
 // with the halfway point between them. p is the first significant digit, with the value
 // 0.d1 d2 ... * 10^point; reached only for x in [2^-150, 2^128].
-Result nearest_by_comparison(const char *p, const char *end, int64_t point, uint32_t b) {
+// Kept out of line: inlined, its limbs and loops leave the common path fewer registers on a
+// Cortex-M0.
+[[gnu::noinline]] Result nearest_by_comparison(const char *p, const char *end, int64_t point, uint32_t b) {
     // The first 113 significant digits as an integer D, nine at a time, and whether any digit
     // after them is non-zero.
     big::Big a;
@@ -235,40 +265,28 @@ Result nearest_by_comparison(const char *p, const char *end, int64_t point, uint
 
 // The word nearest to the text's value.
 Result nearest_word(const DecimalNumber &number) {
-    // The first significant digit; none means a zero of the text's sign.
-    const char *p = number.begin;
-    while (p != number.end && (*p == '0' || *p == '.')) ++p;
-    if (p == number.end) return {0, IEEE32_OK};
-    const char *const first = p;
+    const Significand &digits = number.digits;
+    if (digits.taken == 0) return {0, IEEE32_OK};  // every digit 0: a zero of the text's sign
 
     // The value is 0.d1 d2 ... * 10^point, d1 the first significant digit.
+    const char *const p = number.start;
     const int64_t point = (p < number.point ? number.point - p : -(p - number.point - 1)) + number.exponent;
     if (point > max_point) return {positive_infinity, IEEE32_RESULT_OUT_OF_RANGE};
     if (point < min_point) return {0, IEEE32_RESULT_OUT_OF_RANGE};
 
-    // w: the first 18 significant digits, in two groups of nine; x = (w + f) * 10^q with
-    // 0 <= f < 1, and f != 0 exactly when a later digit is non-zero (truncated).
-    uint32_t scale = 1;
-    uint64_t w = read_group(p, number.end, scale);
-    if (scale == limb_base) {
-        const uint32_t low = read_group(p, number.end, scale);
-        w = multiply_words(static_cast<uint32_t>(w), scale) + low;
-    }
-    bool truncated = false;
-    for (const char *r = p; r != number.end; ++r) truncated = truncated || (*r != '0' && *r != '.');
-    // The digits read are those from the first one to p, less the '.' where it lies between.
-    const int64_t n = (p - first) - (first < number.point && number.point < p ? 1 : 0);
-    const auto q = static_cast<int32_t>(point - n);
+    // x = (w + f) * 10^q with 0 <= f < 1, and f != 0 exactly when a digit after w's is not 0.
+    const uint64_t w = digits.value();
+    const auto q = static_cast<int32_t>(point - digits.taken);
 
     Rounded r = round_product(w, q);
     // With digits cut, x lies strictly between w * 10^q and (w + 1) * 10^q; where both round
     // alike so does x. Else x is near the one halfway point between them, within a 10^-17th of
     // either bound, so the word below either one is the one below x too.
-    if (truncated && !r.ambiguous) {
+    if (digits.truncated && !r.ambiguous) {
         const Rounded up = round_product(w + 1, q);
         if (up.ambiguous || up.word != r.word) r = {up.ambiguous ? up.word : r.word, true};
     }
-    return r.ambiguous ? nearest_by_comparison(first, number.end, point, r.word) : finished(r.word);
+    return r.ambiguous ? nearest_by_comparison(p, number.end, point, r.word) : finished(r.word);
 }
 
 }  // namespace
