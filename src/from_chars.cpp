@@ -196,19 +196,17 @@ Rounded round_product(uint64_t w, int32_t q) {
     const uint32_t kept = (high >> 1) >> (s - 1);  // s - 1 < 32
     const bool exact = q >= 0 && q <= 27;
 
-    // Dropped bits of half a unit less one: the high word plus 1 has its s bits at half a unit,
-    // and the low word is all ones.
-    if (!exact && low == 0xFFFFFFFFu && (high + 1) << (32 - s) == 0x80000000u) {
-        return {lead >= -126 ? pack(0, static_cast<uint32_t>(lead + 127), kept) : kept, true};
-    }
+    // Dropped bits of half a unit less one (the high word plus 1 has its s bits at half a unit,
+    // and the low word is all ones): the word below, kept as it is.
+    const bool ambiguous = !exact && low == 0xFFFFFFFFu && (high + 1) << (32 - s) == 0x80000000u;
 
-    // The dropped bits left-aligned, everything below the high word folded into bit 0 (sticky),
-    // which is free unless s = 32; a set bit 0 there is no tie either way.
+    // Else the dropped bits left-aligned, everything below the high word folded into bit 0
+    // (sticky), which is free unless s = 32; a set bit 0 there is no tie either way.
     const uint32_t rest = (high << (32 - s)) | (low != 0 || p.low != 0 || !exact ? 1u : 0u);
-    const uint32_t r = round_to_nearest_split(kept, rest);
+    const uint32_t r = ambiguous ? kept : round_to_nearest_split(kept, rest);
     // A carry to 2^24 and an exponent field of 255 are pack's; in the subnormal range r <= 2^23,
     // and 2^23 is the smallest normal word, which the same bits encode.
-    return {lead >= -126 ? pack(0, static_cast<uint32_t>(lead + 127), r) : r, false};
+    return {lead >= -126 ? pack(0, static_cast<uint32_t>(lead + 127), r) : r, ambiguous};
 }
 
 // The word nearest to the text's exact value x, where it is b or the word after b: x compared
