@@ -77,6 +77,11 @@ struct Significand {
     // Inlined into both loops of the scan: a call per digit would cost a Cortex-M0 more than
     // the digit itself.
     [[gnu::always_inline]] void take(uint32_t d) {
+        if (taken < limb_digits) {  // the common case, one test: most texts have nine or fewer
+            group = group * 10 + d;
+            ++taken;
+            return;
+        }
         if (taken == product_digits) {
             truncated = truncated || d != 0;
             return;
