@@ -46,6 +46,36 @@ TEST(NarrowForms, ProductOfSixteenBitHalves) {
     EXPECT_EQ(failed, 0u);
 }
 
+// The 128-bit product from four products of words against schoolbook multiplication in 16-bit
+// digits (every target, 128-bit integers or not): random operands of every length, x's low
+// word 0 (the skipped products) and the edges.
+TEST(NarrowForms, WideProductByWords) {
+    test::Random rng{test::seed() + 6};
+    uint64_t failed = 0;
+    const auto check = [&](uint64_t x, uint64_t y) {
+        uint64_t digit[9] = {};
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) digit[i + j] += ((x >> (16 * i)) & 0xFFFFu) * ((y >> (16 * j)) & 0xFFFFu);
+        for (int k = 0; k < 8; ++k) {
+            digit[k + 1] += digit[k] >> 16;
+            digit[k] &= 0xFFFFu;
+        }
+        const uint64_t low = digit[0] | digit[1] << 16 | digit[2] << 32 | digit[3] << 48;
+        const uint64_t high = digit[4] | digit[5] << 16 | digit[6] << 32 | digit[7] << 48;
+        const decimal::WideProduct p = decimal::multiply_64_by_words(x, y);
+        failed += p.high != high || p.low != low ? 1u : 0u;
+    };
+    for (uint32_t i = 0; i < 10'000'000; ++i) {
+        const uint64_t x = (uint64_t{rng.bits32()} << 32 | rng.bits32()) >> rng.below(64);
+        const uint64_t y = (uint64_t{rng.bits32()} << 32 | rng.bits32()) >> rng.below(64);
+        check(x, y);
+        check(x << 32, y);
+    }
+    for (uint64_t x : {uint64_t{0}, uint64_t{1}, uint64_t{0xFFFFFFFF}, uint64_t{1} << 32, ~uint64_t{0}, uint64_t{1} << 63})
+        for (uint64_t y : {uint64_t{0}, uint64_t{1}, uint64_t{0xFFFFFFFF}, uint64_t{1} << 32, ~uint64_t{0}, uint64_t{1} << 63}) check(x, y);
+    EXPECT_EQ(failed, 0u);
+}
+
 TEST(NarrowForms, TimesTenByWords) {
     test::Random rng{test::seed() + 5};
     uint64_t failed = 0;
