@@ -11,7 +11,7 @@
 // the range, the rounded value is stored, the infinity or the zero of the text's sign, and the
 // error says out of range; a malformed text stores nothing and returns first.
 //
-// The scan reads the text once and returns the first 19 significant digits as an integer w,
+// The scan reads the text once and returns the first 18 significant digits as an integer w,
 // the exponent q of the last of them, and whether any later digit is non-zero. w * 10^q is
 // rounded from one product of w and a 64-bit significand of 10^q from the table of powers;
 // where the product's truncation could put it on the wrong side of a halfway point, or where
@@ -176,9 +176,11 @@ struct Rounded {
 // q = 0..27, whose significands are exact, and c > 0 for every other q (no other power of
 // ten is a binary fraction of 64 bits). H >= 2^62, its leading bit at 62 + top.
 //
-// Rounding H with L and c as sticky bits is then exact unless a halfway point lies in
-// (H, H + 1) * 2^g, where H and the true value can fall on opposite sides: the dropped bits of
-// H are half a unit less one. Where c = 0 the product is exact and nothing is ambiguous.
+// The true value lies in [H, H + 2) * 2^g, so rounding H with L and c as sticky bits is exact
+// unless a halfway point lies at (H + 1) * 2^g, where H and the true value can fall on opposite
+// sides: then H's dropped bits are half a unit less one. Where c = 0 the product is exact and
+// nothing is ambiguous. (10^27 = 5^27 * 2^27 with 5^27 < 2^63 is the last exact power.)
+static_assert(ieee32::powers::significand(27) == 2 * 7450580596923828125u);
 Rounded round_product(uint64_t w, int32_t q) {
     // The normalising shift in 32 bits where w's high word is 0, as for most texts.
     const uint32_t z = count_leading_zeros(w);
