@@ -7,9 +7,10 @@ cmake/toolchain-riscv32.cmake, -DIEEE32_FIRMWARE=ON).
 
 Reads the linked images, not the archive, with the build's own nm and objdump: for each exported
 function that the image's main calls (the exported functions are read from ieee32.h) the bytes
-of its own code, of the library code it reaches and of every helper it pulls
-in (libgcc's and the C library's), followed through the calls of the disassembly; then each
-image's total. Fails when any function of the library reaches a floating-point helper or a
+of its own code, of the library code and read-only tables it reaches and of every helper it
+pulls in (libgcc's and the C library's), followed through the calls of the disassembly (a table
+is reached when a reached function's literal pool, or on RISC-V its address arithmetic, points
+into it); then each image's total. Fails when any function of the library reaches a floating-point helper or a
 64-bit division helper, or when an image holds a helper's lookup table (libgcc's __clz_tab,
 which its C count of leading zeros reads).
 """
@@ -36,15 +37,19 @@ def defined(image):
     return {line.split()[-1] for line in run(TOOLS["nm"], "--defined-only", image).splitlines()}
 
 
-def functions(image):
+def functions(image, data_names):
     """{name: (bytes, callees)} for the code symbols of image, callees taken from its branches
-    (Arm's B and BL forms, RISC-V's JAL and J)."""
-    sizes = {}
+    (Arm's B and BL forms, RISC-V's JAL and J), and for the data objects named in data_names
+    (bytes, no callees), each the callee of the functions that point into it."""
+    sizes, objects = {}, []
     for line in run(TOOLS["nm"], "-S", "-C", "--defined-only", image).splitlines():
         parts = line.split(maxsplit=3)
-        if len(parts) == 4 and parts[2] in "TtWw":
+        if len(parts) == 4 and parts[3] in data_names:  # before the code: a linker may put
+            sizes[parts[3]] = int(parts[1], 16)           # small tables in a text section
+            objects.append((int(parts[0], 16), int(parts[1], 16), parts[3]))
+        elif len(parts) == 4 and parts[2] in "TtWw":
             sizes[parts[3]] = int(parts[1], 16)
-    calls, current = {}, None
+    calls, current, high = {}, None, {}
     for line in run(TOOLS["objdump"], "-d", "-C", image).splitlines():
         header = re.match(r"^[0-9a-f]+ <(.+)>:$", line)
         if header:
@@ -55,6 +60,20 @@ def functions(image):
             r"\s(bl|b|b\.n|b\.w|blx|jal|j)\s+(?:[a-z0-9]+,)?[0-9a-f]+ <([^>+]+)(\+0x[0-9a-f]+)?>", line)
         if current and branch and branch.group(2) != current and branch.group(3) is None:
             calls[current].add(branch.group(2))
+        # A pointer: an Arm literal-pool word, an address objdump names, or RISC-V's LUI and ADDI.
+        addresses = []
+        pointer = re.search(r"\.word\s+0x([0-9a-f]+)|#\s*([0-9a-f]+) <", line)
+        if pointer:
+            addresses.append(int(pointer.group(1) or pointer.group(2), 16))
+        upper = re.search(r"\slui\s+(\w+),0x([0-9a-f]+)", line)
+        if upper:
+            high[upper.group(1)] = int(upper.group(2), 16) << 12
+        lower = re.search(r"\saddi\s+\w+,(\w+),(-?\d+)$", line)
+        if lower and lower.group(1) in high:
+            addresses.append((high[lower.group(1)] + int(lower.group(2))) & 0xFFFFFFFF)
+        if current:
+            calls[current].update(n for start, size, n in objects for a in addresses
+                                  if start <= a < start + size)
     return {name: (sizes.get(name, 0), calls.get(name, set())) for name in set(sizes) | set(calls)}
 
 
@@ -75,15 +94,17 @@ def main(build):
             if tool:
                 TOOLS[tool.group(1).lower()] = tool.group(2)
     archive = f"{build}/src/libieee32.a"
-    library = {line.split(maxsplit=2)[2] for line in run(
-        TOOLS["nm"], "-C", "--defined-only", archive).splitlines()
-        if len(line.split(maxsplit=2)) == 3 and line.split()[1] in "TtWw"}
+    symbols = [line.split(maxsplit=2) for line in run(
+        TOOLS["nm"], "-C", "--defined-only", archive).splitlines()]
+    symbols = [parts for parts in symbols if len(parts) == 3]
+    data = {name for _, kind, name in symbols if kind in "RrVvDdu"}
+    library = {name for _, kind, name in symbols if kind in "TtWw"} | data
     status = 0
     for name in ("ieee32-firmware", "ieee32-firmware-numeric", "ieee32-firmware-every"):
         image = f"{build}/tests/baremetal/{name}.elf"
-        graph = functions(image)
+        graph = functions(image, data)
         roots = [f for f in exported() if f in graph["main"][1]]
-        print(f"{image.rsplit('/', 1)[1]}: bytes of code, helpers included")
+        print(f"{image.rsplit('/', 1)[1]}: bytes of code and tables, helpers included")
         print(f"  {'function':<16} {'own':>5} {'reached':>8}  helpers (bytes)")
         for root in roots:
             names = reached(graph, [root])
