@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The architecture kernels (src/arch/) against the C++ bodies they replace, on the emulated
-// core: the edge words' cross product and a million pairs from a random walk that favours close
-// exponents and near cancellation. Prints a line per function and fails on any difference.
+// core: the edge words' cross product, constructed pairs at each exponent distance and at the
+// product's limits, and a million pairs from a random generator that favours close exponents and
+// near cancellation. Prints a line per function and fails on any difference.
 #include <stdint.h>
 
 #include <ieee32/ieee32.h>
@@ -48,6 +49,48 @@ uint32_t partner(uint32_t a) {
     return next();
 }
 
+// Constructed pairs, for the paths that random words reach rarely: b's exponent field a given
+// distance below a's (0 to 31, past the distance from which the sum is the major operand), with
+// either sign and, half the time, a's fraction with its low bits changed (near cancellation);
+// sums at ties (below); and for the product, exponent fields whose sum lies at either limit (ea + eb - 128 from -5 to
+// 3 and from 248 to 256) with significands of few bits half the time (exact ties).
+uint32_t random_fraction() {
+    const uint32_t f = next() & 0x7FFFFFu;
+    return next() % 2 ? f : f & ~(0x7FFFFFu >> (next() % 24));
+}
+
+void aligned_pair(uint32_t i, uint32_t &a, uint32_t &b) {
+    const uint32_t d = i % 32;
+    const uint32_t e = d + next() % (255 - d);
+    a = (next() & 0x80000000u) | e << 23 | random_fraction();
+    const uint32_t f = next() % 2 ? random_fraction() : (a ^ (next() >> (8 + next() % 24))) & 0x7FFFFFu;
+    b = (next() & 0x80000000u) | (e - d) << 23 | f;
+}
+
+// A sum or difference at or next to a tie: b's low d bits, those below a's last place (d from 1
+// to 24), or d + 1 bits, below the last place of a sum that carried, are half of that place, or
+// half with a low bit changed; a's fraction is all ones less a little half the time, so that
+// the sum carries into the next exponent.
+void tie_pair(uint32_t i, uint32_t &a, uint32_t &b) {
+    const uint32_t d = 1 + i % 24;
+    const uint32_t e = d + next() % (255 - d);
+    const uint32_t fa = next() % 2 ? random_fraction() : 0x7FFFFFu - (next() & 0xFFu);
+    a = (next() & 0x80000000u) | e << 23 | fa;
+    const uint32_t place = d + next() % 2 > 24 ? 23 : d - 1 + next() % 2;  // one more after a carry
+    const uint32_t half = 1u << place, low = (2 * half - 1) & ((next() % 3) << (next() % (place + 1)));
+    const uint32_t sb = (0x800000u | next()) & ~(2 * half - 1) & 0xFFFFFFu;
+    b = (next() & 0x80000000u) | (e - d) << 23 | ((sb | (half ^ low)) & 0x7FFFFFu);
+}
+
+void limit_pair(uint32_t i, uint32_t &a, uint32_t &b) {
+    const int32_t t = static_cast<int32_t>(i % 18) + (i % 18 < 9 ? -5 : 239);
+    const int32_t ea = static_cast<int32_t>(next() % 255);
+    const int32_t eb = t + 128 - ea;
+    const uint32_t field = eb < 0 ? 0u : eb > 255 ? 255u : static_cast<uint32_t>(eb);
+    a = (next() & 0x80000000u) | static_cast<uint32_t>(ea) << 23 | random_fraction();
+    b = (next() & 0x80000000u) | field << 23 | random_fraction();
+}
+
 char *put_number(char *out, uint32_t n) {
     char digits[10];
     uint32_t k = 0;
@@ -76,7 +119,7 @@ extern "C" int run_checks(void) {
     const Kernel kernels[] = {{"ieee32_add_u", ieee32_add_u, add_body}, {"ieee32_sub_u", ieee32_sub_u, sub_body},
                               {"ieee32_mul_u", ieee32_mul_u, mul_body},
                               {"ieee32_div_u", ieee32_div_u, div_body}};
-    constexpr uint32_t random_pairs = 1000000;
+    constexpr uint32_t random_pairs = 1000000, constructed_pairs = 200000;
     int status = 0;
     for (const Kernel &k : kernels) {
         uint32_t checked = 0, failed = 0;
@@ -86,6 +129,15 @@ extern "C" int run_checks(void) {
         };
         for (uint32_t i = 0; i < edge_count; ++i)
             for (uint32_t j = 0; j < edge_count; ++j) check(edge(i), edge(j));
+        for (uint32_t i = 0; i < constructed_pairs; ++i) {
+            uint32_t a, b;
+            aligned_pair(i, a, b);
+            check(a, b);
+            tie_pair(i, a, b);
+            check(a, b);
+            limit_pair(i, a, b);
+            check(a, b);
+        }
         for (uint32_t i = 0; i < random_pairs; ++i) {
             const uint32_t a = next();
             check(a, partner(a));

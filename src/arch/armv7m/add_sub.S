@@ -1,0 +1,176 @@
+@ SPDX-License-Identifier: MIT
+@ ieee32_add_u and ieee32_sub_u for ARMv7-M (Cortex-M3, and the M4 and M7 without their FPU):
+@ the bodies of src/add.hpp and src/sub.hpp, the same results bit for bit (the bare-metal checks
+@ hold the two against each other on random and edge operands), written out because GCC keeps
+@ the C++ form's common path behind taken branches, saves registers and rounds in 64 bits: this
+@ one works in r0-r3 and r12, saves nothing, and falls through on its common paths.
+@
+@ a + b, rounded to nearest, ties to even; the contract and its departures are add.hpp's: an
+@ exponent-field-0 operand is read with its hidden bit, a non-zero sum below 2^-126 is +0,
+@ +0 + -0 is -0, NaN results are 0x7FC00000. a - b is a + (-b) with IEEE's zero rules, so the
+@ body is written once, as a macro, and instantiated twice: the subtraction differs only where
+@ both operands are zeros.
+
+    .syntax unified
+    .arch armv7-m
+    .thumb
+    .text
+
+@ The sum of r0 and r1; `name` makes the labels unique, `subtract` picks the zero rule.
+.macro addition name, subtract
+    @ The major operand has the larger magnitude, and b when the magnitudes are equal: that is
+    @ the second operand that +-0 + +-0 returns, and for other equal magnitudes the signs are
+    @ the same (either operand) or the sum cancels (+0 either way).
+    lsls    r2, r0, #1              @ |a| << 1
+    subs    r2, r2, r1, lsl #1      @ less |b| << 1: borrow or zero where |b| >= |a|
+    eor     r1, r0, r1              @ a ^ b: its sign says whether the magnitudes subtract
+    itt     ls
+    eorls   r0, r0, r1              @ b
+    negls   r2, r2
+    @ r0 the major operand, r1 the sign difference, r2 = x - y >= 0, the magnitudes shifted
+    @ left by one (x the major one's, y the minor one's).
+    lsls    r3, r0, #1              @ x
+    cmn     r3, #0x01000000
+    bcs     .L\name\()_special      @ exponent field 255 (the minor operand's is no larger)
+    subs    r2, r3, r2              @ y
+.if \subtract
+    beq     .L\name\()_minor_zero
+.else
+    it      eq
+    bxeq    lr                      @ a + 0 = a, 0 + b = b, and +-0 + +-0 = b
+.endif
+    @ From an exponent difference of 26 on, the sum rounds to the major operand (add.hpp).
+    lsrs    r3, r3, #24
+    sub     r3, r3, r2, lsr #24     @ d
+    cmp     r3, #26
+    it      hs
+    bxhs    lr
+
+    @ Both significands with the hidden bit at 31, eight bits of room below:
+    @   | hidden (31) | fraction (30 .. 8) | 0 (7 .. 0) |
+    @ and the base, the major operand's sign and exponent field less one, to which the rounded
+    @ significand adds its hidden bit (modulo 2^32: for exponent field 0 the borrow from the sign
+    @ comes back with it).
+    mov     r12, #0x80000000
+    orr     r2, r12, r2, lsl #7     @ small
+    orr     r12, r12, r0, lsl #8    @ big
+    sub     r0, r0, r12, lsr #8     @ base
+    cmp     r1, #0
+    bmi     .L\name\()_subtract
+
+    @ The minor significand shifted right by d, and the bits it drops, left-aligned in r1 (the
+    @ rest; none for d = 0, as a register shift by 32 gives 0). Its lowest set bit is at
+    @ 40 - d >= 15 or above, since the small significand's lowest is at 8 or above.
+    rsb     r1, r3, #32
+    lsl     r1, r2, r1
+    lsrs    r2, r2, r3
+    adds    r2, r2, r12
+    bcs     .L\name\()_carry
+
+    @ Nearest, ties to even, on the exact sum (r2 : r1): the kept bits 31 .. 8, the discarded
+    @ bits 7 .. 0 with the rest below them as a sticky part (shifted by 8, it keeps every set bit).
+    @ SBCS with the kept lowest bit in C carries exactly when the discarded part is above half,
+    @ or is half with the kept part odd.
+    lsls    r3, r2, #24
+    orr     r3, r3, r1, lsr #8
+    sbcs    r3, r3, #0x80000000
+    adc     r0, r0, r2, lsr #8
+    bx      lr
+
+.L\name\()_carry:
+    @ The sum reached 2^32, bit 32 in the carry: kept bits 32 .. 9, the exponent one more. Only
+    @ here can the sum pass the largest finite word before rounding (major exponent field 254,
+    @ base (253 << 24) shifted left by one): the infinity of the sign. Rounding into exponent
+    @ field 255 elsewhere gives a zero fraction, which is that infinity too.
+    lsls    r3, r0, #1
+    cmp     r3, #0xFD000000
+    beq     .L\name\()_infinity
+    lsls    r3, r2, #23
+    orr     r3, r3, r1, lsr #9
+    sbcs    r3, r3, #0x80000000
+    add     r0, r0, #0x01000000     @ the carry's hidden bit and the exponent's one more
+    adc     r0, r0, r2, lsr #9
+    bx      lr
+.L\name\()_infinity:
+    add     r0, r0, #0x01000000     @ sign | 0x7F800000
+    bx      lr
+
+.L\name\()_subtract:
+    @ The exact difference (r2 : r1) = (big : 0) - (aligned : rest), never below 0 as the major
+    @ operand is the larger; N: the leading bit is still at 31.
+    rsb     r1, r3, #32
+    lsl     r1, r2, r1
+    lsrs    r2, r2, r3
+    negs    r1, r1                  @ borrows unless the rest is 0
+    sbcs    r2, r12, r2
+    bpl     .L\name\()_normalise
+.L\name\()_round_difference:
+    lsls    r3, r2, #24
+    orr     r3, r3, r1, lsr #8      @ 0 - rest has the rest's lowest set bit: a sticky part as well
+    sbcs    r3, r3, #0x80000000
+    adc     r0, r0, r2, lsr #8
+    bx      lr
+
+.L\name\()_normalise:
+    @ The leading bit fell below 31: by one place after an exponent difference of 2 or more, where
+    @ r1 stays the sticky part of what lies below, by any number after one of 0 or 1, where the
+    @ difference is exact (r1 = 0). Exact cancellation is +0 whatever the signs, and so is a
+    @ difference below 2^-126 (exact, so no rounding lifts it back into range: no subnormal),
+    @ which is where the shift n reaches the exponent field e.
+    cbz     r2, .L\name\()_zero
+    clz     r3, r2
+    lsls    r2, r2, r3
+    add     r12, r0, #0x00800000    @ sign | e << 23 (e = 0 included)
+    ubfx    r12, r12, #23, #8
+    cmp     r3, r12
+    bhs     .L\name\()_zero
+    sub     r0, r0, r3, lsl #23
+    b       .L\name\()_round_difference
+.L\name\()_zero:
+    movs    r0, #0
+    bx      lr
+
+.if \subtract
+.L\name\()_minor_zero:
+    @ a - 0 = a, 0 - b = -b; both zeros: -0 only for -0 - +0, here a & -b (r0 is -b).
+    cmp     r3, #0
+    itt     eq
+    eoreq   r1, r0, r1              @ a
+    andeq   r0, r0, r1
+    bx      lr
+.endif
+
+.L\name\()_special:
+    @ The major operand is an infinity or a NaN; r3 = x, r2 = x - y.
+    cmp     r3, #0xFF000000
+    bhi     .L\name\()_nan          @ NaN + x = x + NaN = NaN
+    cmp     r2, #0
+    it      ne
+    bxne    lr                      @ inf + finite = inf
+    cmp     r1, #0
+    it      pl
+    bxpl    lr                      @ inf + inf = inf
+.L\name\()_nan:                     @ inf - inf = NaN
+    mov     r0, #0x7F800000
+    orr     r0, r0, #0x00400000
+    bx      lr
+.endm
+
+@ uint32_t ieee32_sub_u(uint32_t a, uint32_t b)
+    .global ieee32_sub_u
+    .type ieee32_sub_u, %function
+    .thumb_func
+    .p2align 1
+ieee32_sub_u:
+    eor     r1, r1, #0x80000000     @ b = -b
+    addition sub, 1
+    .size ieee32_sub_u, . - ieee32_sub_u
+
+@ uint32_t ieee32_add_u(uint32_t a, uint32_t b)
+    .global ieee32_add_u
+    .type ieee32_add_u, %function
+    .thumb_func
+    .p2align 1
+ieee32_add_u:
+    addition add, 0
+    .size ieee32_add_u, . - ieee32_add_u

@@ -1,0 +1,134 @@
+@ SPDX-License-Identifier: MIT
+@ ieee32_mul_u for ARMv7-M (Cortex-M3, and the M4 and M7 without their FPU): the body of
+@ src/mul.hpp with the wide product of src/forms.hpp, the same results bit for bit (the
+@ bare-metal checks hold the two against each other), written out for the reasons add_sub.S
+@ gives: one UMULL, the rounding on the product's high word against its low one, no register
+@ saved on the common path.
+@
+@ a * b, rounded to nearest, ties to even; the contract and its departures are mul.hpp's: an
+@ exponent-field-0 operand is read with its hidden bit, a product whose rounded magnitude is
+@ below 2^-126 is the zero with the product's sign, NaN results are 0x7FC00000.
+
+    .syntax unified
+    .arch armv7-m
+    .thumb
+    .text
+
+@ uint32_t ieee32_mul_u(uint32_t a, uint32_t b)
+    .global ieee32_mul_u
+    .type ieee32_mul_u, %function
+    .thumb_func
+    .p2align 1
+ieee32_mul_u:
+    ubfx    r2, r0, #23, #8         @ ea
+    ubfx    r3, r1, #23, #8         @ eb
+    @ Two normal operands skip the ladder; exponent-field-0 words pass through it.
+    cmp     r2, #0
+    ittt    ne
+    cmpne   r2, #255
+    cmpne   r3, #0
+    cmpne   r3, #255
+    beq     .Lspecial
+
+.Lmain:
+    @ t = ea + eb - 128, the exponent field less one of a product below 2^47 (one more above).
+    @ From 0 to 251 no limit can be passed, not even by rounding's carry, and the base, sign and
+    @ t, takes the rounded significand with its hidden bit in one addition.
+    add     r2, r2, r3
+    subs    r2, #128
+    cmp     r2, #251
+    bhi     .Llimits
+    eor     r3, r0, r1
+    and     r3, r3, #0x80000000
+    add     r3, r3, r2, lsl #23
+
+@ The product of the significands, rounded and added to the base in r3; r0 to r3 only, so that
+@ the limits below can call it.
+.Lproduct:
+    lsls    r0, r0, #8
+    orr     r0, r0, #0x80000000     @ a's significand, hidden bit at 31
+    orr     r1, r1, #0x00800000
+    bic     r1, r1, #0xFF000000     @ b's, at 23
+    umull   r1, r2, r0, r1          @ 2^54 <= p < 2^56, r2 : r1
+    cmp     r2, #0x00800000
+    bhs     .Ltop
+    @ Below 2^55: the kept bits are p's 54 .. 31, r2 << 1 and r1's bit 31, the discarded ones
+    @ r1 << 1, left-aligned. SBCS with the kept lowest bit in C carries exactly when the
+    @ discarded part is above half, or is half with the kept part odd.
+    lsls    r0, r1, #1
+    sbcs    r0, r0, #0x80000000
+    adc     r0, r3, r2, lsl #1
+    add     r0, r0, r1, lsr #31
+    bx      lr
+.Ltop:
+    @ From 2^55: kept bits 55 .. 32, the high word; discarded, the low word; the exponent one more.
+    lsrs    r0, r2, #1
+    sbcs    r0, r1, #0x80000000
+    adc     r0, r3, r2
+    add     r0, r0, #0x00800000
+    bx      lr
+
+@ t below 0 or above 251. The result's exponent field less one is t or t + 1 before rounding:
+@ from t = -3 down the product is below 2^-126 even after rounding, from t = 254 up at least
+@ 2^128. Between, the product rounded on a base without the sign, w = ((t + top) << 23) + r
+@ (modulo 2^32), gives the exponent field w >> 23: 0, or 384 and above (t + top below 0), for
+@ the zero, 255 or 256 for the infinity.
+.Llimits:
+    eor     r12, r0, r1
+    and     r12, r12, #0x80000000   @ the sign
+    adds    r3, r2, #2
+    bmi     .Lsign
+    cmp     r2, #254
+    bge     .Linfinity
+    lsls    r3, r2, #23
+    push    {lr}
+    bl      .Lproduct
+    pop     {lr}
+    lsrs    r3, r0, #23
+    beq     .Lsign
+    cmp     r3, #255
+    blo     1f
+    cmp     r3, #256
+    bls     .Linfinity
+    b       .Lsign
+1:  orr     r0, r0, r12
+    bx      lr
+
+@ The ladder, in the order of mul.hpp.
+.Lspecial:
+    eor     r12, r0, r1
+    and     r12, r12, #0x80000000   @ the sign
+    lsls    r2, r0, #1              @ |a| << 1
+    lsls    r3, r1, #1              @ |b| << 1
+    cmp     r2, #0xFF000000
+    bhi     .Lnan                   @ NaN * x = NaN
+    cmp     r3, #0xFF000000
+    bhi     .Lnan                   @ x * NaN = NaN
+    cbz     r2, .La_zero
+    cbz     r3, .Lb_zero
+    cmp     r2, #0xFF000000
+    beq     .Linfinity              @ inf * x = +-inf
+    cmp     r3, #0xFF000000
+    beq     .Linfinity              @ x * inf = +-inf
+    lsrs    r2, r2, #24             @ an exponent-field-0 operand: the main path
+    lsrs    r3, r3, #24
+    b       .Lmain
+.La_zero:
+    cmp     r3, #0xFF000000
+    beq     .Lnan                   @ 0 * inf = NaN
+    b       .Lsign                  @ 0 * x = +-0
+.Lb_zero:
+    cmp     r2, #0xFF000000
+    beq     .Lnan                   @ inf * 0 = NaN
+.Lsign:
+    mov     r0, r12
+    bx      lr
+.Linfinity:
+    orr     r0, r12, #0x7F800000
+    bx      lr
+.Lnan:
+    mov     r0, #0x7F800000
+    orr     r0, r0, #0x00400000
+    bx      lr
+
+    .size ieee32_mul_u, . - ieee32_mul_u
