@@ -42,30 +42,35 @@ ieee32_mul_u:
     and     r3, r3, #0x80000000
     add     r3, r3, r2, lsl #23
 
-@ The product of the significands, rounded and added to the base in r3; r0 to r3 only, so that
-@ the limits below can call it.
+@ The product of the significands, rounded and added to the base in r3; r0 to r3 and r12 only,
+@ so that the limits below can call it.
 .Lproduct:
-    lsls    r0, r0, #8
-    orr     r0, r0, #0x80000000     @ a's significand, hidden bit at 31
-    orr     r1, r1, #0x00800000
-    bic     r1, r1, #0xFF000000     @ b's, at 23
-    umull   r1, r2, r0, r1          @ 2^54 <= p < 2^56, r2 : r1
-    cmp     r2, #0x00800000
-    bhs     .Ltop
-    @ Below 2^55: the kept bits are p's 54 .. 31, r2 << 1 and r1's bit 31, the discarded ones
-    @ r1 << 1, left-aligned. SBCS with the kept lowest bit in C carries exactly when the
-    @ discarded part is above half, or is half with the kept part odd.
-    lsls    r0, r1, #1
+    @ Both significands with the hidden bit at 31, eight zero bits below:
+    @   | hidden (31) | fraction (30 .. 8) | 0 (7 .. 0) |
+    mov     r12, #0x80000000
+    orr     r0, r12, r0, lsl #8
+    orr     r1, r12, r1, lsl #8
+    umull   r1, r2, r0, r1          @ 2^62 <= p < 2^64, r2 : r1, its low 16 bits 0
+    cmp     r2, #0
+    bpl     .Lbelow
+    @ From 2^63 (as 2 - 2 ln 2 = 61 % of uniform significands are): the kept bits are p's
+    @ 63 .. 40, the high word's 31 .. 8, and the exponent is one more; the discarded ones its
+    @ bits 7 .. 0 with the low word below them as a sticky part (its set bits lie at 16 and up,
+    @ so that shifted by 8 it keeps them all). SBCS with the kept lowest bit in C carries exactly
+    @ when the discarded part is above half, or is half with the kept part odd.
+    lsls    r0, r2, #24
+    orr     r0, r0, r1, lsr #8
     sbcs    r0, r0, #0x80000000
-    adc     r0, r3, r2, lsl #1
-    add     r0, r0, r1, lsr #31
-    bx      lr
-.Ltop:
-    @ From 2^55: kept bits 55 .. 32, the high word; discarded, the low word; the exponent one more.
-    lsrs    r0, r2, #1
-    sbcs    r0, r1, #0x80000000
-    adc     r0, r3, r2
+    adc     r0, r3, r2, lsr #8
     add     r0, r0, #0x00800000
+    bx      lr
+.Lbelow:
+    @ Below 2^63: the kept bits are the high word's 30 .. 7, the discarded ones its 6 .. 0 and
+    @ the low word.
+    lsls    r0, r2, #25
+    orr     r0, r0, r1, lsr #7
+    sbcs    r0, r0, #0x80000000
+    adc     r0, r3, r2, lsr #7
     bx      lr
 
 @ t below 0 or above 251. The result's exponent field less one is t or t + 1 before rounding:
@@ -81,9 +86,9 @@ ieee32_mul_u:
     cmp     r2, #254
     bge     .Linfinity
     lsls    r3, r2, #23
-    push    {lr}
+    push    {r12, lr}
     bl      .Lproduct
-    pop     {lr}
+    pop     {r12, lr}
     lsrs    r3, r0, #23
     beq     .Lsign
     cmp     r3, #255
