@@ -104,7 +104,6 @@
     negs    r1, r1                  @ borrows unless the rest is 0
     sbcs    r2, r12, r2
     bpl     .L\name\()_normalise
-.L\name\()_round_difference:
     lsls    r3, r2, #24
     orr     r3, r3, r1, lsr #8      @ 0 - rest has the rest's lowest set bit: a sticky part as well
     sbcs    r3, r3, #0x80000000
@@ -112,11 +111,23 @@
     bx      lr
 
 .L\name\()_normalise:
-    @ The leading bit fell below 31: by one place after an exponent difference of 2 or more, where
-    @ r1 stays the sticky part of what lies below, by any number after one of 0 or 1, where the
-    @ difference is exact (r1 = 0). Exact cancellation is +0 whatever the signs, and so is a
-    @ difference below 2^-126 (exact, so no rounding lifts it back into range: no subnormal),
-    @ which is where the shift n reaches the exponent field e.
+    @ The leading bit fell below 31. After an exponent difference of 2 or more the difference
+    @ exceeds 2^31 - 2^30: its leading bit is at 30, one place up and the exponent one less,
+    @ which stays at 1 or more as e >= d >= 2; r1 stays the sticky part of what lies below.
+    cmp     r3, #2
+    blo     .L\name\()_cancel
+    lsls    r2, r2, #1
+    sub     r0, r0, #0x00800000
+    lsls    r3, r2, #24
+    orr     r3, r3, r1, lsr #8
+    sbcs    r3, r3, #0x80000000
+    adc     r0, r0, r2, lsr #8
+    bx      lr
+.L\name\()_cancel:
+    @ After one of 0 or 1 the difference is exact, its lowest bit at 7 or above, and it may
+    @ have lost any number n of places: shifted up by n >= 1 it needs no rounding. Exact
+    @ cancellation is +0 whatever the signs, and so is a difference below 2^-126 (no rounding
+    @ lifts it back into range: no subnormal), which is where n reaches the exponent field e.
     cbz     r2, .L\name\()_zero
     clz     r3, r2
     lsls    r2, r2, r3
@@ -125,7 +136,8 @@
     cmp     r3, r12
     bhs     .L\name\()_zero
     sub     r0, r0, r3, lsl #23
-    b       .L\name\()_round_difference
+    add     r0, r0, r2, lsr #8
+    bx      lr
 .L\name\()_zero:
     movs    r0, #0
     bx      lr
