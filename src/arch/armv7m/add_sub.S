@@ -104,6 +104,7 @@
     negs    r1, r1                  @ borrows unless the rest is 0
     sbcs    r2, r12, r2
     bpl     .L\name\()_normalise
+.L\name\()_round_difference:
     lsls    r3, r2, #24
     orr     r3, r3, r1, lsr #8      @ 0 - rest has the rest's lowest set bit: a sticky part as well
     sbcs    r3, r3, #0x80000000
@@ -118,11 +119,7 @@
     blo     .L\name\()_cancel
     lsls    r2, r2, #1
     sub     r0, r0, #0x00800000
-    lsls    r3, r2, #24
-    orr     r3, r3, r1, lsr #8
-    sbcs    r3, r3, #0x80000000
-    adc     r0, r0, r2, lsr #8
-    bx      lr
+    b       .L\name\()_round_difference
 .L\name\()_cancel:
     @ After one of 0 or 1 the difference is exact, its lowest bit at 7 or above, and it may
     @ have lost any number n of places: shifted up by n >= 1 it needs no rounding. Exact
