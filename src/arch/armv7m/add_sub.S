@@ -79,9 +79,9 @@
 
 .L\name\()_carry:
     @ The sum reached 2^32, bit 32 in the carry: kept bits 32 .. 9, the exponent one more. Only
-    @ here can the sum pass the largest finite word before rounding (major exponent field 254,
-    @ base (253 << 24) shifted left by one): the infinity of the sign. Rounding into exponent
-    @ field 255 elsewhere gives a zero fraction, which is that infinity too.
+    @ here can the sum pass the largest finite word before rounding, from major exponent field
+    @ 254 (the base shifted left by one is 253 << 24): the infinity of the sign. Rounding into
+    @ exponent field 255 elsewhere gives a zero fraction, which is that infinity too.
     lsls    r3, r0, #1
     cmp     r3, #0xFD000000
     beq     .L\name\()_infinity
