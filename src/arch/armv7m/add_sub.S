@@ -14,7 +14,6 @@
     .syntax unified
     .arch armv7-m
     .thumb
-    .text
 
 @ The sum of r0 and r1; `name` makes the labels unique, `subtract` picks the zero rule.
 .macro addition name, subtract
@@ -165,7 +164,10 @@
     bx      lr
 .endm
 
+@ Each function in its own section, as the C++ ones are (-ffunction-sections), so that an image
+@ that calls one of them links that one alone.
 @ uint32_t ieee32_sub_u(uint32_t a, uint32_t b)
+    .section .text.ieee32_sub_u, "ax", %progbits
     .global ieee32_sub_u
     .type ieee32_sub_u, %function
     .thumb_func
@@ -176,6 +178,7 @@ ieee32_sub_u:
     .size ieee32_sub_u, . - ieee32_sub_u
 
 @ uint32_t ieee32_add_u(uint32_t a, uint32_t b)
+    .section .text.ieee32_add_u, "ax", %progbits
     .global ieee32_add_u
     .type ieee32_add_u, %function
     .thumb_func

@@ -12,7 +12,7 @@
     .syntax unified
     .arch armv7-m
     .thumb
-    .text
+    .section .text.ieee32_mul_u, "ax", %progbits
 
 @ uint32_t ieee32_mul_u(uint32_t a, uint32_t b)
     .global ieee32_mul_u
