@@ -32,8 +32,8 @@ ieee32_mul_u:
 
 .Lmain:
     @ t = ea + eb - 128, the exponent field less one of a product below 2^47 (one more above).
-    @ From 0 to 251 no limit can be passed, not even by rounding's carry, and the base, sign and
-    @ t, takes the rounded significand with its hidden bit in one addition.
+    @ From 0 to 251 no limit can be passed, not even by rounding's carry, and the base, the
+    @ sign and t << 23, takes the rounded significand, hidden bit and all, in one addition.
     add     r2, r2, r3
     subs    r2, #128
     cmp     r2, #251
@@ -42,8 +42,8 @@ ieee32_mul_u:
     and     r3, r3, #0x80000000
     add     r3, r3, r2, lsl #23
 
-@ The product of the significands, rounded and added to the base in r3; r0 to r3 and r12 only,
-@ so that the limits below can call it.
+@ The product of the significands, rounded and added to the base in r3. It uses r0 to r3 and r12
+@ and returns through lr, so that the limits below can call it.
 .Lproduct:
     @ Both significands with the hidden bit at 31, eight zero bits below:
     @   | hidden (31) | fraction (30 .. 8) | 0 (7 .. 0) |
@@ -76,8 +76,8 @@ ieee32_mul_u:
 @ t below 0 or above 251. The result's exponent field less one is t or t + 1 before rounding:
 @ from t = -3 down the product is below 2^-126 even after rounding, from t = 254 up at least
 @ 2^128. Between, the product rounded on a base without the sign, w = ((t + top) << 23) + r
-@ (modulo 2^32), gives the exponent field w >> 23: 0, or 384 and above (t + top below 0), for
-@ the zero, 255 or 256 for the infinity.
+@ (modulo 2^32), gives the exponent field w >> 23: 0, or above 256 where w wrapped below 0,
+@ for the zero; 255 or 256 for the infinity.
 .Llimits:
     eor     r12, r0, r1
     and     r12, r12, #0x80000000   @ the sign
@@ -86,7 +86,7 @@ ieee32_mul_u:
     cmp     r2, #254
     bge     .Linfinity
     lsls    r3, r2, #23
-    push    {r12, lr}
+    push    {r12, lr}               @ the sign, and the return
     bl      .Lproduct
     pop     {r12, lr}
     lsrs    r3, r0, #23
