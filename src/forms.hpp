@@ -458,6 +458,66 @@ constexpr uint64_t read_digits(const char *text, size_t &count, size_t limit) {
     }
 }
 
+// x / 10 and x % 10 for any 32-bit x without a division: q below x * 0.1 by less than 1 after
+// the shifts (each truncation loses less than one unit), so the remainder x - 10q lies in
+// [0, 19] and one correction is exact.
+struct Digit {
+    uint32_t quotient, digit;
+};
+
+constexpr Digit divide_by_ten(uint32_t x) {
+    uint32_t q = (x >> 1) + (x >> 2);
+    q += q >> 4;
+    q += q >> 8;
+    q += q >> 16;
+    q >>= 3;
+    uint32_t r = x - q * 10;
+    if (r > 9) {
+        ++q;
+        r -= 10;
+    }
+    return {q, r};
+}
+
+static_assert(divide_by_ten(0xFFFFFFFFu).quotient == 429496729u && divide_by_ten(0xFFFFFFFFu).digit == 5);
+static_assert(divide_by_ten(999999999u).quotient == 99999999u && divide_by_ten(10u).digit == 0);
+
+// The nine decimal digits of d < 10^9 as characters, leading zeros included, the most
+// significant first.
+//
+// By the fraction: y = d * ceil(2^60 / 10^8) is d / 10^8 in fixed point with 60 fraction bits,
+// below 10 * 2^60; each digit is the integer part, and the fraction, below 2^60, is then times
+// ten. The multiplier is high by less than 1, so y is above d / 10^8 by less than 2^30 / 2^60
+// < 10^-9 units, and that excess grows tenfold a digit: at the j-th digit after the first it
+// is below 10^(j-9), short of the least distance 10^(j-8) from the exact value, a multiple of
+// 10^(j-8), to the next integer.
+constexpr void nine_digits_by_fraction(char *out, uint32_t d) {
+    constexpr uint64_t scale = ((uint64_t{1} << 60) + 99999999u) / 100000000u;
+    constexpr uint64_t fraction = (uint64_t{1} << 60) - 1;
+    uint64_t y = d * scale;
+    for (uint32_t i = 0; i < 9; ++i) {
+        out[i] = static_cast<char>('0' + (y >> 60));
+        y = (y & fraction) * 10;
+    }
+}
+
+// By quotients: nine divisions by ten, the last digit first.
+constexpr void nine_digits_by_quotients(char *out, uint32_t d) {
+    for (uint32_t i = 9; i > 0; --i) {
+        const Digit next = divide_by_ten(d);
+        out[i - 1] = static_cast<char>('0' + next.digit);
+        d = next.quotient;
+    }
+}
+
+constexpr void nine_digits(char *out, uint32_t d) {
+    if constexpr (target::has_wide_multiply) {
+        nine_digits_by_fraction(out, d);
+    } else {
+        nine_digits_by_quotients(out, d);
+    }
+}
+
 }  // namespace
 }  // namespace ieee32::decimal
 

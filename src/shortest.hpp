@@ -26,27 +26,61 @@ namespace {
 
 using namespace ieee32::word;
 
-// At most 9 significant digits tell every word apart.
+// The digits, as nine with their leading and trailing zeros: the text's are digit[first] ..
+// digit[first + count - 1], count >= 1.
 struct Shortest {
-    char digit[9];  // 9 suffice: the exhaustive test holds every word to it
-    uint32_t count;
+    char digit[9];
+    uint32_t first, count;
     int32_t exponent;  // the value is 0.d1 d2 ... * 10^exponent
 };
 
-// floor(u * g / 2^64) with the bits below kept as one sticky bit (set where the 32 bits under
-// the integer part are not all 0), for u < 2^31 and g < 2^64: floor(u * g / 2^32) is exact from
-// the two products of u with g's halves, and its upper word, below 2^31, is the integer part.
-//
-// With g the power 10^-k rounded up by less than 2^-63 of itself, the result stands for the
-// exact product u * 10^-k * 2^... below 2^30: the rounding adds less than 2^-33, too little
-// to reach the upper 32 fraction bits when the exact value is an integer, and where it is not,
-// its fraction lies farther than 2^-32 from every integer (the exhaustive test holds every word
-// to this). So for every even n, the result compares with n as the exact value does: equal
-// only where it is equal, and an inexact value between n - 1 and n + 1 becomes the odd one.
-inline uint32_t scaled_with_sticky(uint32_t u, uint64_t g) {
+// A 96-bit product: its upper word, bits 64..95, and the 64 bits below.
+struct Wide {
+    uint32_t high;
+    uint64_t low;
+};
+
+// u * g for u < 2^32 and g < 2^64, from the products of u with g's halves.
+inline Wide multiply(uint32_t u, uint64_t g) {
     const uint64_t low = decimal::multiply_words(u, static_cast<uint32_t>(g));
-    const uint64_t top = decimal::multiply_words(u, static_cast<uint32_t>(g >> 32)) + (low >> 32);
-    return static_cast<uint32_t>(top >> 32) | (static_cast<uint32_t>(top) != 0 ? 1u : 0u);
+    const uint64_t high = decimal::multiply_words(u, static_cast<uint32_t>(g >> 32));
+    const uint64_t sum = (high << 32) + low;
+    return {static_cast<uint32_t>(high >> 32) + (sum < low ? 1u : 0u), sum};
+}
+
+inline Wide add(Wide a, Wide b) {
+    const uint64_t low = a.low + b.low;
+    return {a.high + b.high + (low < a.low ? 1u : 0u), low};
+}
+
+inline Wide subtract(Wide a, Wide b) {
+    return {a.high - b.high - (a.low < b.low ? 1u : 0u), a.low - b.low};
+}
+
+// g * 2^s for 1 <= s <= 5, by 32-bit shifts (a 64-bit shift by a variable is a helper call on
+// a core with 32-bit registers).
+inline Wide shifted(uint64_t g, uint32_t s) {
+    const auto gh = static_cast<uint32_t>(g >> 32), gl = static_cast<uint32_t>(g);
+    return {gh >> (32 - s), uint64_t{(gh << s) | (gl >> (32 - s))} << 32 | (gl << s)};
+}
+
+// The integer part of x / 2^64 with the bits below kept as one sticky bit, set where the 32
+// bits under the integer part are not all 0; bits 0..31 are left out.
+//
+// x stands for the exact v * 10^-k * 2^..., below 2^30, with 10^-k rounded up by less than
+// 2^-63 of itself: less than 2^-33 too much, which does not reach the 32 bits when the exact
+// value is an integer; where it is not, its fraction is farther than 2^-32 from 0 and from 1
+// (the exhaustive test holds every word to this). So the result compares with every even n
+// as the exact value does: equal only where that is equal, the odd n + 1 or n - 1 next to it
+// where that lies between.
+inline uint32_t with_sticky(Wide x) {
+    return x.high | (static_cast<uint32_t>(x.low >> 32) != 0 ? 1u : 0u);
+}
+
+// digit[0..i] + 1, as nine characters with the carry; the sum stays below 10^9.
+inline void increment(char *digit, uint32_t i) {
+    for (; digit[i] == '9'; --i) digit[i] = '0';
+    ++digit[i];
 }
 
 inline Shortest shortest_digits(uint32_t x) {
@@ -67,48 +101,40 @@ inline Shortest shortest_digits(uint32_t x) {
     const uint64_t g = powers::significand(-k) + (k > 0 || k < -27 ? 1u : 0u);
 
     // Four times the scaled word and its interval's ends: (4c + j) * 2^q * 10^-k is
-    // (c << (r + 3) + j << (r + 1)) * g / 2^64, below 2^30 as c < 2^24 and 2^q * 10^-k < 40/3
-    // (the shift is at most 6 and leaves c below 2^30).
-    const uint32_t u = c << (r + 3), half = 1u << (r + 2);
-    const uint32_t vb = scaled_with_sticky(u, g);
-    const uint32_t vbl = scaled_with_sticky(u - (nearer_below ? half >> 1 : half), g);
-    const uint32_t vbr = scaled_with_sticky(u + half, g);
+    // (c * 2^(r+3) + j * 2^(r+1)) * g / 2^64 for j = 0, 2 and -2 or -1, below 2^30 as c < 2^24
+    // and 2^q * 10^-k < 40/3. One product, and the ends from it by adding and subtracting g
+    // times a power of two.
+    const Wide middle = multiply(c << (r + 3), g);
+    const Wide half = shifted(g, r + 2);
+    const uint32_t vb = with_sticky(middle);
+    const uint32_t vbl = with_sticky(subtract(middle, nearer_below ? shifted(g, r + 1) : half));
+    const uint32_t vbr = with_sticky(add(middle, half));
 
-    // Shorter by a digit: the multiple of 10 at or below the scaled word, or the one above.
+    // The digits of s = floor(y), then of the multiple of 10 at or below it or the one above
+    // where one of them is inside (one digit fewer), else of s or s + 1, the nearer of those
+    // inside: 4y against 4s + 2, a tie to the even one.
+    Shortest out;
     const uint32_t s = vb >> 2;
-    const uint32_t sp10 = decimal::divide_by_ten(s).quotient * 10, tp10 = sp10 + 10;
+    decimal::nine_digits(out.digit, s);
+    const uint32_t sp10 = s - static_cast<uint32_t>(out.digit[8] - '0'), tp10 = sp10 + 10;
     const bool sp10_in = vbl + open <= sp10 << 2, tp10_in = (tp10 << 2) + open <= vbr;
-    uint32_t d = 0;
     if (sp10_in != tp10_in) {
-        d = sp10_in ? sp10 : tp10;
+        out.digit[8] = '0';
+        if (tp10_in) increment(out.digit, 7);
     } else {
-        // Else floor(y) or floor(y) + 1, the nearer of those inside: 4y against 4s + 2, a tie
-        // to the even one.
-        const uint32_t t = s + 1;
+        const uint32_t t = s + 1, midpoint = (s << 2) + 2;
         const bool s_in = vbl + open <= s << 2, t_in = (t << 2) + open <= vbr;
-        if (s_in != t_in) {
-            d = s_in ? s : t;
-        } else {
-            const uint32_t midpoint = (s << 2) + 2;
-            d = vb < midpoint || (vb == midpoint && (s & 1) == 0) ? s : t;
-        }
+        const bool nearer_t = vb > midpoint || (vb == midpoint && (s & 1) != 0);
+        if (s_in != t_in ? t_in : nearer_t) increment(out.digit, 8);
     }
 
-    // d's digits, at most 9 (d < 2^28), backwards; the trailing zeros go, and d != 0 has a
-    // non-zero digit.
-    char backwards[9];
-    uint32_t length = 0;
-    do {
-        const decimal::Digit next = decimal::divide_by_ten(d);
-        backwards[length++] = static_cast<char>('0' + next.digit);
-        d = next.quotient;
-    } while (d != 0);
-    uint32_t zeros = 0;
-    while (backwards[zeros] == '0') ++zeros;
-    Shortest out;
-    out.count = length - zeros;
-    out.exponent = k + static_cast<int32_t>(length);
-    for (uint32_t i = 0; i < out.count; ++i) out.digit[i] = backwards[length - 1 - i];
+    // Nine digits for at most nine with a non-zero one among them.
+    uint32_t first = 0, end = 9;
+    while (out.digit[first] == '0') ++first;
+    while (out.digit[end - 1] == '0') --end;
+    out.first = first;
+    out.count = end - first;
+    out.exponent = k + static_cast<int32_t>(9 - first);
     return out;
 }
 

@@ -42,41 +42,50 @@ size_t ieee32_to_chars(char *buf, size_t size, uint32_t x) {
         o.put("0", 1);
     } else {
         const Shortest d = shortest_digits(a);
+        const char *const digit = d.digit + d.first;
         const auto n = static_cast<int32_t>(d.count);
         const int32_t point = d.exponent;  // digits before the point in fixed notation
         // Scientific: d[.ddd]e+XX, the exponent of 2 digits for binary32 (|point - 1| <= 45).
         const int32_t scientific_length = n + (n > 1 ? 1 : 0) + 4;
         const int32_t fixed_length = point >= n ? point : point > 0 ? n + 1 : n + 1 - point + 1;
+        // The text goes together here and into the buffer in one piece: at most 14 characters,
+        // as fixed notation is taken only where it is not longer.
+        char text[14];
+        uint32_t length = 0;
         if (fixed_length <= scientific_length) {
             if (point >= n) {
                 // An integer-valued word: its exact digits, as many as the shortest text has
                 // before its zeros (fixed wins only below 10^13, where no power of ten lies
                 // between a word and its shortest text).
-                char text[max_limb_text];
-                char *const end = text + sizeof text;
+                char exact[max_limb_text];
+                char *const end = exact + sizeof exact;
                 const char *start = write_limbs_backwards(end, integer_limbs(a));
                 o.put(start, static_cast<size_t>(end - start));
             } else if (point > 0) {
-                o.put(d.digit, static_cast<size_t>(point));
-                o.put(".", 1);
-                o.put(d.digit + point, static_cast<size_t>(n - point));
+                for (int32_t i = 0; i < n; ++i) {
+                    if (i == point) text[length++] = '.';
+                    text[length++] = digit[i];
+                }
             } else {
-                o.put("0.", 2);
-                o.fill('0', static_cast<size_t>(-point));
-                o.put(d.digit, static_cast<size_t>(n));
+                text[length++] = '0';
+                text[length++] = '.';
+                for (int32_t i = point; i < 0; ++i) text[length++] = '0';
+                for (int32_t i = 0; i < n; ++i) text[length++] = digit[i];
             }
         } else {
-            o.put(d.digit, 1);
+            text[length++] = digit[0];
             if (n > 1) {
-                o.put(".", 1);
-                o.put(d.digit + 1, static_cast<size_t>(n - 1));
+                text[length++] = '.';
+                for (int32_t i = 1; i < n; ++i) text[length++] = digit[i];
             }
             const int32_t e = point - 1;
             const Digit tens = divide_by_ten(static_cast<uint32_t>(e < 0 ? -e : e));
-            const char exponent[4] = {'e', e < 0 ? '-' : '+', static_cast<char>('0' + tens.quotient),
-                                      static_cast<char>('0' + tens.digit)};
-            o.put(exponent, 4);
+            text[length++] = 'e';
+            text[length++] = e < 0 ? '-' : '+';
+            text[length++] = static_cast<char>('0' + tens.quotient);
+            text[length++] = static_cast<char>('0' + tens.digit);
         }
+        o.put(text, length);
     }
     return o.finish(buf, size);
 }
