@@ -2,8 +2,7 @@
 // Private decimal helpers of the two text functions: the digit limits, powers of ten, and the
 // exact decimal digits of integer-valued words. 32-bit arithmetic except where a 64-bit
 // integer is the value itself, and no division by a variable: a Cortex-M0 has no divide
-// instruction and would call a helper for each. The limbs and their shift, the division by
-// ten and the nine-digit writer are in forms.hpp.
+// instruction and would call a helper for each. The limbs and their shift are in forms.hpp.
 #ifndef IEEE32_SRC_DECIMAL_HPP
 #define IEEE32_SRC_DECIMAL_HPP
 
@@ -110,6 +109,30 @@ constexpr void increment(Limbs &d) {
     if (i == d.count) d.limb[d.count++] = 0;
     ++d.limb[i];
 }
+
+// x / 10 and x % 10 for any 32-bit x without a division: q below x * 0.1 by less than 1 after
+// the shifts (each truncation loses less than one unit), so the remainder x - 10q lies in
+// [0, 19] and one correction is exact.
+struct Digit {
+    uint32_t quotient, digit;
+};
+
+constexpr Digit divide_by_ten(uint32_t x) {
+    uint32_t q = (x >> 1) + (x >> 2);
+    q += q >> 4;
+    q += q >> 8;
+    q += q >> 16;
+    q >>= 3;
+    uint32_t r = x - q * 10;
+    if (r > 9) {
+        ++q;
+        r -= 10;
+    }
+    return {q, r};
+}
+
+static_assert(divide_by_ten(0xFFFFFFFFu).quotient == 429496729u && divide_by_ten(0xFFFFFFFFu).digit == 5);
+static_assert(divide_by_ten(999999999u).quotient == 99999999u && divide_by_ten(10u).digit == 0);
 
 // The decimal digits of d without leading zeros ("0" for 0), written backwards from end;
 // returns where they start. At most 45 characters.

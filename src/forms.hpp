@@ -458,63 +458,69 @@ constexpr uint64_t read_digits(const char *text, size_t &count, size_t limit) {
     }
 }
 
-// x / 10 and x % 10 for any 32-bit x without a division: q below x * 0.1 by less than 1 after
-// the shifts (each truncation loses less than one unit), so the remainder x - 10q lies in
-// [0, 19] and one correction is exact.
-struct Digit {
-    uint32_t quotient, digit;
-};
-
-constexpr Digit divide_by_ten(uint32_t x) {
-    uint32_t q = (x >> 1) + (x >> 2);
-    q += q >> 4;
-    q += q >> 8;
-    q += q >> 16;
-    q >>= 3;
-    uint32_t r = x - q * 10;
-    if (r > 9) {
-        ++q;
-        r -= 10;
-    }
-    return {q, r};
-}
-
-static_assert(divide_by_ten(0xFFFFFFFFu).quotient == 429496729u && divide_by_ten(0xFFFFFFFFu).digit == 5);
-static_assert(divide_by_ten(999999999u).quotient == 99999999u && divide_by_ten(10u).digit == 0);
-
 // The nine decimal digits of d < 10^9 as characters, leading zeros included, the most
 // significant first.
 //
-// By the fraction: y = d * ceil(2^60 / 10^8) is d / 10^8 in fixed point with 60 fraction bits,
-// below 10 * 2^60; each digit is the integer part, and the fraction, below 2^60, is then times
-// ten. The multiplier is high by less than 1, so y is above d / 10^8 by less than 2^30 / 2^60
-// < 10^-9 units, and that excess grows tenfold a digit: at the j-th digit after the first it
-// is below 10^(j-9), short of the least distance 10^(j-8) from the exact value, a multiple of
-// 10^(j-8), to the next integer.
+// By the fraction: y = d * ceil(2^57 / 10^7) is d / 10^7 in fixed point with 57 fraction bits,
+// below 100 * 2^57; each pair of digits is the integer part, the fraction, below 2^57, then
+// times 100 (the last digit times 10). The multiplier is high by less than 1, so y is above
+// d / 10^7 by less than 2^30 / 2^57 < 10^-8 units, and that excess grows a hundredfold a pair:
+// where j digits are left it is below 10^-(j+1), short of the least distance 10^-j from the
+// exact value, a multiple of 10^-j, to the next integer.
+constexpr void two_digits(char *out, uint32_t p) {
+    const uint32_t tens = (p * 103) >> 10;  // p / 10 for p < 100
+    out[0] = static_cast<char>('0' + tens);
+    out[1] = static_cast<char>('0' + p - tens * 10);
+}
+
+static_assert([] {
+    for (uint32_t p = 0; p < 100; ++p) {
+        if ((p * 103) >> 10 != p / 10) return false;
+    }
+    return true;
+}());
+
 constexpr void nine_digits_by_fraction(char *out, uint32_t d) {
-    constexpr uint64_t scale = ((uint64_t{1} << 60) + 99999999u) / 100000000u;
-    constexpr uint64_t fraction = (uint64_t{1} << 60) - 1;
+    constexpr uint64_t scale = ((uint64_t{1} << 57) + 9999999u) / 10000000u;
+    constexpr uint64_t fraction = (uint64_t{1} << 57) - 1;
     uint64_t y = d * scale;
-    for (uint32_t i = 0; i < 9; ++i) {
-        out[i] = static_cast<char>('0' + (y >> 60));
-        y = (y & fraction) * 10;
+    two_digits(out, static_cast<uint32_t>(y >> 57));
+    for (uint32_t i = 2; i < 8; i += 2) {
+        y = (y & fraction) * 100;
+        two_digits(out + i, static_cast<uint32_t>(y >> 57));
+    }
+    y = (y & fraction) * 10;
+    out[8] = static_cast<char>('0' + (y >> 57));
+}
+
+// By groups, in 32-bit products but for one: d = top * 10^8 + middle * 10^4 + low, and each
+// group of four the same way in 4.28 fixed point, y = b * ceil(2^28 / 10^3) below 2^32, high
+// by less than 10^4 / 2^28 < 10^-4 units, which grows tenfold a digit and stays short of the
+// distances. The quotients: d * ceil(2^44 / 10^4) / 2^44 is above d / 10^4 by less than
+// 10^9 / 2^44 < 10^-4, below the least distance to the next integer; and for the rest h <
+// 10^5, floor(h / 16) * ceil(2^22 / 625) / 2^22 is above floor(h / 16) / 625 by less than
+// 6250 / 2^22 < 1 / 625.
+constexpr void four_digits(char *out, uint32_t b) {
+    uint32_t y = b * 268436u;
+    for (uint32_t i = 0; i < 4; ++i) {
+        out[i] = static_cast<char>('0' + (y >> 28));
+        y = (y & 0x0FFFFFFFu) * 10;
     }
 }
 
-// By quotients: nine divisions by ten, the last digit first.
-constexpr void nine_digits_by_quotients(char *out, uint32_t d) {
-    for (uint32_t i = 9; i > 0; --i) {
-        const Digit next = divide_by_ten(d);
-        out[i - 1] = static_cast<char>('0' + next.digit);
-        d = next.quotient;
-    }
+constexpr void nine_digits_by_groups(char *out, uint32_t d) {
+    const auto high = static_cast<uint32_t>(multiply_words(d, 1759218605u) >> 44);
+    const uint32_t top = ((high >> 4) * 6711u) >> 22;
+    out[0] = static_cast<char>('0' + top);
+    four_digits(out + 1, high - top * 10000);
+    four_digits(out + 5, d - high * 10000);
 }
 
 constexpr void nine_digits(char *out, uint32_t d) {
     if constexpr (target::has_wide_multiply) {
         nine_digits_by_fraction(out, d);
     } else {
-        nine_digits_by_quotients(out, d);
+        nine_digits_by_groups(out, d);
     }
 }
 

@@ -32,6 +32,13 @@ struct Output {
         room -= k;
         cut = cut || k < count;
     }
+    // Whether `length` more characters and the NUL fit: a text that short may then be written
+    // at `out` directly and taken with advance(), with no copy.
+    bool fits(size_t length) const { return length < room; }
+    void advance(size_t length) {
+        out += length;
+        room -= length;
+    }
     // The NUL, and the return of the formatters: size when the text was cut, else its length.
     size_t finish(char *buf, size_t size) {
         *out = '\0';

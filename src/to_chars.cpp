@@ -48,9 +48,11 @@ size_t ieee32_to_chars(char *buf, size_t size, uint32_t x) {
         // Scientific: d[.ddd]e+XX, the exponent of 2 digits for binary32 (|point - 1| <= 45).
         const int32_t scientific_length = n + (n > 1 ? 1 : 0) + 4;
         const int32_t fixed_length = point >= n ? point : point > 0 ? n + 1 : n + 1 - point + 1;
-        // The text goes together here and into the buffer in one piece: at most 14 characters,
-        // as fixed notation is taken only where it is not longer.
-        char text[14];
+        // The text goes straight into the buffer where the room holds the longest, else together
+        // here and into the buffer cut to the room: at most 14 characters, as fixed notation is
+        // taken only where it is not longer.
+        char local[14];
+        char *const text = o.fits(sizeof local) ? o.out : local;
         uint32_t length = 0;
         if (fixed_length <= scientific_length) {
             if (point >= n) {
@@ -85,7 +87,11 @@ size_t ieee32_to_chars(char *buf, size_t size, uint32_t x) {
             text[length++] = static_cast<char>('0' + tens.quotient);
             text[length++] = static_cast<char>('0' + tens.digit);
         }
-        o.put(text, length);
+        if (text == local) {
+            o.put(local, length);
+        } else {
+            o.advance(length);
+        }
     }
     return o.finish(buf, size);
 }
