@@ -6,6 +6,7 @@
 // whole suite on the narrow forms through the library.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "forms.hpp"
@@ -144,6 +145,22 @@ TEST(NarrowForms, DigitsByGroups) {
         failed += by_groups != single || count_groups != count_single ? 1u : 0u;
     }
     EXPECT_EQ(failed, 0u);
+}
+
+// The shortest formatter's nine digits, by 32-bit groups and by the 64-bit fraction, for every
+// d below 10^9 (every stride-th in the slow builds), both against the digits by division.
+TEST(NarrowForms, NineDigitsByGroups) {
+    const test::SweepResult r = test::sweep(0, 999999999u, test::sweep_stride(), [](uint64_t n) {
+        const auto d = static_cast<uint32_t>(n);
+        char groups[9], fraction[9], want[9];
+        decimal::nine_digits_by_groups(groups, d);
+        decimal::nine_digits_by_fraction(fraction, d);
+        uint32_t v = d;
+        for (uint32_t i = 9; i > 0; --i, v /= 10) want[i - 1] = static_cast<char>('0' + v % 10);
+        return std::memcmp(groups, want, 9) == 0 && std::memcmp(fraction, want, 9) == 0;
+    });
+    std::cout << test::summary("nine-digit numbers", r);
+    EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t d) { return std::to_string(d) + "\n"; });
 }
 
 }  // namespace
