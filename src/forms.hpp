@@ -458,6 +458,39 @@ constexpr uint64_t read_digits(const char *text, size_t &count, size_t limit) {
     }
 }
 
+// v * 2^k below 10^13 as high * 10^9 + low (high < 10^4, low < 10^9), for the exact digits of
+// an integer-valued word.
+struct TwoLimbs {
+    uint32_t high, low;
+};
+
+// One doubling at a time: low < 10^9 doubled is below 2^31, and one comparison carries.
+constexpr TwoLimbs two_limbs_by_doubling(uint32_t v, uint32_t k) {
+    uint32_t high = 0, low = v;  // v < 2^30 < 10^9 where it is used: a 24-bit significand
+    for (; k > 0; --k) {
+        high <<= 1;
+        low <<= 1;
+        if (low >= limb_base) {
+            low -= limb_base;
+            ++high;
+        }
+    }
+    return {high, low};
+}
+
+constexpr TwoLimbs two_limbs_by_division(uint32_t v, uint32_t k) {
+    const uint64_t x = uint64_t{v} << k;
+    return {static_cast<uint32_t>(x / limb_base), static_cast<uint32_t>(x % limb_base)};
+}
+
+constexpr TwoLimbs two_limbs(uint32_t v, uint32_t k) {
+    if constexpr (target::has_divide_64) {
+        return two_limbs_by_division(v, k);
+    } else {
+        return two_limbs_by_doubling(v, k);
+    }
+}
+
 // The nine decimal digits of d < 10^9 as characters, leading zeros included, the most
 // significant first.
 //

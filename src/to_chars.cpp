@@ -56,13 +56,19 @@ size_t ieee32_to_chars(char *buf, size_t size, uint32_t x) {
         uint32_t length = 0;
         if (fixed_length <= scientific_length) {
             if (point >= n) {
-                // An integer-valued word: its exact digits, as many as the shortest text has
-                // before its zeros (fixed wins only below 10^13, where no power of ten lies
-                // between a word and its shortest text).
-                char exact[max_limb_text];
-                char *const end = exact + sizeof exact;
-                const char *start = write_limbs_backwards(end, integer_limbs(a));
-                o.put(start, static_cast<size_t>(end - start));
+                // An integer-valued word (no other has a shortest text without a fraction, as
+                // its interval is narrower than its distance to any integer): its exact digits,
+                // as many as the shortest text has before its zeros (fixed wins only below
+                // 10^13, where no power of ten lies between a word and its shortest text).
+                // Such a word is at least 1, so a negative binary exponent is above -24.
+                const uint32_t field = exponent_field(a), m = significand(a);
+                const TwoLimbs v = field >= integer_field ? two_limbs(m, field - integer_field)
+                                                          : TwoLimbs{0, m >> (integer_field - field)};
+                char exact[18];
+                nine_digits(exact, v.high);
+                nine_digits(exact + 9, v.low);
+                const auto start = static_cast<uint32_t>(18 - point);
+                for (uint32_t i = start; i < 18; ++i) text[length++] = exact[i];
             } else if (point > 0) {
                 for (int32_t i = 0; i < n; ++i) {
                     if (i == point) text[length++] = '.';

@@ -163,4 +163,21 @@ TEST(NarrowForms, NineDigitsByGroups) {
     EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t d) { return std::to_string(d) + "\n"; });
 }
 
+// The exact digits' two limbs of an integer-valued word, v * 2^k below 10^13, by doubling and
+// by one 64-bit division: every 24-bit significand times every power of two that keeps it in
+// range (every stride-th significand in the slow builds).
+TEST(NarrowForms, TwoLimbsByDoubling) {
+    const test::SweepResult r = test::sweep(1u << 23, (1u << 24) - 1, test::sweep_stride(), [](uint64_t n) {
+        const auto v = static_cast<uint32_t>(n);
+        bool same = true;
+        for (uint32_t k = 0; (uint64_t{v} << k) < 10000000000000u; ++k) {
+            const decimal::TwoLimbs a = decimal::two_limbs_by_doubling(v, k), b = decimal::two_limbs_by_division(v, k);
+            same = same && a.high == b.high && a.low == b.low;
+        }
+        return same;
+    });
+    std::cout << test::summary("significands", r);
+    EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t v) { return test::hex(static_cast<uint32_t>(v)) + "\n"; });
+}
+
 }  // namespace
