@@ -67,12 +67,12 @@ inline Wide shifted(uint64_t g, uint32_t s) {
 // The integer part of x / 2^64 with the bits below kept as one sticky bit, set where the 32
 // bits under the integer part are not all 0; bits 0..31 are left out.
 //
-// x stands for the exact v * 10^-k * 2^..., below 2^30, with 10^-k rounded up by less than
-// 2^-63 of itself: less than 2^-33 too much, which does not reach the 32 bits when the exact
-// value is an integer; where it is not, its fraction is farther than 2^-32 from 0 and from 1
-// (the exhaustive test holds every word to this). So the result compares with every even n
-// as the exact value does: equal only where that is equal, the odd n + 1 or n - 1 next to it
-// where that lies between.
+// x / 2^64 is (4c + j) * 2^q * 10^-k (below 2^30) with the power rounded up by less than 2^-63
+// of itself, so it is too large by less than 2^-33: too little to reach the 32 bits where the
+// exact value is an integer, and where it is not, its fraction lies at least 2^-32 from 0 and
+// from 1 (the exhaustive test holds every word to this). So the result compares with every
+// even n as the exact value does: it is n where that is n, and the odd n - 1 or n + 1 where
+// that lies strictly between them and n.
 inline uint32_t with_sticky(Wide x) {
     return x.high | (static_cast<uint32_t>(x.low >> 32) != 0 ? 1u : 0u);
 }
@@ -128,7 +128,8 @@ inline Shortest shortest_digits(uint32_t x) {
         if (s_in != t_in ? t_in : nearer_t) increment(out.digit, 8);
     }
 
-    // Nine digits for at most nine with a non-zero one among them.
+    // The nine without their leading and trailing zeros (the digits are not all 0: the
+    // interval's lower end is above 0, so 0 is never inside).
     uint32_t first = 0, end = 9;
     while (out.digit[first] == '0') ++first;
     while (out.digit[end - 1] == '0') --end;
