@@ -70,10 +70,9 @@ size_t ieee32_to_chars(char *buf, size_t size, uint32_t x) {
                 const auto start = static_cast<uint32_t>(18 - point);
                 for (uint32_t i = start; i < 18; ++i) text[length++] = exact[i];
             } else if (point > 0) {
-                for (int32_t i = 0; i < n; ++i) {
-                    if (i == point) text[length++] = '.';
-                    text[length++] = digit[i];
-                }
+                for (int32_t i = 0; i < point; ++i) text[length++] = digit[i];
+                text[length++] = '.';
+                for (int32_t i = point; i < n; ++i) text[length++] = digit[i];
             } else {
                 text[length++] = '0';
                 text[length++] = '.';
