@@ -25,27 +25,54 @@ static_assert(ordered(0u) < ordered(0x00000001u) && ordered(0xFF800000u) < order
 
 constexpr bool both_zero(uint32_t a, uint32_t b) { return magnitude(a | b) == 0; }
 
-// Either operand a NaN, in one test rather than two branches.
+// Either operand a NaN, in one test rather than two branches: 0x7F800000 less a magnitude is
+// negative exactly for a NaN, and no magnitude makes it wrap, so the sign bit of the two
+// differences' OR answers for both.
 constexpr bool either_nan(uint32_t a, uint32_t b) {
-    return (static_cast<uint32_t>(is_nan(a)) | static_cast<uint32_t>(is_nan(b))) != 0;
+    return (((positive_infinity - magnitude(a)) | (positive_infinity - magnitude(b))) >> 31) != 0;
 }
+
+static_assert(either_nan(0x7F800001u, 0u) && either_nan(0u, 0xFFC00000u) && !either_nan(0xFF800000u, 0x7F800000u));
+
+// a < b for two words that are not NaNs and not both zeros, as signed integers: right where
+// either is positive (then a negative word is the negative integer, a positive one orders by
+// its magnitude), and reversed where both are negative, which flipping every bit of both
+// mends (the magnitudes' order turned round, the sign bits cleared). The one pair it gets
+// wrong, -0 < +0, is two zeros. No branch: the signs of mixed data are a coin toss.
+constexpr bool less_as_integers(uint32_t a, uint32_t b) {
+    const auto both_negative = static_cast<uint32_t>(static_cast<int32_t>(a & b) >> 31);
+    return static_cast<int32_t>(a ^ both_negative) < static_cast<int32_t>(b ^ both_negative);
+}
+
+static_assert(less_as_integers(0xBF800000u, 0xBF7FFFFFu) && less_as_integers(0xBF800000u, 0x3F800000u));
+static_assert(!less_as_integers(0x3F800000u, 0x80000001u) && less_as_integers(0x00000001u, 0x7F800000u));
 
 constexpr int unordered(uint32_t a, uint32_t b) { return either_nan(a, b) ? 1 : 0; }
 
+// Unequal words are equal values only as +0 and -0; equal words are, unless they are a NaN.
 constexpr int eq(uint32_t a, uint32_t b) {
-    if (either_nan(a, b)) return 0;  // NaN == x is false
-    return a == b || both_zero(a, b) ? 1 : 0;
+    if (a != b) return both_zero(a, b) ? 1 : 0;  // +0 == -0
+    return is_nan(a) ? 0 : 1;                   // NaN == NaN is false
 }
 
+// The special operands are rare in real data, and said so. Where they can, they hand the one
+// comparison a pair that gives their answer rather than return, so that every path ends in it:
+// at -Os GCC would otherwise load the early answer ahead of the tests, on the common path too.
 constexpr int lt(uint32_t a, uint32_t b) {
-    if (either_nan(a, b)) return 0;  // NaN < x is false
-    return !both_zero(a, b) && ordered(a) < ordered(b) ? 1 : 0;
+    // NaN < x is false, and -0 < +0, as a < a is
+    if (__builtin_expect(is_nan(a) || is_nan(b) || both_zero(a, b), 0)) b = a;
+    return less_as_integers(a, b) ? 1 : 0;
 }
 
 constexpr int le(uint32_t a, uint32_t b) {
-    if (either_nan(a, b)) return 0;  // NaN <= x is false
-    return both_zero(a, b) || ordered(a) <= ordered(b) ? 1 : 0;
+    if (__builtin_expect(is_nan(a) || is_nan(b), 0)) return 0;  // NaN <= x is false
+    if (__builtin_expect(both_zero(a, b), 0)) b = a;             // +0 <= -0, as a <= a
+    return less_as_integers(b, a) ? 0 : 1;
 }
+
+static_assert(lt(0x80000000u, 0u) == 0 && le(0u, 0x80000000u) == 1 && lt(0xBF800000u, 0x80000000u) == 1);
+static_assert(lt(0x7FC00000u, 0x7FC00001u) == 0 && le(0xFFC00000u, 0x7F800000u) == 0 && le(0x3F800000u, 0x3F800000u) == 1);
+static_assert(eq(0x80000000u, 0u) == 1 && eq(0x7FC00000u, 0x7FC00000u) == 0 && eq(0x3F800000u, 0xBF800000u) == 0);
 
 }  // namespace
 }  // namespace ieee32::op
