@@ -25,14 +25,10 @@ static_assert(ordered(0u) < ordered(0x00000001u) && ordered(0xFF800000u) < order
 
 constexpr bool both_zero(uint32_t a, uint32_t b) { return magnitude(a | b) == 0; }
 
-// Either operand a NaN, in one test rather than two branches: 0x7F800000 less a magnitude is
-// negative exactly for a NaN, and no magnitude makes it wrap, so the sign bit of the two
-// differences' OR answers for both.
+// Either operand a NaN, in one test rather than two branches.
 constexpr bool either_nan(uint32_t a, uint32_t b) {
-    return (((positive_infinity - magnitude(a)) | (positive_infinity - magnitude(b))) >> 31) != 0;
+    return (static_cast<uint32_t>(is_nan(a)) | static_cast<uint32_t>(is_nan(b))) != 0;
 }
-
-static_assert(either_nan(0x7F800001u, 0u) && either_nan(0u, 0xFFC00000u) && !either_nan(0xFF800000u, 0x7F800000u));
 
 // a < b for two words that are not NaNs and not both zeros, as signed integers: right where
 // either is positive (then a negative word is the negative integer, a positive one orders by
@@ -47,12 +43,18 @@ constexpr bool less_as_integers(uint32_t a, uint32_t b) {
 static_assert(less_as_integers(0xBF800000u, 0xBF7FFFFFu) && less_as_integers(0xBF800000u, 0x3F800000u));
 static_assert(!less_as_integers(0x3F800000u, 0x80000001u) && less_as_integers(0x00000001u, 0x7F800000u));
 
-constexpr int unordered(uint32_t a, uint32_t b) { return either_nan(a, b) ? 1 : 0; }
+// As a value rather than a condition: 0x7F800000 less a magnitude is negative exactly for a NaN,
+// and no magnitude makes it wrap, so the sign bit of the two differences' OR is the answer for
+// both, with one constant and no comparison.
+constexpr int unordered(uint32_t a, uint32_t b) {
+    return static_cast<int>(((positive_infinity - magnitude(a)) | (positive_infinity - magnitude(b))) >> 31);
+}
 
-// Unequal words are equal values only as +0 and -0; equal words are, unless they are a NaN.
+static_assert(unordered(0x7F800001u, 0u) == 1 && unordered(0u, 0xFFC00000u) == 1 && unordered(0xFF800000u, 0x7F800000u) == 0);
+
 constexpr int eq(uint32_t a, uint32_t b) {
-    if (a != b) return both_zero(a, b) ? 1 : 0;  // +0 == -0
-    return is_nan(a) ? 0 : 1;                   // NaN == NaN is false
+    if (either_nan(a, b)) return 0;  // NaN == x is false
+    return a == b || both_zero(a, b) ? 1 : 0;
 }
 
 // The special operands are rare in real data, and said so. Where they can, they hand the one

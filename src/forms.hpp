@@ -48,6 +48,10 @@ inline constexpr bool has_divide_64 = !narrow_forms &&
                                       false;
 #endif
 
+// The same 64-bit registers make a 64-bit shift one instruction; 32-bit cores shift the two
+// words (at -Os GCC calls libgcc's __ashldi3 and __lshrdi3 for a 64-bit shift on RV32).
+inline constexpr bool has_shift_64 = has_divide_64;
+
 // A count-leading-zeros instruction: x86 (BSR), AArch64, Arm from ARMv5 except Thumb-1
 // (__ARM_FEATURE_CLZ), RISC-V with Zbb, z/Architecture (FLOGR), Power.
 inline constexpr bool has_count_leading_zeros = !narrow_forms &&
