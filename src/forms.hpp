@@ -100,11 +100,17 @@ constexpr uint32_t count_leading_zeros(uint32_t x) {
     }
 }
 
-// One count of the upper word, or of the lower one when the upper is 0.
+// One instruction on a 64-bit core that has the count (x86-64's BSR on the whole register);
+// else one count of the upper word, or of the lower one when the upper is 0, which on a 32-bit
+// core the compiler folds into the caller's own test of the upper word.
 constexpr uint32_t count_leading_zeros(uint64_t x) {
-    const auto high = static_cast<uint32_t>(x >> 32);
-    const uint32_t word = high != 0 ? high : static_cast<uint32_t>(x);
-    return (high != 0 ? 0 : 32) + count_leading_zeros(word);
+    if constexpr (target::has_count_leading_zeros && target::has_shift_64) {
+        return static_cast<uint32_t>(__builtin_clzll(x));
+    } else {
+        const auto high = static_cast<uint32_t>(x >> 32);
+        const uint32_t word = high != 0 ? high : static_cast<uint32_t>(x);
+        return (high != 0 ? 0 : 32) + count_leading_zeros(word);
+    }
 }
 
 static_assert(count_leading_zeros(uint64_t{1}) == 63 && count_leading_zeros(uint64_t{1} << 40) == 23);
