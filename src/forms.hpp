@@ -52,6 +52,17 @@ inline constexpr bool has_divide_64 = !narrow_forms &&
 // words (at -Os GCC calls libgcc's __ashldi3 and __lshrdi3 for a 64-bit shift on RV32).
 inline constexpr bool has_shift_64 = has_divide_64;
 
+// Any multiply instruction, if only 32 x 32 -> 32 bits (a Cortex-M0's MULS): every core here
+// but RISC-V without M (rv32e, rv32i), where each multiplication is a call of libgcc's
+// shift-and-add __mulsi3, dozens of instructions. Not one of the narrow forms, which are a
+// Cortex-M0's: the tests hold the multiply-free steps against the others on the host.
+inline constexpr bool has_multiply =
+#if defined(__riscv) && !defined(__riscv_mul)
+    false;
+#else
+    true;
+#endif
+
 // A count-leading-zeros instruction: x86 (BSR), AArch64, Arm from ARMv5 except Thumb-1
 // (__ARM_FEATURE_CLZ), RISC-V with Zbb, z/Architecture (FLOGR), Power.
 inline constexpr bool has_count_leading_zeros = !narrow_forms &&

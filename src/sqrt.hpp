@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The root of a significand for ieee32_sqrt_u (sqrt.cpp): an estimate of the reciprocal root,
 // its 13-bit root, one Newton step and the exact remainder, in 32-bit multiplications alone
-// (no division, no table).
+// (no division, no table); or on a core without a multiply instruction one bit a step, in
+// shifts and subtractions.
 #ifndef IEEE32_SRC_SQRT_HPP
 #define IEEE32_SRC_SQRT_HPP
 
 #include <stdint.h>
 
+#include "forms.hpp"
 #include "word.hpp"
 
 namespace ieee32::op {
@@ -36,7 +38,7 @@ constexpr uint32_t reciprocal_root(uint32_t M) {
 // 1 + 2^-12: the root is within 2 of 2^13 s + (rho * y >> 15), so the remainder M * 2^26 -
 // root^2 is below 2^28 in magnitude and its low 32 bits, which need only 32-bit products, are
 // all of it. At most one correction of s and two of the root happen, checked for every M.
-constexpr uint32_t root_of_significand(uint32_t M) {
+constexpr uint32_t root_of_significand_by_newton(uint32_t M) {
     const uint32_t y = reciprocal_root(M);
     uint32_t s = ((M >> 10) * y) >> 17;
     auto rho = static_cast<int32_t>(M - s * s);
@@ -50,8 +52,37 @@ constexpr uint32_t root_of_significand(uint32_t M) {
     return root | (rem != 0 ? 1u : 0u);
 }
 
-static_assert(root_of_significand(1u << 24) == 1u << 25 && root_of_significand(1u << 25) == 0x2D413CDu);
-static_assert(root_of_significand((1u << 26) - 1) == 0x3FFFFFFu);
+// The same root one bit a step, with no multiplication: each step brings the next two bits of
+// M * 2^26 (M's own 26, then zeros) down into the remainder and takes 4 * root + 1 off it where
+// that fits, which appends a 1 to the root, else a 0. The remainder stays within 2 * root, below
+// 2^27 as the root has 26 bits, so the words hold it shifted left by two.
+constexpr uint32_t root_of_significand_by_bits(uint32_t M) {
+    uint32_t root = 0, rem = 0, next = M << 6;  // M's bits from the top
+    for (int step = 0; step < 26; ++step) {
+        rem = (rem << 2) | (next >> 30);
+        next <<= 2;
+        const uint32_t trial = (root << 2) | 1;
+        root <<= 1;
+        if (rem >= trial) {
+            rem -= trial;
+            root |= 1;
+        }
+    }
+    return root | (rem != 0 ? 1u : 0u);
+}
+
+constexpr uint32_t root_of_significand(uint32_t M) {
+    if constexpr (target::has_multiply) {
+        return root_of_significand_by_newton(M);
+    } else {
+        return root_of_significand_by_bits(M);
+    }
+}
+
+static_assert(root_of_significand_by_newton(1u << 24) == 1u << 25 && root_of_significand_by_newton(1u << 25) == 0x2D413CDu);
+static_assert(root_of_significand_by_newton((1u << 26) - 1) == 0x3FFFFFFu);
+static_assert(root_of_significand_by_bits(1u << 24) == 1u << 25 && root_of_significand_by_bits(1u << 25) == 0x2D413CDu);
+static_assert(root_of_significand_by_bits((1u << 26) - 1) == 0x3FFFFFFu && root_of_significand_by_bits(0x1234567u) == 0x2222221u);
 
 }  // namespace
 }  // namespace ieee32::op

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The narrow form of every two-form step (src/forms.hpp), held against the wide one on this
 // host, whatever forms the library itself was built with: exhaustively where the domain is 2^24
-// to 2^32 values (the reciprocal, the leading-zero count, each divisor of the quotient), on
-// random and edge operands elsewhere. A build with IEEE32_NARROW_FORMS, and every 32-bit target, also runs the
+// to 2^32 values (the reciprocal, the leading-zero count, the square root's significands, each
+// divisor of the quotient), on random and edge operands elsewhere. The multiply-free forms are
+// not narrow forms (a Cortex-M0 multiplies): they are held against the others here alone. A build with IEEE32_NARROW_FORMS, and every 32-bit target, also runs the
 // whole suite on the narrow forms through the library.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "forms.hpp"
+#include "sqrt.hpp"
 #include "support/sweep.hpp"
 #include "support/words.hpp"
 
@@ -85,6 +87,29 @@ TEST(NarrowForms, TimesTenByWords) {
         failed += decimal::times_ten_by_words(x) != x * 10 ? 1u : 0u;
     }
     EXPECT_EQ(failed, 0u);
+}
+
+// The square root's 26 leading bits with their sticky bit, one bit a step (the form of cores
+// without a multiply instruction) and by Newton's step on the reciprocal root, for every
+// significand the square root passes: all of [2^24, 2^26), whatever the stride, as that is
+// 2^26 steps of each. Both against the exact integer root where they differ.
+TEST(NarrowForms, RootOneBitAStepOfEverySignificand) {
+    const test::SweepResult r = test::sweep(1u << 24, (1u << 26) - 1, 1, [](uint64_t n) {
+        const auto M = static_cast<uint32_t>(n);
+        return ieee32::op::root_of_significand_by_bits(M) == ieee32::op::root_of_significand_by_newton(M);
+    });
+    std::cout << test::summary("significands", r);
+    EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t M) {
+        uint64_t root = 0;  // floor(sqrt(M * 2^26)), bit by bit
+        for (uint64_t bit = uint64_t{1} << 25; bit != 0; bit >>= 1) {
+            if ((root | bit) * (root | bit) <= M << 26) root |= bit;
+        }
+        const uint64_t want = root | (root * root != M << 26 ? 1u : 0u);
+        return test::hex(static_cast<uint32_t>(M)) + ": by bits " +
+               test::hex(ieee32::op::root_of_significand_by_bits(static_cast<uint32_t>(M))) + ", by Newton " +
+               test::hex(ieee32::op::root_of_significand_by_newton(static_cast<uint32_t>(M))) + ", exact " +
+               test::hex(static_cast<uint32_t>(want)) + "\n";
+    });
 }
 
 // The quotient's 26 leading bits with their sticky bit, by long division on the reciprocal's
