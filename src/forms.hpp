@@ -111,6 +111,50 @@ constexpr uint32_t count_leading_zeros(uint32_t x) {
     }
 }
 
+// x != 0 shifted left until its leading bit is at 31, with that shift, its leading zeros.
+// Without the instruction, five halving steps that shift as they count, so that no shift is
+// left for the end (the count's search would leave one of up to 31, and a table lookup).
+struct Normalised {
+    uint32_t m, shift;
+};
+
+constexpr Normalised normalise_by_search(uint32_t x) {
+    uint32_t n = 0;
+    if (x >> 16 == 0) {
+        n = 16;
+        x <<= 16;
+    }
+    if (x >> 24 == 0) {
+        n += 8;
+        x <<= 8;
+    }
+    if (x >> 28 == 0) {
+        n += 4;
+        x <<= 4;
+    }
+    if (x >> 30 == 0) {
+        n += 2;
+        x <<= 2;
+    }
+    if (x >> 31 == 0) {
+        n += 1;
+        x <<= 1;
+    }
+    return {x, n};
+}
+
+static_assert(normalise_by_search(1u).m == 0x80000000u && normalise_by_search(1u).shift == 31);
+static_assert(normalise_by_search(0x00FFFFFFu).m == 0xFFFFFF00u && normalise_by_search(0xC0000000u).shift == 0);
+
+constexpr Normalised normalise(uint32_t x) {
+    if constexpr (target::has_count_leading_zeros) {
+        const uint32_t n = count_leading_zeros(x);
+        return {x << n, n};
+    } else {
+        return normalise_by_search(x);
+    }
+}
+
 // One instruction on a 64-bit core that has the count (x86-64's BSR on the whole register);
 // else one count of the upper word, or of the lower one when the upper is 0, which on a 32-bit
 // core the compiler folds into the caller's own test of the upper word.

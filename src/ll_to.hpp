@@ -9,21 +9,13 @@
 #include <stdint.h>
 
 #include "forms.hpp"
+#include "u_to.hpp"
 #include "word.hpp"
 
 namespace ieee32::op {
 namespace {
 
 using namespace ieee32::word;
-
-// A word x with its leading bit at 31, a sticky bit for anything cut below folded into bit 0,
-// rounded to its 24 leading bits, nearest, ties to even: the 8 bits below them are the
-// discarded part, left-aligned in their own word for the rounding step, so that no addition
-// can carry out of x.
-constexpr uint32_t round_word(uint32_t x) { return round_to_nearest_split(x >> 8, x << 24); }
-
-static_assert(round_word(0x80000080u) == 0x800000u && round_word(0x80000180u) == 0x800002u && round_word(0xFFFFFF80u) == 0x1000000u);
-static_assert(round_word(0x80000081u) == 0x800001u && round_word(0x8000007Fu) == 0x800000u);
 
 // A magnitude a >= 1 whose leading bit is p (0..63), rounded to nearest, ties to even, and
 // packed with the given sign. The exponent field is p + 127, at most 190: in range.

@@ -14,15 +14,24 @@ namespace {
 
 using namespace ieee32::word;
 
+// A word x with its leading bit at 31, a sticky bit for anything cut below folded into bit 0,
+// rounded to its 24 leading bits, nearest, ties to even: the 8 bits below them are the
+// discarded part, left-aligned in their own word for the rounding step, so that no addition
+// can carry out of x. The result lies in [2^23, 2^24].
+constexpr uint32_t round_word(uint32_t x) {
+    return round_to_nearest_split(x >> 8, x << 24);
+}
+
+static_assert(round_word(0x80000080u) == 0x800000u && round_word(0x80000180u) == 0x800002u && round_word(0xFFFFFF80u) == 0x1000000u);
+static_assert(round_word(0x80000081u) == 0x800001u && round_word(0x8000007Fu) == 0x800000u);
+
 constexpr uint32_t u_to(uint32_t a) {
     if (a == 0) return 0;  // 0 -> +0
 
-    // Leading bit p moved to bit 31, then to 30 for the rounding step with the bit pushed out
-    // folded into bit 0: 24 bits kept, 7 discarded (all zeros when p <= 23, so small integers
-    // are exact). The exponent field is p + 127, at most 158.
-    const auto p = 31 - count_leading_zeros(a);
-    const uint32_t top = a << (31 - p);
-    return pack(0, p + exponent_bias, round_to_nearest((top >> 1) | (top & 1), 7));
+    // The leading bit p = 31 - shift moved to bit 31; the 8 bits below the 24 kept are all zeros
+    // when p <= 23, so small integers are exact. The exponent field is p + 127, at most 158.
+    const Normalised x = normalise(a);
+    return pack(0, 31 - x.shift + exponent_bias, round_word(x.m));
 }
 
 static_assert(u_to(1) == 0x3F800000u && u_to(16777217) == 0x4B800000u && u_to(16777219) == 0x4B800002u);

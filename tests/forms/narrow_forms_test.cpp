@@ -39,6 +39,17 @@ TEST(NarrowForms, LeadingZerosOfEveryWord) {
     EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t x) { return test::hex(static_cast<uint32_t>(x)) + "\n"; });
 }
 
+TEST(NarrowForms, NormalisationOfEveryWord) {
+    const test::SweepResult r = test::sweep(1, 0xFFFFFFFFu, test::sweep_stride(), [](uint64_t n) {
+        const auto x = static_cast<uint32_t>(n);
+        const auto shift = static_cast<uint32_t>(__builtin_clz(x));
+        const ieee32::word::Normalised got = ieee32::word::normalise_by_search(x);
+        return got.shift == shift && got.m == x << shift;
+    });
+    std::cout << test::summary("words", r);
+    EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t x) { return test::hex(static_cast<uint32_t>(x)) + "\n"; });
+}
+
 TEST(NarrowForms, ProductOfSixteenBitHalves) {
     test::Random rng{test::seed() + 2};
     uint64_t failed = 0;
