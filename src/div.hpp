@@ -31,19 +31,27 @@ inline uint32_t div(uint32_t a, uint32_t b) {
         return sign | positive_infinity;                                      // x / 0 = +-inf
     }
 
-    // The quotient's 26 leading bits go to the rounding step with their leading bit at 30; its
-    // bit 0, already the sticky bit for all below the guard bit, stands at bit 5:
-    //   | kept: 30 .. 7 | guard 6 | sticky 5 | 0 .. |
+    // The quotient's 26 leading bits, their bit 0 already the sticky bit for all below the
+    // guard bit, go to the rounding step as they are: 24 kept, guard and sticky dropped.
+    //   | kept: 25 .. 2 | guard 1 | sticky 0 |
     const uint32_t x = significand(a), y = significand(b);
     const uint32_t below = x < y ? 1u : 0u;
-    const uint32_t m = divide_significands(x << below, y) << 5;
+    const uint32_t q = divide_significands(x << below, y);
 
-    // The exponent field is ea - eb + 127, less 1 when x < y: from -128 to 381. Every field
-    // below 0 underflows, so -128 may count as -127, the bottom of pack_with_limits' range.
-    const int32_t e = static_cast<int32_t>(exponent_field(a)) - static_cast<int32_t>(exponent_field(b)) +
-                      static_cast<int32_t>(exponent_bias - below);
-    return pack_with_limits(sign, e < min_packed_exponent ? min_packed_exponent : e, round_to_nearest(m, 7));
+    // The exponent field is ea - eb + 127, less 1 when x < y: from -128 to 381. The magnitudes'
+    // difference is (ea - eb) * 2^23 plus the fractions' difference, which is negative exactly
+    // when x < y, so its arithmetic shift by 23 is ea - eb less that 1, in one subtraction and
+    // a shift (|difference| < 255 * 2^23 < 2^31: no overflow).
+    const int32_t e = (static_cast<int32_t>(magnitude(a) - magnitude(b)) >> 23) + static_cast<int32_t>(exponent_bias);
+    return pack_with_limits(sign, e, round_to_nearest(q, 2));
 }
+
+// pack_with_limits takes exponents from -127, one above the lowest a quotient reaches: at -128
+// its biased word, ((e + 127) << 23) + r, wraps round to at most 2^23, below the 129 << 23 of
+// the underflow, which is the zero of the sign that every field below 0 gives; so the quotient
+// needs no clamp of its own.
+static_assert(pack_with_limits(sign_bit, -128, 0x800000u) == sign_bit && pack_with_limits(0, -128, 0x1000000u) == 0);
+static_assert(pack_with_limits(0, -128, 0xFFFFFFu) == 0);
 
 }  // namespace
 }  // namespace ieee32::op
