@@ -4,7 +4,8 @@
 // Bit for bit the IEEE 754 square root for every positive normal word. Departure: an
 // exponent-field-0 word is read with its hidden bit, as (2^23 + f) * 2^-150 (so its root lies
 // in [2^-64, 2^-63)). No result can overflow or underflow. NaN results are 0x7FC00000.
-// An estimate of the reciprocal root, then one Newton step and the exact remainder, in 32 bits.
+// An estimate of the reciprocal root, then one Newton step and the exact remainder, in 32 bits;
+// on cores without a multiply instruction the root one bit a step (sqrt.hpp).
 #include "ieee32/ieee32.h"
 
 #include "sqrt.hpp"
