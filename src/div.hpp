@@ -5,7 +5,8 @@
 // at least 2^-126 in magnitude. Departures: an exponent-field-0 operand is read with its hidden
 // bit, as (2^23 + f) * 2^-150; a quotient whose rounded magnitude is below 2^-126 is the zero
 // with the quotient's sign. NaN results are 0x7FC00000. One 64-bit division, or on 32-bit cores
-// the reciprocal's Newton iteration, a product and an exact remainder in 32 bits.
+// the reciprocal's Newton iteration, a product and an exact remainder in 32 bits, or on cores
+// without a multiply instruction long division one bit a step.
 #ifndef IEEE32_SRC_DIV_HPP
 #define IEEE32_SRC_DIV_HPP
 

@@ -272,12 +272,33 @@ static_assert([] {
     return true;
 }());
 
+// The same one bit a step, with no multiplication, for cores without a multiply instruction:
+// long division of 2^47, the remainder doubled from 2^22 (below m) 25 times, m taken off
+// wherever it fits, so that it stays below 2m < 2^25 and ends as the remainder of 2^47.
+constexpr Quotient reciprocal_by_bits(uint32_t m) {
+    uint32_t q = 0, r = 1u << 22;
+    for (int step = 0; step < 25; ++step) {
+        r <<= 1;
+        q <<= 1;
+        if (r >= m) {
+            r -= m;
+            q |= 1;
+        }
+    }
+    return {q, r};
+}
+
+static_assert(reciprocal_by_bits(0x800000u).q == 0x1000000u && reciprocal_by_bits(0x800000u).r == 0);
+static_assert(reciprocal_by_bits(0xFFFFFFu).q == 0x800000u && reciprocal_by_bits(0xFFFFFFu).r == 0x800000u);
+
 // floor(2^47 / m): one 64-bit division where that is an instruction, Newton's iteration
-// elsewhere.
+// elsewhere, or one bit a step on a core with no multiply instruction.
 constexpr Quotient reciprocal_of_significand(uint32_t m) {
     if constexpr (target::has_divide_64) {
         constexpr uint64_t dividend = uint64_t{1} << 47;
         return {static_cast<uint32_t>(dividend / m), static_cast<uint32_t>(dividend % m)};
+    } else if constexpr (!target::has_multiply) {
+        return reciprocal_by_bits(m);
     } else {
         return reciprocal_by_newton(m);
     }
@@ -307,10 +328,29 @@ constexpr uint32_t divide_by_reciprocal(uint32_t r, uint32_t y) {
     return ((high << 13) + low) | (rem != 0 ? 1u : 0u);
 }
 
+// The same quotient one bit a step, with no multiplication, for cores without a multiply
+// instruction: long division, each step taking y off the partial remainder where it fits. The
+// remainder starts in [y, 2y) and is below y once y is taken off, so below 2y < 2^25 when
+// doubled: the words hold it.
+constexpr uint32_t divide_by_bits(uint32_t r, uint32_t y) {
+    uint32_t q = 0;
+    for (int step = 0; step < 26; ++step) {
+        q <<= 1;
+        if (r >= y) {
+            r -= y;
+            q |= 1;
+        }
+        r <<= 1;
+    }
+    return q | (r != 0 ? 1u : 0u);
+}
+
 constexpr uint32_t divide_significands(uint32_t r, uint32_t y) {
     if constexpr (target::has_divide_64) {
         const uint64_t n = uint64_t{r} << 25;
         return static_cast<uint32_t>(n / y) | (n % y != 0 ? 1u : 0u);
+    } else if constexpr (!target::has_multiply) {
+        return divide_by_bits(r, y);
     } else {
         return divide_by_reciprocal(r, y);
     }
@@ -318,6 +358,8 @@ constexpr uint32_t divide_significands(uint32_t r, uint32_t y) {
 
 static_assert(divide_by_reciprocal(0xC00000u, 0x800000u) == 0x3000000u && divide_by_reciprocal(0x1000000u, 0xC00000u) == 0x2AAAAAB);
 static_assert(divide_by_reciprocal(0xFFFFFFu, 0x800001u) == 0x3FFFFF5u && divide_by_reciprocal(0x1FFFFFCu, 0xFFFFFFu) == 0x3FFFFFBu);
+static_assert(divide_by_bits(0xC00000u, 0x800000u) == 0x3000000u && divide_by_bits(0x1000000u, 0xC00000u) == 0x2AAAAAB);
+static_assert(divide_by_bits(0xFFFFFFu, 0x800001u) == 0x3FFFFF5u && divide_by_bits(0x1FFFFFCu, 0xFFFFFFu) == 0x3FFFFFBu);
 
 }  // namespace
 }  // namespace ieee32::op

@@ -6,7 +6,7 @@
 // 1.f * 2^-127, so its reciprocal is finite, between 2^126 and 2^127 in magnitude. NaN results
 // are 0x7FC00000. One 64-bit division, or on 32-bit cores, which have none (a Cortex-M0 has no
 // divide instruction at all), Newton's iteration in 32-bit multiplications and the exact
-// remainder.
+// remainder; on cores without a multiply instruction, long division one bit a step.
 #ifndef IEEE32_SRC_INV_HPP
 #define IEEE32_SRC_INV_HPP
 

@@ -30,6 +30,16 @@ TEST(NarrowForms, NewtonReciprocalOfEverySignificand) {
     EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t m) { return test::hex(static_cast<uint32_t>(m)) + "\n"; });
 }
 
+TEST(NarrowForms, ReciprocalOneBitAStepOfEverySignificand) {
+    const test::SweepResult r = test::sweep(1u << 23, (1u << 24) - 1, 1, [](uint64_t n) {
+        const auto m = static_cast<uint32_t>(n);
+        const op::Quotient q = op::reciprocal_by_bits(m);
+        return q.q == (uint64_t{1} << 47) / m && q.r == (uint64_t{1} << 47) % m;
+    });
+    std::cout << test::summary("significands", r);
+    EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t m) { return test::hex(static_cast<uint32_t>(m)) + "\n"; });
+}
+
 TEST(NarrowForms, LeadingZerosOfEveryWord) {
     const test::SweepResult r = test::sweep(1, 0xFFFFFFFFu, test::sweep_stride(), [](uint64_t n) {
         const auto x = static_cast<uint32_t>(n);
@@ -136,6 +146,27 @@ TEST(NarrowForms, QuotientByReciprocal) {
         failed += op::divide_by_reciprocal(r, y) != want ? 1u : 0u;
     };
     for (uint32_t i = 0; i < 20'000'000; ++i) check((rng.bits32() >> 8) | 0x800000u, (rng.bits32() >> 8) | 0x800000u);
+    for (uint32_t y = 0x800000u; y < 0x1000000u; ++y) {
+        check(0x800000u, y);
+        check(0xFFFFFFu, y);
+        check(y, y);
+        check(y == 0x800000u ? y : y - 1, y);
+    }
+    EXPECT_EQ(failed, 0u);
+}
+
+// The same quotient one bit a step (the form of cores without a multiply instruction): random
+// pairs, and every divisor against the dividends at the ends of the range and itself.
+TEST(NarrowForms, QuotientOneBitAStep) {
+    test::Random rng{test::seed() + 6};
+    uint64_t failed = 0;
+    const auto check = [&](uint32_t x, uint32_t y) {
+        const uint32_t r = x < y ? x << 1 : x;
+        const uint64_t n = uint64_t{r} << 25;
+        const uint32_t want = static_cast<uint32_t>(n / y) | (n % y != 0 ? 1u : 0u);
+        failed += op::divide_by_bits(r, y) != want ? 1u : 0u;
+    };
+    for (uint32_t i = 0; i < 5'000'000; ++i) check((rng.bits32() >> 8) | 0x800000u, (rng.bits32() >> 8) | 0x800000u);
     for (uint32_t y = 0x800000u; y < 0x1000000u; ++y) {
         check(0x800000u, y);
         check(0xFFFFFFu, y);
