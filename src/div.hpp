@@ -47,12 +47,9 @@ inline uint32_t div(uint32_t a, uint32_t b) {
     return pack_with_limits(sign, e, round_to_nearest(q, 2));
 }
 
-// pack_with_limits takes exponents from -127, one above the lowest a quotient reaches: at -128
-// its biased word, ((e + 127) << 23) + r, wraps round to at most 2^23, below the 129 << 23 of
-// the underflow, which is the zero of the sign that every field below 0 gives; so the quotient
+// pack_with_limits takes exponents from -128, the lowest a quotient reaches, so the quotient
 // needs no clamp of its own.
-static_assert(pack_with_limits(sign_bit, -128, 0x800000u) == sign_bit && pack_with_limits(0, -128, 0x1000000u) == 0);
-static_assert(pack_with_limits(0, -128, 0xFFFFFFu) == 0);
+static_assert(min_packed_exponent == -128);
 
 }  // namespace
 }  // namespace ieee32::op

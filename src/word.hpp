@@ -111,8 +111,9 @@ constexpr uint32_t pack(uint32_t sign, uint32_t e, uint32_t r) {
 }
 
 // The range of e that pack_with_limits takes: ((e + 127) << 23) + r, r <= 2^24, stays below
-// 2^32. Every operation's exponent before rounding lies in it.
-inline constexpr int32_t min_packed_exponent = -127;
+// 2^32, and at e = -128 (a quotient's lowest) it wraps round to at most 2^23, still an
+// underflow. Every operation's exponent before rounding lies in it.
+inline constexpr int32_t min_packed_exponent = -128;
 inline constexpr int32_t max_packed_exponent = 382;
 static_assert((uint64_t{max_packed_exponent + 127} << 23) + (1u << 24) < uint64_t{1} << 32);
 
@@ -143,6 +144,8 @@ static_assert(pack_with_limits(0, 254, 0xFFFFFFu) == 0x7F7FFFFFu && pack_with_li
 static_assert(pack_with_limits(sign_bit, max_packed_exponent, 0x1000000u) == negative_infinity);
 static_assert(pack_with_limits(sign_bit, 0, 0xFFFFFFu) == sign_bit && pack_with_limits(0, 0, 0x1000000u) == 0x00800000u);
 static_assert(pack_with_limits(0, min_packed_exponent, 0x800000u) == 0 && pack_with_limits(0, 1, 0x800000u) == 0x00800000u);
+static_assert(pack_with_limits(sign_bit, min_packed_exponent, 0x1000000u) == sign_bit &&
+              pack_with_limits(0, min_packed_exponent + 1, 0x1000000u) == 0);
 
 }  // namespace
 }  // namespace ieee32::word
