@@ -79,41 +79,10 @@ inline constexpr bool has_count_leading_zeros = !narrow_forms &&
 namespace ieee32::word {
 namespace {
 
-// The leading zeros of x != 0 without the instruction, a table or a helper: three halving steps
-// leave a non-zero top nibble t, whose own leading zeros (3 for 1, 2 for 2 and 3, 1 for 4 to 7,
-// 0 from 8 on) sit two bits each in one constant, at bit 2t. Unrolled, as the steps are few and
-// a loop costs a Cortex-M0 as much again.
-constexpr uint32_t count_leading_zeros_by_search(uint32_t x) {
-    uint32_t n = 0;
-    if (x >> 16 == 0) {
-        n = 16;
-        x <<= 16;
-    }
-    if (x >> 24 == 0) {
-        n += 8;
-        x <<= 8;
-    }
-    if (x >> 28 == 0) {
-        n += 4;
-        x <<= 4;
-    }
-    return n + ((0x55ACu >> ((x >> 27) & 0x1Eu)) & 3u);
-}
-
-static_assert(count_leading_zeros_by_search(1u) == 31 && count_leading_zeros_by_search(0x80000000u) == 0 &&
-              count_leading_zeros_by_search(0x00FFFFFFu) == 8 && count_leading_zeros_by_search(0x00010000u) == 15);
-
-constexpr uint32_t count_leading_zeros(uint32_t x) {
-    if constexpr (target::has_count_leading_zeros) {
-        return static_cast<uint32_t>(__builtin_clz(x));
-    } else {
-        return count_leading_zeros_by_search(x);
-    }
-}
-
 // x != 0 shifted left until its leading bit is at 31, with that shift, its leading zeros.
 // Without the instruction, five halving steps that shift as they count, so that no shift is
-// left for the end (the count's search would leave one of up to 31, and a table lookup).
+// left for the end, and no table or helper. Unrolled, as the steps are few and a loop costs a
+// Cortex-M0 as much again.
 struct Normalised {
     uint32_t m, shift;
 };
@@ -141,6 +110,20 @@ constexpr Normalised normalise_by_search(uint32_t x) {
         x <<= 1;
     }
     return {x, n};
+}
+
+// The leading zeros of x != 0 without the instruction: the normalising search's count.
+constexpr uint32_t count_leading_zeros_by_search(uint32_t x) { return normalise_by_search(x).shift; }
+
+static_assert(count_leading_zeros_by_search(1u) == 31 && count_leading_zeros_by_search(0x80000000u) == 0 &&
+              count_leading_zeros_by_search(0x00FFFFFFu) == 8 && count_leading_zeros_by_search(0x00010000u) == 15);
+
+constexpr uint32_t count_leading_zeros(uint32_t x) {
+    if constexpr (target::has_count_leading_zeros) {
+        return static_cast<uint32_t>(__builtin_clz(x));
+    } else {
+        return count_leading_zeros_by_search(x);
+    }
 }
 
 static_assert(normalise_by_search(1u).m == 0x80000000u && normalise_by_search(1u).shift == 31);
