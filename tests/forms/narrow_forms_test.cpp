@@ -133,47 +133,37 @@ TEST(NarrowForms, RootOneBitAStepOfEverySignificand) {
     });
 }
 
-// The quotient's 26 leading bits with their sticky bit, by long division on the reciprocal's
-// estimate and by one 64-bit division: random pairs, and every divisor against the dividends at
-// the ends of the range and itself.
-TEST(NarrowForms, QuotientByReciprocal) {
-    test::Random rng{test::seed() + 1};
+// Where a quotient step differs from one 64-bit division of the 26 leading bits with their
+// sticky bit: on random pairs, and on every divisor against the dividends at the ends of the
+// range and itself.
+template <uint32_t (*divide)(uint32_t, uint32_t)>
+uint64_t quotient_failures(uint64_t seed, uint32_t random_pairs) {
+    test::Random rng{seed};
     uint64_t failed = 0;
     const auto check = [&](uint32_t x, uint32_t y) {
         const uint32_t r = x < y ? x << 1 : x;
         const uint64_t n = uint64_t{r} << 25;
         const uint32_t want = static_cast<uint32_t>(n / y) | (n % y != 0 ? 1u : 0u);
-        failed += op::divide_by_reciprocal(r, y) != want ? 1u : 0u;
+        failed += divide(r, y) != want ? 1u : 0u;
     };
-    for (uint32_t i = 0; i < 20'000'000; ++i) check((rng.bits32() >> 8) | 0x800000u, (rng.bits32() >> 8) | 0x800000u);
+    for (uint32_t i = 0; i < random_pairs; ++i) check((rng.bits32() >> 8) | 0x800000u, (rng.bits32() >> 8) | 0x800000u);
     for (uint32_t y = 0x800000u; y < 0x1000000u; ++y) {
         check(0x800000u, y);
         check(0xFFFFFFu, y);
         check(y, y);
         check(y == 0x800000u ? y : y - 1, y);
     }
-    EXPECT_EQ(failed, 0u);
+    return failed;
 }
 
-// The same quotient one bit a step (the form of cores without a multiply instruction): random
-// pairs, and every divisor against the dividends at the ends of the range and itself.
+// Long division on the reciprocal's estimate.
+TEST(NarrowForms, QuotientByReciprocal) {
+    EXPECT_EQ(quotient_failures<op::divide_by_reciprocal>(test::seed() + 1, 20'000'000), 0u);
+}
+
+// One bit a step, the form of cores without a multiply instruction.
 TEST(NarrowForms, QuotientOneBitAStep) {
-    test::Random rng{test::seed() + 6};
-    uint64_t failed = 0;
-    const auto check = [&](uint32_t x, uint32_t y) {
-        const uint32_t r = x < y ? x << 1 : x;
-        const uint64_t n = uint64_t{r} << 25;
-        const uint32_t want = static_cast<uint32_t>(n / y) | (n % y != 0 ? 1u : 0u);
-        failed += op::divide_by_bits(r, y) != want ? 1u : 0u;
-    };
-    for (uint32_t i = 0; i < 5'000'000; ++i) check((rng.bits32() >> 8) | 0x800000u, (rng.bits32() >> 8) | 0x800000u);
-    for (uint32_t y = 0x800000u; y < 0x1000000u; ++y) {
-        check(0x800000u, y);
-        check(0xFFFFFFu, y);
-        check(y, y);
-        check(y == 0x800000u ? y : y - 1, y);
-    }
-    EXPECT_EQ(failed, 0u);
+    EXPECT_EQ(quotient_failures<op::divide_by_bits>(test::seed() + 6, 5'000'000), 0u);
 }
 
 // The formatter's limbs times 2^k, 11 bits at a time in 32-bit words and 32 bits at a time in
