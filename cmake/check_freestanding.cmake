@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MIT
 # cmake -DCXX=c++ -DSOURCE_DIR=src -DINCLUDE_DIR=include -DSTANDARD=c++17 -P check_freestanding.cmake
-# Compiles every library source without the C++ standard library's headers (-nostdinc++), as a
+# Compiles every library source (in SOURCE_DIR and its folders) without the C++ standard library's headers (-nostdinc++), as a
 # bare-metal toolchain that ships only the C headers would: a source that includes <bit>,
 # <cstdint> or <algorithm> fails here.
-file(GLOB sources ${SOURCE_DIR}/*.cpp)
+file(GLOB_RECURSE sources ${SOURCE_DIR}/*.cpp)
 foreach(source IN LISTS sources)
   execute_process(COMMAND ${CXX} -std=${STANDARD} -ffreestanding -nostdinc++ -fno-exceptions -fno-rtti
                           -I${INCLUDE_DIR} -fsyntax-only ${source}

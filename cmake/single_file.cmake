@@ -8,7 +8,7 @@
 # and str_to.cpp) define a file-local struct Number each, which one translation unit cannot hold.
 option(IEEE32_SINGLE_FILE "Build and check the single-file form of the library (tools/amalgamate.py)" ON)
 function(ieee32_single_file name)
-  file(GLOB library_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp
+  file(GLOB_RECURSE library_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp
     ${PROJECT_SOURCE_DIR}/src/*.hpp ${PROJECT_SOURCE_DIR}/include/ieee32/*)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${name})
   add_custom_command(OUTPUT ${dir}/ieee32.cpp

@@ -5,9 +5,10 @@ file list rather than CMake (a Makefile, an IDE project):
 
     tools/amalgamate.py OUT_DIR
 
-OUT_DIR/ieee32.cpp holds every src/*.cpp in name order, each private header ("..." includes
-found beside the including file) inlined where it is first included and left out after that,
-as its include guard would; includes of the public headers and the system headers stay as
+OUT_DIR/ieee32.cpp holds every source of the library's layers (src/<layer>/*.cpp, the layers
+from the bottom up, each in name order), each private header ("..." includes found relative
+to the including file) inlined where it is first included and left out after that, as its
+include guard would; includes of the public headers and the system headers stay as
 they are. OUT_DIR/ieee32/ holds the public headers. Build with -I OUT_DIR and the flags that
 the README gives for the library's sources."""
 import pathlib
@@ -17,6 +18,8 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SOURCES = ROOT / "src"
+# The library's layers from the bottom up (src/README.md); the runtime and the kernels are not in it.
+LAYERS = ("core", "arith", "convert", "text", "math")
 PUBLIC = ROOT / "include" / "ieee32"
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SPDX = re.compile(r"^\s*(//|/\*)\s*SPDX-License-Identifier:")
@@ -55,8 +58,8 @@ def main(out_dir):
              '#pragma clang diagnostic ignored "-Wunused-const-variable"',
              "#endif"]
     seen = set()
-    for source in sorted(SOURCES.glob("*.cpp")):
-        lines += ["", f"// ---- src/{source.name}"]
+    for source in [s for layer in LAYERS for s in sorted((SOURCES / layer).glob("*.cpp"))]:
+        lines += ["", f"// ---- src/{source.relative_to(SOURCES)}"]
         expand(source, seen, lines)
     text = "\n".join(lines) + "\n"
     target = out_dir / "ieee32.cpp"

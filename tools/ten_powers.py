@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Writes src/ten_powers.hpp, the table of the powers of ten that the exact text functions
+"""Writes src/text/ten_powers.hpp, the table of the powers of ten that the exact text functions
 scale by, or with --check fails when the file differs from what it would write.
 
-    tools/ten_powers.py            # rewrite src/ten_powers.hpp
-    tools/ten_powers.py --check    # exit status 1 when src/ten_powers.hpp is stale
+    tools/ten_powers.py            # rewrite src/text/ten_powers.hpp
+    tools/ten_powers.py --check    # exit status 1 when src/text/ten_powers.hpp is stale
 """
 import pathlib
 import sys
@@ -95,7 +95,7 @@ def render():
 
 
 def main():
-    path = pathlib.Path(__file__).resolve().parent.parent / "src" / "ten_powers.hpp"
+    path = pathlib.Path(__file__).resolve().parent.parent / "src" / "text" / "ten_powers.hpp"
     text = render()
     if sys.argv[1:] == ["--check"]:
         if path.read_text() != text:

@@ -16,7 +16,7 @@
 
 #include <stdint.h>
 
-#include "../word.hpp"
+#include "../core/word.hpp"
 #include "ieee.hpp"
 #include "ieee32/ieee32.h"
 

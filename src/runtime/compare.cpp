@@ -7,10 +7,10 @@
 // and on Arm the run-time ABI's __aeabi_fcmpeq, fcmplt, fcmple, fcmpge, fcmpgt (1 when the
 // relation holds, 0 when not or unordered) and fcmpun. The flag-returning __aeabi_cfcmpeq,
 // cfcmple and cfrcmple (cfcmp.S) call __ieee32_cfcmp here. The tests are the library's
-// (src/compare.hpp): IEEE's ordering for every pair, subnormals included.
+// (src/arith/compare.hpp): IEEE's ordering for every pair, subnormals included.
 #include <stdint.h>
 
-#include "../compare.hpp"
+#include "../arith/compare.hpp"
 #include "ieee.hpp"
 
 using namespace ieee32::ieee;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The runtime's conversions between floats and integers, the library's bodies (src/truncate.hpp,
-// src/u_to.hpp ...): float to integer truncates toward zero, saturating at the integer's ends,
+// The runtime's conversions between floats and integers, the library's bodies (src/convert/truncate.hpp,
+// src/convert/u_to.hpp ...): float to integer truncates toward zero, saturating at the integer's ends,
 // NaN gives 0 and every negative float 0 for the unsigned types (where C leaves those cases
 // undefined); integer to float rounds to nearest even, always the IEEE 754 result. Subnormals
 // truncate to 0 as any |y| < 1.
@@ -8,11 +8,11 @@
 // and on Arm __aeabi_f2iz f2uiz f2lz f2ulz i2f ui2f l2f ul2f.
 #include <stdint.h>
 
-#include "../i_to.hpp"
-#include "../ll_to.hpp"
-#include "../truncate.hpp"
-#include "../u_to.hpp"
-#include "../ull_to.hpp"
+#include "../convert/i_to.hpp"
+#include "../convert/ll_to.hpp"
+#include "../convert/truncate.hpp"
+#include "../convert/u_to.hpp"
+#include "../convert/ull_to.hpp"
 #include "ieee.hpp"
 
 using namespace ieee32::ieee;

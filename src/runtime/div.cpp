@@ -11,8 +11,8 @@
 // a quotient whose exponent field comes out 0 or less rounded once at the subnormals' unit.
 #include <stdint.h>
 
-#include "../forms.hpp"
-#include "../word.hpp"
+#include "../arith/significands.hpp"
+#include "../core/word.hpp"
 #include "ieee.hpp"
 #include "ieee32/ieee32.h"
 

@@ -9,7 +9,7 @@
 // gives 0x7FC00000.
 #include <stdint.h>
 
-#include "../word.hpp"
+#include "../core/word.hpp"
 #include "ieee.hpp"
 
 using namespace ieee32::ieee;

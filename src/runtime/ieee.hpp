@@ -13,8 +13,8 @@
 #include <stdint.h>
 #include <string.h>
 
-#include "../forms.hpp"
-#include "../word.hpp"
+#include "../core/primitives.hpp"
+#include "../core/word.hpp"
 
 namespace ieee32::ieee {
 namespace {

@@ -11,8 +11,9 @@
 // field comes out 0 or less rounded once at the subnormals' unit from the exact product.
 #include <stdint.h>
 
-#include "../forms.hpp"
-#include "../word.hpp"
+#include "../arith/significands.hpp"
+#include "../core/primitives.hpp"
+#include "../core/word.hpp"
 #include "ieee.hpp"
 #include "ieee32/ieee32.h"
 
@@ -23,7 +24,7 @@ using namespace ieee32::ieee;
 // The product's 31 leading bits, 2^46 <= x * y < 2^48 with its leading bit at 46 + top, the
 // bits below folded into the sticky bit 0: pack_subnormal's layout.
 inline uint32_t leading_bits(uint32_t x, uint32_t y, uint32_t top) {
-    uint64_t p = ieee32::decimal::multiply_words(x, y);
+    uint64_t p = ieee32::word::multiply_words(x, y);
     p += top ? 0 : p;  // leading bit at 47; a sum, where a variable 64-bit shift is a helper call
     return static_cast<uint32_t>(p >> 17) | ((static_cast<uint32_t>(p) & 0x1FFFFu) != 0 ? 1u : 0u);
 }

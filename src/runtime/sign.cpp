@@ -3,7 +3,7 @@
 // 0x7FC00000, as every NaN result of the library does.
 #include <stdint.h>
 
-#include "../word.hpp"
+#include "../core/word.hpp"
 #include "ieee.hpp"
 
 using namespace ieee32::ieee;

@@ -2,11 +2,11 @@
 // sqrtf for programs that take ieee32's square root for the C library's (the opt-in
 // ieee32::runtime_sqrtf): IEEE 754's correctly rounded root for every float, subnormals
 // included; sqrtf(-0) is -0, every other negative and every NaN gives 0x7FC00000. It sets no
-// errno. The root's main path is the library's (src/sqrt.hpp).
+// errno. The root's main path is the library's (src/arith/sqrt.hpp).
 #include <stdint.h>
 
-#include "../sqrt.hpp"
-#include "../word.hpp"
+#include "../arith/sqrt.hpp"
+#include "../core/word.hpp"
 #include "ieee.hpp"
 
 using namespace ieee32::ieee;

@@ -7,10 +7,10 @@
 
 #include <ieee32/ieee32.h>
 
-#include "add.hpp"
-#include "div.hpp"
-#include "mul.hpp"
-#include "sub.hpp"
+#include "arith/add.hpp"
+#include "arith/div.hpp"
+#include "arith/mul.hpp"
+#include "arith/sub.hpp"
 
 extern "C" {
 #include "check.h"

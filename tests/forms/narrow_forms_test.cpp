@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The narrow form of every two-form step (src/forms.hpp), held against the wide one on this
+// The narrow form of every two-form step (in src/core, src/arith and src/text), held against the wide one on this
 // host, whatever forms the library itself was built with: exhaustively where the domain is 2^24
 // to 2^32 values (the reciprocal, the leading-zero count, the square root's significands, each
 // divisor of the quotient), on random and edge operands elsewhere. The multiply-free forms are
@@ -10,8 +10,10 @@
 #include <cstring>
 #include <string>
 
-#include "forms.hpp"
-#include "sqrt.hpp"
+#include "arith/significands.hpp"
+#include "arith/sqrt.hpp"
+#include "core/primitives.hpp"
+#include "text/digits.hpp"
 #include "support/sweep.hpp"
 #include "support/words.hpp"
 
@@ -63,7 +65,7 @@ TEST(NarrowForms, NormalisationOfEveryWord) {
 TEST(NarrowForms, ProductOfSixteenBitHalves) {
     test::Random rng{test::seed() + 2};
     uint64_t failed = 0;
-    const auto check = [&](uint32_t x, uint32_t y) { failed += decimal::multiply_words_by_halves(x, y) != uint64_t{x} * y ? 1u : 0u; };
+    const auto check = [&](uint32_t x, uint32_t y) { failed += ieee32::word::multiply_words_by_halves(x, y) != uint64_t{x} * y ? 1u : 0u; };
     for (uint32_t i = 0; i < 20'000'000; ++i) check(rng.bits32(), rng.bits32() >> rng.below(32));
     for (uint32_t x : {0u, 1u, 0xFFFFu, 0x10000u, 0xFFFFFFFFu})
         for (uint32_t y : {0u, 1u, 0xFFFFu, 0x10000u, 0xFFFFFFFFu}) check(x, y);
@@ -86,7 +88,7 @@ TEST(NarrowForms, WideProductByWords) {
         }
         const uint64_t low = digit[0] | digit[1] << 16 | digit[2] << 32 | digit[3] << 48;
         const uint64_t high = digit[4] | digit[5] << 16 | digit[6] << 32 | digit[7] << 48;
-        const decimal::WideProduct p = decimal::multiply_64_by_words(x, y);
+        const ieee32::word::WideProduct p = ieee32::word::multiply_64_by_words(x, y);
         failed += p.high != high || p.low != low ? 1u : 0u;
     };
     for (uint32_t i = 0; i < 10'000'000; ++i) {

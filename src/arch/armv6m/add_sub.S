@@ -1,8 +1,8 @@
 @ SPDX-License-Identifier: MIT
-@ ieee32_add_u and ieee32_sub_u for ARMv6-M (Cortex-M0, M0+, M1): the bodies of src/add.hpp and
-@ src/sub.cpp, instruction for instruction the same results (the bare-metal checks hold the two
-@ against each other on random and edge operands), written out because GCC spends a third of
-@ the C++ form's cycles on a Cortex-M0 moving values through high registers and saving them:
+@ ieee32_add_u and ieee32_sub_u for ARMv6-M (Cortex-M0, M0+, M1): the bodies of src/arith/add.hpp
+@ and src/arith/sub.hpp, instruction for instruction the same results (the bare-metal checks hold
+@ the two against each other on random and edge operands), written out because GCC spends a third
+@ of the C++ form's cycles on a Cortex-M0 moving values through high registers and saving them:
 @ this one works in r0-r5 and saves two.
 @
 @ a + b, rounded to nearest, ties to even; the contract and its departures are add.hpp's: an

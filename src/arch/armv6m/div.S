@@ -1,8 +1,8 @@
 @ SPDX-License-Identifier: MIT
-@ ieee32_div_u for ARMv6-M (Cortex-M0, M0+, M1): the body of src/div.hpp with the narrow
-@ quotient of src/forms.hpp (divide_by_reciprocal and its reciprocal_estimate), instruction for
-@ instruction the same results (the bare-metal checks hold the two against each other), written
-@ out for the reasons add_sub.S gives.
+@ ieee32_div_u for ARMv6-M (Cortex-M0, M0+, M1): the body of src/arith/div.hpp with the narrow
+@ quotient of src/arith/significands.hpp (divide_by_reciprocal and its reciprocal_estimate),
+@ instruction for instruction the same results (the bare-metal checks hold the two against each
+@ other), written out for the reasons add_sub.S gives.
 @
 @ a / b, rounded to nearest, ties to even; the contract and its departures are div.hpp's: an
 @ exponent-field-0 operand is read with its hidden bit, a quotient whose rounded magnitude is

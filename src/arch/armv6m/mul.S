@@ -1,8 +1,9 @@
 @ SPDX-License-Identifier: MIT
-@ ieee32_mul_u for ARMv6-M (Cortex-M0, M0+, M1): the body of src/mul.hpp with the narrow product
-@ of src/forms.hpp (round_product_by_halves), instruction for instruction the same results (the
-@ bare-metal checks hold the two against each other), written out for the reasons add_sub.S
-@ gives; here the carry flag also moves the product's top bit in one instruction.
+@ ieee32_mul_u for ARMv6-M (Cortex-M0, M0+, M1): the body of src/arith/mul.hpp with the narrow
+@ product of src/arith/significands.hpp (round_product_by_halves), instruction for instruction the
+@ same results (the bare-metal checks hold the two against each other), written out for the
+@ reasons add_sub.S gives; here the carry flag also moves the product's top bit in one
+@ instruction.
 @
 @ a * b, rounded to nearest, ties to even; the contract and its departures are mul.hpp's: an
 @ exponent-field-0 operand is read with its hidden bit, a product whose rounded magnitude is

@@ -1,9 +1,9 @@
 @ SPDX-License-Identifier: MIT
-@ ieee32_add_u and ieee32_sub_u for ARMv7-M (Cortex-M3, and the M4 and M7 without their FPU):
-@ the bodies of src/add.hpp and src/sub.hpp, the same results bit for bit (the bare-metal checks
-@ hold the two against each other on random and edge operands), written out because GCC keeps
-@ the C++ form's common path behind taken branches, saves registers and rounds in 64 bits: this
-@ one works in r0-r3 and r12, saves nothing, and falls through on its common paths.
+@ ieee32_add_u and ieee32_sub_u for ARMv7-M (Cortex-M3, and the M4 and M7 without their FPU): the
+@ bodies of src/arith/add.hpp and src/arith/sub.hpp, the same results bit for bit (the bare-metal
+@ checks hold the two against each other on random and edge operands), written out because GCC
+@ keeps the C++ form's common path behind taken branches, saves registers and rounds in 64 bits:
+@ this one works in r0-r3 and r12, saves nothing, and falls through on its common paths.
 @
 @ a + b, rounded to nearest, ties to even; the contract and its departures are add.hpp's: an
 @ exponent-field-0 operand is read with its hidden bit, a non-zero sum below 2^-126 is +0,

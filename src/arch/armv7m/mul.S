@@ -1,9 +1,9 @@
 @ SPDX-License-Identifier: MIT
 @ ieee32_mul_u for ARMv7-M (Cortex-M3, and the M4 and M7 without their FPU): the body of
-@ src/mul.hpp with the wide product of src/forms.hpp, the same results bit for bit (the
-@ bare-metal checks hold the two against each other), written out for the reasons add_sub.S
-@ gives: one UMULL, the rounding on the product's high word against its low one, no register
-@ saved on the common path.
+@ src/arith/mul.hpp with the wide product of src/arith/significands.hpp, the same results bit for
+@ bit (the bare-metal checks hold the two against each other), written out for the reasons
+@ add_sub.S gives: one UMULL, the rounding on the product's high word against its low one, no
+@ register saved on the common path.
 @
 @ a * b, rounded to nearest, ties to even; the contract and its departures are mul.hpp's: an
 @ exponent-field-0 operand is read with its hidden bit, a product whose rounded magnitude is

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// a / b on binary32 words, rounded to nearest, ties to even.
+//
+// Bit for bit the IEEE 754 quotient for normal operands whose quotient, rounded to 24 bits, is
+// at least 2^-126 in magnitude. Departures: an exponent-field-0 operand is read with its hidden
+// bit, as (2^23 + f) * 2^-150; a quotient whose rounded magnitude is below 2^-126 is the zero
+// with the quotient's sign. NaN results are 0x7FC00000. One 64-bit division, or on 32-bit cores
+// the reciprocal's Newton iteration, a product and an exact remainder in 32 bits, or on cores
+// without a multiply instruction long division one bit a step.
+#ifndef IEEE32_SRC_DIV_HPP
+#define IEEE32_SRC_DIV_HPP
+
+#include <stdint.h>
+
+#include "../core/word.hpp"
+#include "significands.hpp"
+
+namespace ieee32::op {
+namespace {
+
+using namespace ieee32::word;
+
+inline uint32_t div(uint32_t a, uint32_t b) {
+    const uint32_t sign = sign_of(a ^ b);
+
+    // Two finite non-zero operands skip the ladder.
+    if (!is_finite_non_zero(a) || !is_finite_non_zero(b)) {
+        if (is_nan(a) || is_nan(b)) return canonical_nan;                     // NaN / x = x / NaN = NaN
+        if (is_infinity(a)) return is_infinity(b) ? canonical_nan : sign | positive_infinity;  // inf / inf = NaN
+        if (is_infinity(b)) return sign;                                      // x / inf = +-0
+        if (is_zero(a)) return is_zero(b) ? canonical_nan : sign;            // 0 / 0 = NaN, else +-0
+        return sign | positive_infinity;                                      // x / 0 = +-inf
+    }
+
+    // The quotient's 26 leading bits, their bit 0 already the sticky bit for all below the
+    // guard bit, go to the rounding step as they are: 24 kept, guard and sticky dropped.
+    //   | kept: 25 .. 2 | guard 1 | sticky 0 |
+    const uint32_t x = significand(a), y = significand(b);
+    const uint32_t below = x < y ? 1u : 0u;
+    const uint32_t q = divide_significands(x << below, y);
+
+    // The exponent field is ea - eb + 127, less 1 when x < y: from -128 to 381. The magnitudes'
+    // difference is (ea - eb) * 2^23 plus the fractions' difference, which is negative exactly
+    // when x < y, so its arithmetic shift by 23 is ea - eb less that 1, in one subtraction and
+    // a shift (|difference| < 255 * 2^23 < 2^31: no overflow).
+    const int32_t e = (static_cast<int32_t>(magnitude(a) - magnitude(b)) >> 23) + static_cast<int32_t>(exponent_bias);
+    return pack_with_limits(sign, e, round_to_nearest(q, 2));
+}
+
+// pack_with_limits takes exponents from -128, the lowest a quotient reaches, so the quotient
+// needs no clamp of its own.
+static_assert(min_packed_exponent == -128);
+
+}  // namespace
+}  // namespace ieee32::op
+
+#endif

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+// An unsigned 32-bit integer rounded to the nearest binary32 word, ties to even: always the
+// IEEE 754 result, 0 gives +0. 32-bit shifts only.
+#ifndef IEEE32_SRC_U_TO_HPP
+#define IEEE32_SRC_U_TO_HPP
+
+#include <stdint.h>
+
+#include "../core/primitives.hpp"
+#include "../core/word.hpp"
+
+namespace ieee32::op {
+namespace {
+
+using namespace ieee32::word;
+
+// A word x with its leading bit at 31, a sticky bit for anything cut below folded into bit 0,
+// rounded to its 24 leading bits, nearest, ties to even: the 8 bits below them are the
+// discarded part, left-aligned in their own word for the rounding step, so that no addition
+// can carry out of x. The result lies in [2^23, 2^24].
+constexpr uint32_t round_word(uint32_t x) {
+    return round_to_nearest_split(x >> 8, x << 24);
+}
+
+static_assert(round_word(0x80000080u) == 0x800000u && round_word(0x80000180u) == 0x800002u && round_word(0xFFFFFF80u) == 0x1000000u);
+static_assert(round_word(0x80000081u) == 0x800001u && round_word(0x8000007Fu) == 0x800000u);
+
+constexpr uint32_t u_to(uint32_t a) {
+    if (a == 0) return 0;  // 0 -> +0
+
+    // The leading bit p = 31 - shift moved to bit 31; the 8 bits below the 24 kept are all zeros
+    // when p <= 23, so small integers are exact. The exponent field is p + 127, at most 158.
+    const Normalised x = normalise(a);
+    return pack(0, 31 - x.shift + exponent_bias, round_word(x.m));
+}
+
+static_assert(u_to(1) == 0x3F800000u && u_to(16777217) == 0x4B800000u && u_to(16777219) == 0x4B800002u);
+static_assert(u_to(0xFFFFFFFFu) == 0x4F800000u && u_to(0x80000000u) == 0x4F000000u && u_to(0x80000081u) == 0x4F000001u);
+
+}  // namespace
+}  // namespace ieee32::op
+
+#endif
