@@ -6,11 +6,19 @@
 # from libieee32-runtime.a. A difference, a failed or hung run or a missing line fails.
 #   tests/baremetal/run-float-programs.sh BUILD_DIR
 set -euo pipefail
+if [ $# -ne 1 ]; then
+  echo "usage: $0 BARE_METAL_BUILD_DIR" >&2
+  exit 2
+fi
 build=$1
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 images=("$build"/tests/baremetal/ieee32-floats-*-libgcc.elf)
-[ -e "${images[0]}" ] || { echo "no float program images in $build/tests/baremetal" >&2; exit 1; }
+if [ ! -e "${images[0]}" ]; then
+  echo "$0: no float program images in $build/tests/baremetal: configure the bare-metal build with" \
+    "-DIEEE32_FIRMWARE=ON (and a core that has a qemu board, tests/baremetal/CMakeLists.txt)" >&2
+  exit 1
+fi
 status=0
 for reference in "${images[@]}"; do
   name=$(basename "$reference" -libgcc.elf)
