@@ -1,9 +1,12 @@
 # SPDX-License-Identifier: MIT
 # Bare-metal Arm Cortex-M with arm-none-eabi-gcc and newlib. IEEE32_CORTEX_CPU picks the core:
 # cortex-m0 (the default), cortex-m0plus, cortex-m1, cortex-m3, cortex-m4, cortex-m7,
-# cortex-m23, cortex-m33, cortex-m35p or cortex-m55, each built and run on an emulated board
+# cortex-m23, cortex-m33 or cortex-m35p, each built and run on an emulated board
 # (tests/baremetal/). Soft-float ABI throughout, so that any float operation would show as a
-# helper call, and the library's code runs on a core with or without an FPU.
+# helper call, and the library's code runs on a core with or without an FPU. Not the Cortex-M55:
+# GCC 12 predefines for it, under the soft-float ABI, exactly the M33's macros, so its archives
+# could not be told from an M33's (src/core/target.h), yet its code takes ARMv8.1-M
+# instructions (CSNEG) that an M33 lacks.
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(CMAKE_C_COMPILER arm-none-eabi-gcc)
@@ -13,7 +16,7 @@ if(NOT IEEE32_CORTEX_CPU)
   set(IEEE32_CORTEX_CPU cortex-m0)
 endif()
 set(ieee32_cortex_cpus cortex-m0 cortex-m0plus cortex-m1 cortex-m3 cortex-m4 cortex-m7 cortex-m23
-  cortex-m33 cortex-m35p cortex-m55)
+  cortex-m33 cortex-m35p)
 set(IEEE32_CORTEX_CPU ${IEEE32_CORTEX_CPU} CACHE STRING "Cortex-M core")
 set_property(CACHE IEEE32_CORTEX_CPU PROPERTY STRINGS ${ieee32_cortex_cpus})
 if(NOT IEEE32_CORTEX_CPU IN_LIST ieee32_cortex_cpus)

@@ -6,8 +6,14 @@
 #include <stdint.h>
 
 #include "../arith/sqrt.hpp"
+#include "../core/target.h"
 #include "../core/word.hpp"
 #include "ieee.hpp"
+
+// The archive's marker (core/target.h) sits in this object, beside sqrtf: a link that requires
+// it takes this sqrtf, so one that has already taken the C library's (-lm named first) fails
+// with sqrtf defined twice instead of keeping that one without a word.
+IEEE32_MARKER(ieee32_runtime_sqrtf);
 
 using namespace ieee32::ieee;
 
