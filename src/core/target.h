@@ -128,11 +128,11 @@
 
 /* IEEE32_MARKER(ieee32_runtime); defines ieee32_runtime_for_<target>, the archive's marker: one
  * byte of read-only data (in a section of its own where the build asks for data sections). */
+#define IEEE32_MARKER_NAME(archive) IEEE32_CAT(IEEE32_CAT(archive, _for_), IEEE32_TARGET)
 #ifdef __cplusplus
-#define IEEE32_MARKER(archive) \
-    extern "C" const unsigned char IEEE32_CAT(IEEE32_CAT(archive, _for_), IEEE32_TARGET) = 0
+#define IEEE32_MARKER(archive) extern "C" const unsigned char IEEE32_MARKER_NAME(archive) = 0
 #else
-#define IEEE32_MARKER(archive) const unsigned char IEEE32_CAT(IEEE32_CAT(archive, _for_), IEEE32_TARGET) = 0
+#define IEEE32_MARKER(archive) const unsigned char IEEE32_MARKER_NAME(archive) = 0
 #endif
 
 #endif
