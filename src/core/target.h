@@ -10,7 +10,9 @@
  * The name holds what changes the archive's code: on Arm's M profile the architecture and the
  * optional DSP and MVE extensions, elsewhere on Arm the architecture and profile; on RISC-V the
  * base (I or E), M, C and Zbb; a float ABI other than soft, and big-endian Arm; elsewhere the
- * architecture. (Tokens that compilers predefine in GNU modes, such as i386, are avoided: they
+ * architecture. GCC 12 predefines for the Cortex-M55 under the soft-float ABI exactly the
+ * Cortex-M33's macros, so the two share a name here, although the M55's code takes ARMv8.1-M
+ * instructions (cmake/toolchain-cortex-m.cmake leaves it out for that). (Tokens that compilers predefine in GNU modes, such as i386, are avoided: they
  * would expand.) C and C++, macros only. */
 #ifndef IEEE32_CORE_TARGET_H
 #define IEEE32_CORE_TARGET_H
