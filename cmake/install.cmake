@@ -1,14 +1,15 @@
 # SPDX-License-Identifier: MIT
 # Install rules: the library, its public headers under include/ieee32/, the float runtime's two
-# archives, the CMake package (targets in namespace ieee32::: ieee32, runtime, runtime_sqrtf;
-# config and SameMajorVersion version files), ieee32.pc and ieee32-runtime.pc, the licence and
+# archives and the math library's, the CMake package (targets in namespace ieee32::: ieee32,
+# runtime, runtime_sqrtf, math; config and SameMajorVersion version files), ieee32.pc,
+# ieee32-runtime.pc and ieee32-math.pc, the licence and
 # the reference in the documentation folder, and the self-test with its man page. The install
 # directories come from GNUInstallDirs, included by the top-level CMakeLists.txt.
 include(CMakePackageConfigHelpers)
 
 set(ieee32_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/ieee32)
 
-install(TARGETS ieee32 ieee32-runtime ieee32-runtime-sqrtf EXPORT ieee32-targets
+install(TARGETS ieee32 ieee32-runtime ieee32-runtime-sqrtf ieee32-math EXPORT ieee32-targets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -42,7 +43,7 @@ foreach(dir LIBDIR INCLUDEDIR)
     set(ieee32_pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
   endif()
 endforeach()
-foreach(pc ieee32 ieee32-runtime)
+foreach(pc ieee32 ieee32-runtime ieee32-math)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/${pc}.pc.in ${PROJECT_BINARY_DIR}/${pc}.pc @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/${pc}.pc DESTINATION ${ieee32_pc_dir})
 endforeach()

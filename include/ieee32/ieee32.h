@@ -228,6 +228,25 @@ IEEE32_API size_t ieee32_to_fixed(char *buf, size_t size, uint32_t x, uint16_t p
 IEEE32_API size_t ieee32_to_scientific(char *buf, size_t size, uint32_t x, uint16_t precision);
 
 /*
+ * ---- The math library
+ * The functions of <math.h> on words. Unlike the functions above they take IEEE 754's
+ * contract: a word with exponent field 0 is the subnormal f * 2^-149, results below 2^-126 are
+ * the subnormals they round to, and the signs of zeros follow C's Annex F. Each is correctly
+ * rounded to nearest, ties to even, for every input (checked on all 2^32 words, and on random
+ * pairs for two arguments); NaN results are 0x7FC00000; errno is never set. The same functions
+ * under the C library's names (expf, logf, ...) on float are in libieee32-math.a, to be linked
+ * ahead of libm.
+ */
+
+/* -- Exponentials and hyperbolic functions */
+
+/* -- Logarithms, powers and roots */
+
+/* -- Trigonometry */
+
+/* -- Fused multiply-add and the exact functions */
+
+/*
  * ---- Native floats and words
  * A float and its word are the same 32 bits, copied, never converted (the library itself has
  * no floating point; these are for callers whose float is binary32).

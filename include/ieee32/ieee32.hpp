@@ -67,6 +67,17 @@ inline binary32 sqrt(binary32 x) { return binary32::from_word(ieee32_sqrt_u(x.wo
 inline binary32 abs(binary32 x) { return binary32::from_word(ieee32_abs_u(x.word())); }
 inline bool is_unordered(binary32 a, binary32 b) { return ieee32_unordered_u(a.word(), b.word()) != 0; }
 
+// The math library's functions (IEEE 754's contract, correctly rounded; ieee32.h), found by
+// argument-dependent lookup: exp(x), pow(x, y), ...
+
+// -- Exponentials and hyperbolic functions
+
+// -- Logarithms, powers and roots
+
+// -- Trigonometry
+
+// -- Fused multiply-add and the exact functions
+
 }  // namespace ieee32
 
 #endif

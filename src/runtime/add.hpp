@@ -16,8 +16,8 @@
 
 #include <stdint.h>
 
+#include "../core/ieee.hpp"
 #include "../core/word.hpp"
-#include "ieee.hpp"
 #include "ieee32/ieee32.h"
 
 namespace ieee32::ieee {

@@ -13,6 +13,7 @@
 #include "arith/significands.hpp"
 #include "arith/sqrt.hpp"
 #include "core/primitives.hpp"
+#include "math/fixed.hpp"
 #include "text/digits.hpp"
 #include "support/sweep.hpp"
 #include "support/words.hpp"
@@ -237,6 +238,22 @@ TEST(NarrowForms, TwoLimbsByDoubling) {
     });
     std::cout << test::summary("significands", r);
     EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t v) { return test::hex(static_cast<uint32_t>(v)) + "\n"; });
+}
+
+// The math functions' signed high product from the unsigned one against the 64-bit product, on
+// the signs' and ends' cross product and random words.
+TEST(NarrowForms, SignedHighProductFromTheUnsignedOne) {
+    test::Random random{test::seed()};
+    uint64_t failed = 0;
+    const auto check = [&](int32_t a, int32_t b) {
+        failed += ieee32::math::mul_high_by_unsigned(a, b) != static_cast<int32_t>((int64_t{a} * b) >> 32) ? 1u : 0u;
+    };
+    constexpr int32_t ends[] = {INT32_MIN, INT32_MIN + 1, -65536, -1, 0, 1, 65535, INT32_MAX};
+    for (int32_t a : ends) {
+        for (int32_t b : ends) check(a, b);
+    }
+    for (int i = 0; i < 10000000; ++i) check(static_cast<int32_t>(random.bits32()), static_cast<int32_t>(random.bits32()));
+    EXPECT_EQ(failed, 0u);
 }
 
 }  // namespace
