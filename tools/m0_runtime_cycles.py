@@ -10,22 +10,22 @@ in bench/cortex-m's ieee32-runtime-cycles.elf, which holds the runtime and a ren
 libgcc's helpers (libgcc's are the same code in both builds; shown from -Os); the programs are
 tests/baremetal's ieee32-floats-microbit-libgcc.elf and -runtime.elf, each program function
 called once, its whole run priced (the float work and the loops around it, the same code in
-both images). Instruction timings and the caller's BL as in tools/m0_cycles.py. Prints Markdown
-tables; the figures are no pass/fail.
+both images). Instruction timings and the caller's BL as in tools/m0_cycles.py
+(emulator/cortex_m0.py). Prints Markdown tables; the figures are no pass/fail.
 """
 import os
 import random
 import re
-import struct
 import subprocess
 import sys
 
 from elftools.elf.elffile import ELFFile
 
-import m0_cycles
-from m0_cycles import Machine, mean, operand_sets
+from emulator.cortex_m0 import Machine
+from emulator.library import mean
+from emulator.operands import operand_sets
 
-m0_cycles.LONGEST_CALL = 100_000_000  # a whole sample program is one call
+PROGRAM_LONGEST = 100_000_000  # instructions: a whole sample program is one call
 
 # The best published Cortex-M0 figures (hand-written assembly, cycles per call with the call,
 # correctly rounded, subnormals flushed): the bar to reach.
@@ -118,7 +118,7 @@ def measure_programs(build):
     for helpers in ("libgcc", "runtime"):
         m = Machine(os.path.join(build, "tests", "baremetal", f"ieee32-floats-microbit-{helpers}.elf"))
         for program in PROGRAMS:
-            out[(program, helpers)] = m.call("program_" + program, ())[2]
+            out[(program, helpers)] = m.call("program_" + program, (), longest=PROGRAM_LONGEST)[2]
     return out
 
 
