@@ -40,20 +40,20 @@ def main(build):
         print(f"{name}.elf: bytes of code and tables, helpers included")
         print(f"  {'function':<16} {'own':>5} {'reached':>8}  helpers (bytes)")
         for root in roots:
-            names = image.reached([root])
-            helpers = sorted(n for n in names if n not in library)
-            listed = " ".join(f"{n} ({image.own(n)})" for n in helpers) or "none"
-            print(f"  {root:<16} {image.own(root):>5} {image.size(names):>8}  {listed}")
-            for n in helpers:
-                if FORBIDDEN.search(n):
-                    print(f"error: {root} reaches {n}", file=sys.stderr)
+            nodes = image.reached([root])
+            helpers = sorted((image.name(n), n) for n in nodes if not image.names(n) & library)
+            listed = " ".join(f"{name} ({image.own(n)})" for name, n in helpers) or "none"
+            print(f"  {root:<16} {image.size(image.at[root]):>5} {image.size(nodes):>8}  {listed}")
+            for name in sorted({name for _, n in helpers for name in image.names(n)}):
+                if FORBIDDEN.search(name):
+                    print(f"error: {root} reaches {name}", file=sys.stderr)
                     status = 1
         for table in sorted(image.defined() & set(TABLES)):
             print(f"error: {image.path} holds the lookup table {table}", file=sys.stderr)
             status = 1
-        names = image.reached(roots)
-        own = image.size(n for n in names if n in library)
-        helpers = image.size(n for n in names if n not in library)
+        nodes = image.reached(roots)
+        own = image.size(n for n in nodes if image.names(n) & library)
+        helpers = image.size(n for n in nodes if not image.names(n) & library)
         print(f"  all {len(roots)}: {own + helpers} bytes ({own} library, {helpers} helpers)\n")
     return status
 

@@ -44,31 +44,41 @@ def archive_symbols(tools, archive):
 
 class Image:
     """The functions of a linked image, and the data objects named in data_names, as a call
-    graph: graph[name] = (bytes, callees); a data object has no callees and is the callee of
-    the functions that point into it."""
+    graph whose nodes are addresses, so that two local functions of one name (an internal
+    helper in each of several objects) count twice and the aliases of one function once. A
+    data object has no callees and is the callee of the functions that point into it."""
 
     def __init__(self, path, tools, data_names):
         self.path = str(path)
         self.tools = tools
-        sizes, objects = {}, []
+        self.size_of, self.names_of, self.callees, objects = {}, {}, {}, []
         for line in run(tools["nm"], "-S", "-C", "--defined-only", self.path).splitlines():
             parts = line.split(maxsplit=3)
-            if len(parts) == 4 and parts[3] in data_names:  # before the code: a linker may put
-                sizes[parts[3]] = int(parts[1], 16)           # small tables in a text section
-                objects.append((int(parts[0], 16), int(parts[1], 16), parts[3]))
-            elif len(parts) == 4 and parts[2] in "TtWw":
-                sizes[parts[3]] = int(parts[1], 16)
-        calls, current, high = {}, None, {}
+            if len(parts) != 4:
+                continue
+            address, size, kind, name = int(parts[0], 16), int(parts[1], 16), parts[2], parts[3]
+            if name in data_names:  # before the code: a linker may put small tables in a text section
+                objects.append((address, size))
+            elif kind not in "TtWw":
+                continue
+            self.size_of[address] = max(size, self.size_of.get(address, 0))
+            self.names_of.setdefault(address, set()).add(name)
+        self.shown = {}  # the name objdump gives a function, else the first of its names
+        current, high = None, {}
         for line in run(tools["objdump"], "-d", "-C", self.path).splitlines():
-            header = re.match(r"^[0-9a-f]+ <(.+)>:$", line)
+            header = re.match(r"^([0-9a-f]+) <(.+)>:$", line)
             if header:
-                current = header.group(1)
-                calls.setdefault(current, set())
+                current = int(header.group(1), 16)
+                self.shown.setdefault(current, header.group(2))
+                self.names_of.setdefault(current, set()).add(header.group(2))
+                self.callees.setdefault(current, set())
+                continue
+            if current is None:
                 continue
             branch = re.search(
-                r"\s(bl|b|b\.n|b\.w|blx|jal|j)\s+(?:[a-z0-9]+,)?[0-9a-f]+ <([^>+]+)(\+0x[0-9a-f]+)?>", line)
-            if current and branch and branch.group(2) != current and branch.group(3) is None:
-                calls[current].add(branch.group(2))
+                r"\s(bl|b|b\.n|b\.w|blx|jal|j)\s+(?:[a-z0-9]+,)?([0-9a-f]+) <[^>+]+(\+0x[0-9a-f]+)?>", line)
+            if branch and branch.group(3) is None and int(branch.group(2), 16) != current:
+                self.callees[current].add(int(branch.group(2), 16))
             # A pointer: an Arm literal-pool word, an address objdump names, or RISC-V's LUI and ADDI.
             addresses = []
             pointer = re.search(r"\.word\s+0x([0-9a-f]+)|#\s*([0-9a-f]+) <", line)
@@ -80,33 +90,43 @@ class Image:
             lower = re.search(r"\saddi\s+\w+,(\w+),(-?\d+)$", line)
             if lower and lower.group(1) in high:
                 addresses.append((high[lower.group(1)] + int(lower.group(2))) & 0xFFFFFFFF)
-            if current:
-                calls[current].update(n for start, size, n in objects for a in addresses
-                                      if start <= a < start + size)
-        self.graph = {name: (sizes.get(name, 0), calls.get(name, set()))
-                      for name in set(sizes) | set(calls)}
+            self.callees[current].update(start for start, size in objects for a in addresses
+                                         if start <= a < start + size)
+        self.at = {}
+        for address, names in self.names_of.items():
+            for name in names:
+                self.at.setdefault(name, set()).add(address)
 
     def defined(self):
         """Every name the image defines."""
         return {line.split()[-1] for line in run(self.tools["nm"], "--defined-only", self.path).splitlines()}
 
-    def calls(self, name):
-        return self.graph[name][1] if name in self.graph else set()
+    def name(self, node):
+        return self.shown.get(node) or min(self.names_of[node])
 
-    def own(self, name):
-        """The bytes of name alone."""
-        return self.graph[name][0]
+    def names(self, node):
+        """Every name of a node (a function's aliases)."""
+        return self.names_of.get(node, set())
+
+    def calls(self, name):
+        """The names of the functions and tables that name calls or points into."""
+        return {n for node in self.at.get(name, ()) for callee in self.callees.get(node, ())
+                for n in self.names(callee)}
+
+    def own(self, node):
+        """The bytes of one node."""
+        return self.size_of.get(node, 0)
 
     def reached(self, roots):
-        """The roots and everything they reach."""
-        seen, stack = set(), list(roots)
+        """The nodes of the named roots and of everything they reach."""
+        seen, stack = set(), [node for name in roots for node in self.at.get(name, ())]
         while stack:
-            name = stack.pop()
-            if name not in seen and name in self.graph:
-                seen.add(name)
-                stack.extend(self.graph[name][1])
+            node = stack.pop()
+            if node not in seen:
+                seen.add(node)
+                stack.extend(self.callees.get(node, ()))
         return seen
 
-    def size(self, names):
-        """The bytes of names together."""
-        return sum(self.graph[n][0] for n in names)
+    def size(self, nodes):
+        """The bytes of nodes together."""
+        return sum(self.own(n) for n in nodes)
