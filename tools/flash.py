@@ -35,6 +35,13 @@ def build_of(path):
     raise FileNotFoundError(f"{path} is not inside a CMake build")
 
 
+def section_bytes(path, tools, sections=(".text", ".ARM.exidx")):
+    """The bytes of an image's code sections as linked: the whole program, its start-up code
+    and the C library's functions included, whatever reaches them."""
+    headers = re.findall(r"^\s*\d+\s+(\S+)\s+([0-9a-f]+)\s", run(tools["objdump"], "-h", str(path)), re.M)
+    return sum(int(size, 16) for name, size in headers if name in sections)
+
+
 def archive_symbols(tools, archive):
     """[(kind, name)] of the symbols an archive defines, names demangled."""
     lines = run(tools["nm"], "-C", "--defined-only", archive).splitlines()
