@@ -30,7 +30,7 @@ TABLES = ["__clz_tab"]
 
 def main(build):
     tools = flash.binutils(build)
-    symbols = flash.archive_symbols(tools, f"{build}/src/libieee32.a")
+    symbols = flash.defined_symbols(tools, f"{build}/src/libieee32.a")
     data = {name for kind, name in symbols if kind in "RrVvDdu"}
     library = {name for kind, name in symbols if kind in "TtWw"} | data
     status = 0

@@ -42,9 +42,9 @@ def section_bytes(path, tools, sections=(".text", ".ARM.exidx")):
     return sum(int(size, 16) for name, size in headers if name in sections)
 
 
-def archive_symbols(tools, archive):
-    """[(kind, name)] of the symbols an archive defines, names demangled."""
-    lines = run(tools["nm"], "-C", "--defined-only", archive).splitlines()
+def defined_symbols(tools, path):
+    """[(kind, name)] of the symbols that an archive or an image defines, names demangled."""
+    lines = run(tools["nm"], "-C", "--defined-only", str(path)).splitlines()
     return [(parts[1], parts[2]) for parts in (line.split(maxsplit=2) for line in lines)
             if len(parts) == 3]
 
@@ -135,5 +135,11 @@ class Image:
         return seen
 
     def size(self, nodes):
-        """The bytes of nodes together."""
-        return sum(self.own(n) for n in nodes)
+        """The bytes that nodes occupy together: the union of their ranges, since a helper's
+        entry points may nest inside one another (libgcc's Thumb-2 __aeabi_fsub inside
+        __aeabi_frsub, RISC-V's __riscv_save_N, each with the size to its common end)."""
+        total, end = 0, 0
+        for start, stop in sorted((n, n + self.own(n)) for n in nodes):
+            total += max(0, stop - max(start, end))
+            end = max(end, stop)
+        return total
