@@ -1,8 +1,11 @@
 # SPDX-License-Identifier: MIT
 """The operand sets of the emulated tables, each drawn from a fixed seed, so that every table
 prices the same calls on every run and every core."""
+import math
 import random
+import re
 import struct
+import zlib
 
 
 def normal_word(rng, exponents=range(1, 255)):
@@ -63,3 +66,46 @@ def operand_sets(calls):
         "text_realistic": [realistic_word(rng) for _ in range(texts)],
         "products": [in_range_pair(rng) for _ in range(calls)],
     }
+
+
+INTERVAL = re.compile(r"^([\[(])([^,]+),([^,]+)([\])])$")
+
+
+def bound(text):
+    """A number, or a multiple of pi: pi, -pi, 2pi."""
+    if text.endswith("pi"):
+        factor = text[:-2]
+        return math.pi * (float(factor + "1") if factor in ("", "-", "+") else float(factor))
+    return float(text)
+
+
+def word_of(value):
+    return struct.unpack("<I", struct.pack("<f", value))[0]
+
+
+def value_of(w):
+    return struct.unpack("<f", struct.pack("<I", w))[0]
+
+
+def interval_operands(text, calls):
+    """calls tuples of binary32 words, each argument uniform in its interval of text ("[-10,10]",
+    "(0,1000]", "(0,10]x[-5,5]"; a bracket includes its end, a parenthesis excludes it) and
+    rounded to nearest, words rounded past an end drawn again. The seed is the text's, so that
+    one set gives the same operands in every row and every run."""
+    intervals = []
+    for part in text.split("x"):
+        match = INTERVAL.match(part.strip())
+        if not match:
+            raise ValueError(f"not an interval: {part!r} (of {text!r})")
+        intervals.append((match.group(1) == "[", bound(match.group(2)), bound(match.group(3)),
+                          match.group(4) == "]"))
+    rng = random.Random(zlib.crc32(text.encode()))
+
+    def draw(closed_low, low, high, closed_high):
+        while True:
+            w = word_of(rng.uniform(low, high))
+            x = value_of(w)
+            if (low < x or closed_low and x == low) and (x < high or closed_high and x == high):
+                return w
+
+    return [tuple(draw(*interval) for interval in intervals) for _ in range(calls)]
