@@ -30,7 +30,7 @@ TABLES = ["__clz_tab"]
 
 def main(build):
     tools = flash.binutils(build)
-    symbols = flash.defined_symbols(tools, f"{build}/src/libieee32.a")
+    symbols = flash.defined_symbols(f"{build}/src/libieee32.a", tools)
     data = {name for kind, name in symbols if kind in "RrVvDdu"}
     library = {name for kind, name in symbols if kind in "TtWw"} | data
     status = 0
@@ -42,11 +42,11 @@ def main(build):
         for root in roots:
             nodes = image.reached([root])
             helpers = sorted((image.name(n), n) for n in nodes if not image.names(n) & library)
-            listed = " ".join(f"{name} ({image.own(n)})" for name, n in helpers) or "none"
+            listed = " ".join(f"{shown} ({image.own(n)})" for shown, n in helpers) or "none"
             print(f"  {root:<16} {image.size(image.at[root]):>5} {image.size(nodes):>8}  {listed}")
-            for name in sorted({name for _, n in helpers for name in image.names(n)}):
-                if FORBIDDEN.search(name):
-                    print(f"error: {root} reaches {name}", file=sys.stderr)
+            for helper in sorted({alias for _, n in helpers for alias in image.names(n)}):
+                if FORBIDDEN.search(helper):
+                    print(f"error: {root} reaches {helper}", file=sys.stderr)
                     status = 1
         for table in sorted(image.defined() & set(TABLES)):
             print(f"error: {image.path} holds the lookup table {table}", file=sys.stderr)

@@ -42,7 +42,7 @@ def section_bytes(path, tools, sections=(".text", ".ARM.exidx")):
     return sum(int(size, 16) for name, size in headers if name in sections)
 
 
-def defined_symbols(tools, path):
+def defined_symbols(path, tools):
     """[(kind, name)] of the symbols that an archive or an image defines, names demangled."""
     lines = run(tools["nm"], "-C", "--defined-only", str(path)).splitlines()
     return [(parts[1], parts[2]) for parts in (line.split(maxsplit=2) for line in lines)

@@ -128,8 +128,9 @@ def runtime_flash(build, image):
     ieee32-runtime-cycles.elf with flash.py's counter: the runtime's helpers and internal
     functions, the library's functions they call, and libgcc's helpers they reach."""
     tools = flash.binutils(build)
-    runtime = {name for _, name in flash.defined_symbols(tools, os.path.join(build, "src", "runtime", "libieee32-runtime.a"))}
-    symbols = flash.defined_symbols(tools, os.path.join(build, "src", "libieee32.a"))
+    archive = os.path.join(build, "src", "runtime", "libieee32-runtime.a")
+    runtime = {name for _, name in flash.defined_symbols(archive, tools)}
+    symbols = flash.defined_symbols(os.path.join(build, "src", "libieee32.a"), tools)
     library = {name for _, name in symbols}
     graph = flash.Image(image, tools, {name for kind, name in symbols if kind in "RrVvDdu"})
     nodes = graph.reached(sorted(n for n in runtime if n.startswith("__aeabi_")))

@@ -218,7 +218,7 @@ def main(argv):
           + ("; ".join(far_rows) if far_rows else "none") + ".")
 
     tools = flash.binutils(builds[1])
-    data = {name for kind, name in flash.defined_symbols(tools, images[1]) if kind in "RrVvDd"}
+    data = {name for kind, name in flash.defined_symbols(images[1], tools) if kind in "RrVvDd"}
     graph = flash.Image(images[1], tools, data)
     print(f"\n| an image calling only | ieee32 -Os | {libc} | ratio |")
     print("|---|---:|---:|---:|")
