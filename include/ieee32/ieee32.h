@@ -249,9 +249,24 @@ IEEE32_API size_t ieee32_to_scientific(char *buf, size_t size, uint32_t x, uint1
 /*
  * The functions below are exact: each result is the one its definition gives, with no
  * rounding but where a result falls among the subnormals (ldexp, scalbn) or has more than 24
- * bits (fma, fdim). Where C leaves a result unspecified they give what the library's
+ * bits (fma, fdim), and there one, correct rounding. Where C leaves a result unspecified they give what the library's
  * conversions give: NaN converts to 0 and an integer result beyond its type's range saturates.
  */
+
+/*
+ * The square root of x^2 + y^2, correctly rounded, with no overflow or underflow on the way:
+ * an infinity only where the rounded result is one. An infinite operand gives +inf, even beside
+ * a NaN; else a NaN gives the NaN; a zero operand gives the other's magnitude.
+ */
+IEEE32_API uint32_t ieee32_hypot_u(uint32_t x, uint32_t y);
+
+/*
+ * a * b + c, rounded once, to nearest, ties to even, subnormals included: also the correctly
+ * rounded x * y + z that C code means when it contracts one. A NaN in any operand gives the
+ * NaN, and so do inf * 0 and an infinite product beside the opposite infinity; an exact zero
+ * result is +0, or -0 where the product and c are both -0.
+ */
+IEEE32_API uint32_t ieee32_fma_u(uint32_t a, uint32_t b, uint32_t c);
 
 /*
  * x rounded to an integral word, keeping x's sign (floor of -0.5 is -1, ceil of -0.5 and trunc

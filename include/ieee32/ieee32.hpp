@@ -78,6 +78,9 @@ inline bool is_unordered(binary32 a, binary32 b) { return ieee32_unordered_u(a.w
 
 // -- Fused multiply-add and the exact functions
 
+inline binary32 hypot(binary32 x, binary32 y) { return binary32::from_word(ieee32_hypot_u(x.word(), y.word())); }
+inline binary32 fma(binary32 a, binary32 b, binary32 c) { return binary32::from_word(ieee32_fma_u(a.word(), b.word(), c.word())); }
+
 inline binary32 floor(binary32 x) { return binary32::from_word(ieee32_floor_u(x.word())); }
 inline binary32 ceil(binary32 x) { return binary32::from_word(ieee32_ceil_u(x.word())); }
 inline binary32 trunc(binary32 x) { return binary32::from_word(ieee32_trunc_u(x.word())); }

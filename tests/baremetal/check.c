@@ -286,6 +286,21 @@ static void check_math_pair(uint32_t x, uint32_t y) {
     check_binary("fdim", ieee32_fdim_u, x, y);
     check_binary("nextafter", ieee32_nextafter_u, x, y);
     check_binary("copysign", ieee32_copysign_u, x, y);
+    check_binary("hypot", ieee32_hypot_u, x, y);
+}
+
+/* a * b + c with c the product's neighbourhood: the rounded product negated (cancellation),
+ * near it in size, or an edge word. */
+static void check_fma(uint32_t a, uint32_t b, uint32_t c) {
+    put("fma ");
+    put_hex(a);
+    put(" ");
+    put_hex(b);
+    put(" ");
+    put_hex(c);
+    put(" ");
+    put_hex(ieee32_fma_u(a, b, c));
+    end_line();
 }
 
 static void run_math_checks(void) {
@@ -300,6 +315,14 @@ static void run_math_checks(void) {
                                          : (x & 0xFF800000u) + ((next() & 15u) << 23) - (8u << 23) + (next() & 0x7FFFFFu);
         check_math_word(x);
         check_math_pair(x, y);
+        check_fma(x, y, ieee32_mul_u(x, y) ^ 0x80000000u);
+        check_fma(x, y, (ieee32_mul_u(x, y) & 0xFF800000u) + ((next() & 63u) << 23) - (32u << 23) + (next() & 0x7FFFFFu));
+        check_fma(x, y, edges[next() % EDGE_COUNT]);
+    }
+    for (size_t i = 0; i < EDGE_COUNT; ++i) {
+        for (size_t j = 0; j < EDGE_COUNT; j += 7) {
+            for (size_t k = 0; k < EDGE_COUNT; k += 11) check_fma(edges[i], edges[j], edges[k]);
+        }
     }
 }
 

@@ -8,7 +8,9 @@
 extern "C" {
 float sqrtf(float);
 
-// Fused multiply-add and the exact functions.
+// Fused multiply-add and the exact functions, hypot.
+float fmaf(float, float, float);
+float hypotf(float, float);
 float floorf(float);
 float ceilf(float);
 float truncf(float);

@@ -77,6 +77,15 @@ TEST(MathCNames, TwoArguments) {
     same_bits_of_pairs("fmaxf", fmaxf, ieee32_fmax_u);
     same_bits_of_pairs("fdimf", fdimf, ieee32_fdim_u);
     same_bits_of_pairs("nextafterf", nextafterf, ieee32_nextafter_u);
+    same_bits_of_pairs("hypotf", hypotf, ieee32_hypot_u);
+}
+
+TEST(MathCNames, ThreeArguments) {
+    test::Random random{test::seed() + 3};
+    same_results("fmaf", [&](uint32_t a) {
+        const uint32_t b = random.bits32(), c = random.bits32() >> random.below(32);
+        return std::pair{bits(fmaf(value(a), value(b), value(c))), ieee32_fma_u(a, b, c)};
+    });
 }
 
 TEST(MathCNames, IntegerResultsAndParts) {
