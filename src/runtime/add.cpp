@@ -5,7 +5,7 @@
 #include <stdint.h>
 
 #include "../core/float_bits.hpp"
-#include "add.hpp"
+#include "../math/add.hpp"
 
 using namespace ieee32::ieee;
 using namespace ieee32::word;

@@ -149,4 +149,29 @@ SweepReport sweep(const OneArgument &f, const std::vector<uint32_t> &hard_cases)
     return report;
 }
 
+uint64_t math_random_pairs() {
+    const char *text = std::getenv("IEEE32_MATH_RANDOM_PAIRS");
+    return text ? std::strtoull(text, nullptr, 0) : IEEE32_DEFAULT_MATH_RANDOM_PAIRS;
+}
+
+uint32_t random_word(test::Random &rng) {
+    static constexpr uint32_t exponents[] = {0, 1, 2, 126, 127, 128, 253, 254, 255};
+    static constexpr uint32_t fractions[] = {0, 1, 0x400000, 0x7FFFFE, 0x7FFFFF};
+    const uint32_t sign = rng.below(2) << 31;
+    const uint32_t e = rng.below(8) == 0 ? exponents[rng.below(9)] : rng.below(255);
+    uint32_t f = rng.bits32() & 0x7FFFFFu;
+    switch (rng.below(8)) {
+        case 0: f = fractions[rng.below(5)]; break;
+        case 1: f &= ~(0x7FFFFFu >> rng.below(23)); break;
+        default: break;
+    }
+    return sign | e << 23 | f;
+}
+
+uint32_t random_word_near(test::Random &rng, uint32_t w, uint32_t spread) {
+    const auto e = static_cast<int32_t>((w >> 23) & 0xFFu) + static_cast<int32_t>(rng.below(2 * spread + 1)) - static_cast<int32_t>(spread);
+    const uint32_t field = static_cast<uint32_t>(e < 0 ? 0 : e > 254 ? 254 : e);
+    return (random_word(rng) & 0x807FFFFFu) | field << 23;
+}
+
 }  // namespace mathtest

@@ -9,9 +9,14 @@
 #include <mpfr.h>
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "support/failures.hpp"
+#include "support/sweep.hpp"
+#include "support/words.hpp"
 
 namespace mathtest {
 
@@ -65,6 +70,51 @@ struct SweepReport {
 SweepReport sweep(const OneArgument &f, const std::vector<uint32_t> &hard_cases);
 
 std::string hex(uint32_t w);
+
+// The random pairs per two-argument function: IEEE32_MATH_RANDOM_PAIRS from the environment, or
+// the build's default.
+uint64_t math_random_pairs();
+
+// A random word for the random runs of the math functions, which uniform bits seldom make
+// interesting: a random sign; the exponent field one of the edges 0, 1, 2, 126, 127, 128, 253,
+// 254 and 255 an eighth of the time, else uniform over 0 .. 254; the fraction one of 0, 1,
+// 0x400000, 0x7FFFFE and 0x7FFFFF an eighth of the time, sparse (a few high bits, for exact
+// results and ties) an eighth, else uniform.
+uint32_t random_word(test::Random &rng);
+
+// A random word whose exponent field lies within `spread` of w's (within 0 .. 254), for pairs
+// whose magnitudes are related.
+uint32_t random_word_near(test::Random &rng, uint32_t w, uint32_t spread);
+
+// count random cases over the hardware threads, each thread with its own stream from the seed:
+// one_case(rng, failure) checks one and returns false, with failure describing it, where it
+// fails. The report: the name, the count and the failures, the first of them described.
+struct RandomReport {
+    uint64_t checked = 0, failed = 0;
+    std::string text;
+};
+
+template <class Case>
+RandomReport random_cases(const std::string &name, uint64_t count, uint64_t seed, Case one_case) {
+    test::Failures<std::string> failures;
+    std::mutex lock;
+    test::parallel_for(count, [&](uint64_t begin, uint64_t end) {
+        test::Random rng{seed ^ (begin * 0x9E3779B97F4A7C15u)};
+        test::Failures<std::string> mine;
+        std::string failure;
+        for (uint64_t i = begin; i < end; ++i) {
+            if (!one_case(rng, failure)) mine.add(failure);
+        }
+        const std::lock_guard<std::mutex> guard(lock);
+        failures.add(mine);
+    });
+    RandomReport report;
+    report.checked = count;
+    report.failed = failures.count;
+    report.text = name + ": " + std::to_string(count) + " random cases, seed " + std::to_string(seed) + ", failed " +
+                  std::to_string(failures.count) + "\n" + failures.describe(test::line);
+    return report;
+}
 
 }  // namespace mathtest
 
