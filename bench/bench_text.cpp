@@ -19,6 +19,7 @@ namespace {
 
 using bench::Set;
 
+// The formatter's own texts of the set's words ("-003.14150").
 std::vector<std::string> texts(Set set) {
     std::vector<std::string> out;
     for (uint32_t w : bench::words(set, 4)) {
@@ -29,78 +30,18 @@ std::vector<std::string> texts(Set set) {
     return out;
 }
 
-void parse_ieee32(benchmark::State &state, Set set) {
-    const auto t = texts(set);
-    for (auto _ : state) {
-        for (const std::string &s : t) {
-            uint32_t r = str_to_ieee32(s.c_str());
-            benchmark::DoNotOptimize(r);
-        }
+// The shortest texts (std::to_chars's) of the set's words, for the exact readers.
+std::vector<std::string> shortest_texts(Set set) {
+    std::vector<std::string> out;
+    for (uint32_t w : bench::words(set, 4)) {
+        char text[64];
+        *std::to_chars(text, text + sizeof text, std::bit_cast<float>(w)).ptr = '\0';
+        out.emplace_back(text);
     }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * bench::count));
+    return out;
 }
 
-void parse_strtof(benchmark::State &state, Set set) {
-    const auto t = texts(set);
-    for (auto _ : state) {
-        for (const std::string &s : t) {
-            float r = std::strtof(s.c_str(), nullptr);
-            benchmark::DoNotOptimize(r);
-        }
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * bench::count));
-}
-
-void parse_from_chars(benchmark::State &state, Set set) {
-    const auto t = texts(set);
-    for (auto _ : state) {
-        for (const std::string &s : t) {
-            float r = 0;
-            std::from_chars(s.data(), s.data() + s.size(), r);
-            benchmark::DoNotOptimize(r);
-        }
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * bench::count));
-}
-
-void format_ieee32(benchmark::State &state, Set set) {
-    const auto w = bench::words(set, 4);
-    char text[64];
-    for (auto _ : state) {
-        for (uint32_t x : w) {
-            size_t n = ieee32_to_str(text, sizeof text, x, 3, 5);
-            benchmark::DoNotOptimize(n);
-            benchmark::DoNotOptimize(text);
-        }
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * bench::count));
-}
-
-void format_snprintf(benchmark::State &state, Set set) {
-    const auto w = bench::words(set, 4);
-    char text[64];
-    for (auto _ : state) {
-        for (uint32_t x : w) {
-            int n = std::snprintf(text, sizeof text, "%.5f", static_cast<double>(std::bit_cast<float>(x)));
-            benchmark::DoNotOptimize(n);
-            benchmark::DoNotOptimize(text);
-        }
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * bench::count));
-}
-
-void format_to_chars(benchmark::State &state, Set set) {
-    const auto w = bench::words(set, 4);
-    char text[64];
-    for (auto _ : state) {
-        for (uint32_t x : w) {
-            auto r = std::to_chars(text, text + sizeof text, std::bit_cast<float>(x), std::chars_format::fixed, 5);
-            benchmark::DoNotOptimize(r);
-            benchmark::DoNotOptimize(text);
-        }
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * bench::count));
-}
+std::vector<uint32_t> words(Set set) { return bench::words(set, 4); }
 
 // The layout alone: the one snprintf call that writes the formatter's digits (in the same
 // base-10^18 groups for long integer parts), from values split beforehand.
@@ -126,118 +67,64 @@ std::vector<Layout> layouts(Set set) {
     return out;
 }
 
-void format_layout_only(benchmark::State &state, Set set) {
-    const auto l = layouts(set);
-    char text[64];
-    for (auto _ : state) {
-        for (const Layout &v : l) {
-            char *start = text + (v.negative ? 1 : 0);
-            const size_t room = sizeof text - (v.negative ? 1 : 0);
-            text[0] = '-';
-            int n;
-            if (v.limb[2]) n = std::snprintf(start, room, "%0*llu%018llu%018llu.%0*llu", 1, v.limb[2], v.limb[1], v.limb[0], 5, v.fraction);
-            else if (v.limb[1]) n = std::snprintf(start, room, "%0*llu%018llu.%0*llu", 1, v.limb[1], v.limb[0], 5, v.fraction);
-            else n = std::snprintf(start, room, "%0*llu.%0*llu", 3, v.limb[0], 5, v.fraction);
-            benchmark::DoNotOptimize(n);
-            benchmark::DoNotOptimize(text);
-        }
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * bench::count));
+// Readers: one call per text.
+uint32_t parse_ieee32(const std::string &s) { return str_to_ieee32(s.c_str()); }
+float parse_strtof(const std::string &s) { return std::strtof(s.c_str(), nullptr); }
+float parse_from_chars(const std::string &s) {
+    float r = 0;
+    std::from_chars(s.data(), s.data() + s.size(), r);
+    return r;
+}
+uint32_t exact_parse_ieee32(const std::string &s) {
+    uint32_t r = 0;
+    ieee32_from_chars(s.data(), s.data() + s.size(), &r);
+    return r;
 }
 
-// The exact pair: shortest texts (std::to_chars's) read by ieee32_from_chars, std::from_chars
-// and strtof; words written by ieee32_to_chars and std::to_chars, and by ieee32_to_fixed and
-// snprintf("%.6f").
-std::vector<std::string> shortest_texts(Set set) {
-    std::vector<std::string> out;
-    for (uint32_t w : bench::words(set, 4)) {
-        char text[64];
-        *std::to_chars(text, text + sizeof text, std::bit_cast<float>(w)).ptr = '\0';
-        out.emplace_back(text);
-    }
-    return out;
+// Writers: one call per input into a 64-byte buffer.
+size_t format_ieee32(char *text, size_t size, uint32_t x) { return ieee32_to_str(text, size, x, 3, 5); }
+int format_snprintf(char *text, size_t size, uint32_t x) {
+    return std::snprintf(text, size, "%.5f", static_cast<double>(std::bit_cast<float>(x)));
+}
+std::to_chars_result format_to_chars(char *text, size_t size, uint32_t x) {
+    return std::to_chars(text, text + size, std::bit_cast<float>(x), std::chars_format::fixed, 5);
+}
+int format_layout_only(char *text, size_t size, const Layout &v) {
+    char *start = text + (v.negative ? 1 : 0);
+    const size_t room = size - (v.negative ? 1 : 0);
+    text[0] = '-';
+    if (v.limb[2]) return std::snprintf(start, room, "%0*llu%018llu%018llu.%0*llu", 1, v.limb[2], v.limb[1], v.limb[0], 5, v.fraction);
+    if (v.limb[1]) return std::snprintf(start, room, "%0*llu%018llu.%0*llu", 1, v.limb[1], v.limb[0], 5, v.fraction);
+    return std::snprintf(start, room, "%0*llu.%0*llu", 3, v.limb[0], 5, v.fraction);
+}
+size_t shortest_ieee32(char *text, size_t size, uint32_t x) { return ieee32_to_chars(text, size, x); }
+std::to_chars_result shortest_to_chars(char *text, size_t size, uint32_t x) {
+    return std::to_chars(text, text + size, std::bit_cast<float>(x));
+}
+size_t fixed_ieee32(char *text, size_t size, uint32_t x) { return ieee32_to_fixed(text, size, x, 6); }
+int fixed_snprintf(char *text, size_t size, uint32_t x) {
+    return std::snprintf(text, size, "%.6f", static_cast<double>(std::bit_cast<float>(x)));
 }
 
-void exact_parse_ieee32(benchmark::State &state, Set set) {
-    const auto t = shortest_texts(set);
-    for (auto _ : state) {
-        for (const std::string &s : t) {
-            uint32_t r = 0;
-            ieee32_from_chars(s.data(), s.data() + s.size(), &r);
-            benchmark::DoNotOptimize(r);
-        }
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * bench::count));
-}
-
-void exact_parse_from_chars(benchmark::State &state, Set set) {
-    const auto t = shortest_texts(set);
+template <auto Texts, auto Read>
+void read(benchmark::State &state, Set set) {
+    const auto t = Texts(set);
     for (auto _ : state) {
         for (const std::string &s : t) {
-            float r = 0;
-            std::from_chars(s.data(), s.data() + s.size(), r);
+            auto r = Read(s);
             benchmark::DoNotOptimize(r);
         }
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * bench::count));
 }
 
-void exact_parse_strtof(benchmark::State &state, Set set) {
-    const auto t = shortest_texts(set);
-    for (auto _ : state) {
-        for (const std::string &s : t) {
-            float r = std::strtof(s.c_str(), nullptr);
-            benchmark::DoNotOptimize(r);
-        }
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * bench::count));
-}
-
-void shortest_ieee32(benchmark::State &state, Set set) {
-    const auto w = bench::words(set, 4);
+template <auto Inputs, auto Write>
+void write(benchmark::State &state, Set set) {
+    const auto inputs = Inputs(set);
     char text[64];
     for (auto _ : state) {
-        for (uint32_t x : w) {
-            size_t n = ieee32_to_chars(text, sizeof text, x);
-            benchmark::DoNotOptimize(n);
-            benchmark::DoNotOptimize(text);
-        }
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * bench::count));
-}
-
-void shortest_to_chars(benchmark::State &state, Set set) {
-    const auto w = bench::words(set, 4);
-    char text[64];
-    for (auto _ : state) {
-        for (uint32_t x : w) {
-            auto r = std::to_chars(text, text + sizeof text, std::bit_cast<float>(x));
-            benchmark::DoNotOptimize(r);
-            benchmark::DoNotOptimize(text);
-        }
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * bench::count));
-}
-
-void fixed_ieee32(benchmark::State &state, Set set) {
-    const auto w = bench::words(set, 4);
-    char text[64];
-    for (auto _ : state) {
-        for (uint32_t x : w) {
-            size_t n = ieee32_to_fixed(text, sizeof text, x, 6);
-            benchmark::DoNotOptimize(n);
-            benchmark::DoNotOptimize(text);
-        }
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * bench::count));
-}
-
-void fixed_snprintf(benchmark::State &state, Set set) {
-    const auto w = bench::words(set, 4);
-    char text[64];
-    for (auto _ : state) {
-        for (uint32_t x : w) {
-            int n = std::snprintf(text, sizeof text, "%.6f", static_cast<double>(std::bit_cast<float>(x)));
+        for (const auto &x : inputs) {
+            auto n = Write(text, sizeof text, x);
             benchmark::DoNotOptimize(n);
             benchmark::DoNotOptimize(text);
         }
@@ -246,22 +133,33 @@ void fixed_snprintf(benchmark::State &state, Set set) {
 }
 
 int register_all() {
+    struct Entry {
+        const char *name;
+        void (*run)(benchmark::State &, Set);
+    };
+    // The fixed-layout pair beside strtof, std::from_chars, snprintf("%.5f"), std::to_chars and
+    // the layout's snprintf; then the exact pair (shortest texts read back, words written
+    // shortest and with six fraction digits).
+    const Entry entries[] = {
+        {"str_to/ieee32", read<texts, parse_ieee32>},
+        {"str_to/strtof", read<texts, parse_strtof>},
+        {"str_to/from_chars", read<texts, parse_from_chars>},
+        {"to_str/ieee32", write<words, format_ieee32>},
+        {"to_str/snprintf-%.5f", write<words, format_snprintf>},
+        {"to_str/to_chars", write<words, format_to_chars>},
+        {"to_str/layout-snprintf", write<layouts, format_layout_only>},
+        {"from_chars/ieee32", read<shortest_texts, exact_parse_ieee32>},
+        {"from_chars/std-from_chars", read<shortest_texts, parse_from_chars>},
+        {"from_chars/strtof", read<shortest_texts, parse_strtof>},
+        {"to_chars/ieee32", write<words, shortest_ieee32>},
+        {"to_chars/std-to_chars", write<words, shortest_to_chars>},
+        {"to_fixed/ieee32-6", write<words, fixed_ieee32>},
+        {"to_fixed/snprintf-%.6f", write<words, fixed_snprintf>},
+    };
     for (Set set : {Set::normal, Set::realistic}) {
         const std::string s = bench::name(set);
-        benchmark::RegisterBenchmark(("str_to/ieee32/throughput/" + s).c_str(), parse_ieee32, set);
-        benchmark::RegisterBenchmark(("str_to/strtof/throughput/" + s).c_str(), parse_strtof, set);
-        benchmark::RegisterBenchmark(("str_to/from_chars/throughput/" + s).c_str(), parse_from_chars, set);
-        benchmark::RegisterBenchmark(("to_str/ieee32/throughput/" + s).c_str(), format_ieee32, set);
-        benchmark::RegisterBenchmark(("to_str/snprintf-%.5f/throughput/" + s).c_str(), format_snprintf, set);
-        benchmark::RegisterBenchmark(("to_str/to_chars/throughput/" + s).c_str(), format_to_chars, set);
-        benchmark::RegisterBenchmark(("to_str/layout-snprintf/throughput/" + s).c_str(), format_layout_only, set);
-        benchmark::RegisterBenchmark(("from_chars/ieee32/throughput/" + s).c_str(), exact_parse_ieee32, set);
-        benchmark::RegisterBenchmark(("from_chars/std-from_chars/throughput/" + s).c_str(), exact_parse_from_chars, set);
-        benchmark::RegisterBenchmark(("from_chars/strtof/throughput/" + s).c_str(), exact_parse_strtof, set);
-        benchmark::RegisterBenchmark(("to_chars/ieee32/throughput/" + s).c_str(), shortest_ieee32, set);
-        benchmark::RegisterBenchmark(("to_chars/std-to_chars/throughput/" + s).c_str(), shortest_to_chars, set);
-        benchmark::RegisterBenchmark(("to_fixed/ieee32-6/throughput/" + s).c_str(), fixed_ieee32, set);
-        benchmark::RegisterBenchmark(("to_fixed/snprintf-%.6f/throughput/" + s).c_str(), fixed_snprintf, set);
+        for (const Entry &e : entries)
+            benchmark::RegisterBenchmark((std::string(e.name) + "/throughput/" + s).c_str(), e.run, set);
     }
     return 0;
 }

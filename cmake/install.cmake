@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Install rules: the library, its public headers under include/ieee32/, the archives of
-# cmake/archives.txt that this build has (the float runtime's two), the CMake package (targets in
-# namespace ieee32::: ieee32, runtime, runtime_sqrtf; the config file with ieee32_check_image(),
+# cmake/archives.txt that this build has (the float runtime's two and the math library's), the
+# CMake package (targets in namespace ieee32::: ieee32, runtime, runtime_sqrtf, math; the config
+# file with ieee32_check_image(),
 # and a version file that refuses the package to a project compiling for another target), a
 # pkg-config file per archive, each recording the target and requiring the archive's marker,
 # the image check (bin/ieee32-check-image, with its data in share/ieee32/), the licence and the

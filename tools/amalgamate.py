@@ -6,10 +6,10 @@ list rather than CMake (a Makefile, an IDE project):
     tools/amalgamate.py OUT_DIR
 
 one file per archive of the CMake build (FILES below): OUT_DIR/ieee32.cpp the library (the
-sources of src/core, arith, convert and text), ieee32-runtime.cpp the compiler's float helpers
-(src/runtime/ but sqrtf.cpp), ieee32-runtime-sqrtf.cpp the opt-in sqrtf, and ieee32-math.cpp the
-math library once src/math/ has sources; the runtime's assembly (Arm's flag-returning
-comparisons) is copied beside them as ieee32-runtime-<name>.S. In each, the layers come from the
+sources of src/core, arith, convert and text, and the word functions of src/math),
+ieee32-runtime.cpp the compiler's float helpers (src/runtime/), ieee32-runtime-sqrtf.cpp the
+opt-in sqrtf and ieee32-math.cpp the C library's math names (src/math/libm_*.cpp); the
+runtime's assembly (Arm's flag-returning comparisons) is copied beside them as ieee32-runtime-<name>.S. In each, the layers come from the
 bottom up, each in name order, and each private header ("..." includes found relative to the
 including file) is inlined where the file first includes it and left out after that, as its
 include guard would; includes of the public headers and the system headers stay as they are.
@@ -24,15 +24,15 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SOURCES = ROOT / "src"
-# Each output file and the sources it holds, as the CMake build's archives do: the library's
-# layers from the bottom up (src/README.md; the kernels of src/arch/ are not in it), the runtime
-# without the opt-in sqrtf, sqrtf alone, and the math library, whose C names join here (no file
-# is written while src/math/ has no source).
+# Each output file, the sources it holds (as the CMake build's archives do: the library's layers
+# from the bottom up, src/README.md, without the kernels of src/arch/), the sources left out, and
+# the archive whose marker its sqrtf object carries (IEEE32_ARCHIVE, src/math/libm_sqrt.cpp).
 FILES = (
-    ("ieee32.cpp", ("core/*.cpp", "arith/*.cpp", "convert/*.cpp", "text/*.cpp"), ()),
-    ("ieee32-runtime.cpp", ("runtime/*.cpp",), ("runtime/sqrtf.cpp",)),
-    ("ieee32-runtime-sqrtf.cpp", ("runtime/sqrtf.cpp",), ()),
-    ("ieee32-math.cpp", ("math/*.cpp",), ()),
+    ("ieee32.cpp", ("core/*.cpp", "arith/*.cpp", "convert/*.cpp", "text/*.cpp", "math/*.cpp"),
+     ("math/libm_*.cpp",), None),
+    ("ieee32-runtime.cpp", ("runtime/*.cpp",), (), None),
+    ("ieee32-runtime-sqrtf.cpp", ("math/libm_sqrt.cpp",), (), "ieee32_runtime_sqrtf"),
+    ("ieee32-math.cpp", ("math/libm_*.cpp",), (), "ieee32_math"),
 )
 PUBLIC = ROOT / "include" / "ieee32"
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
@@ -64,8 +64,8 @@ def main(out_dir):
     (out_dir / "ieee32").mkdir(parents=True, exist_ok=True)
     for header in sorted(PUBLIC.iterdir()):
         shutil.copyfile(header, out_dir / "ieee32" / header.name)
-    for name, patterns, left_out in FILES:
-        left_out = {SOURCES / path for path in left_out}
+    for name, patterns, left_out, archive in FILES:
+        left_out = {s for pattern in left_out for s in SOURCES.glob(pattern)}
         sources = [s for pattern in patterns for s in sorted(SOURCES.glob(pattern)) if s not in left_out]
         if not sources:
             continue
@@ -81,6 +81,8 @@ def main(out_dir):
                  '#pragma clang diagnostic ignored "-Wunused-function"',
                  '#pragma clang diagnostic ignored "-Wunused-const-variable"',
                  "#endif"]
+        if archive:
+            lines.append(f"#define IEEE32_ARCHIVE {archive}")
         seen = set()
         for source in sources:
             lines += ["", f"// ---- src/{source.relative_to(SOURCES)}"]

@@ -10,22 +10,23 @@ in bench/cortex-m's ieee32-runtime-cycles.elf, which holds the runtime and a ren
 libgcc's helpers (libgcc's are the same code in both builds; shown from -Os); the programs are
 tests/baremetal's ieee32-floats-microbit-libgcc.elf and -runtime.elf, each program function
 called once, its whole run priced (the float work and the loops around it, the same code in
-both images). Instruction timings and the caller's BL as in tools/m0_cycles.py. Prints Markdown
-tables; the figures are no pass/fail.
+both images). Instruction timings and the caller's BL as in tools/m0_cycles.py
+(emulator/cortex_m0.py). Flash: the sample programs' images whole (their code sections), and
+what an image calling every run-time ABI helper of the runtime reaches, counted as the size
+report counts it (flash.py) in ieee32-runtime-cycles.elf. Prints Markdown tables; the figures
+are no pass/fail.
 """
 import os
 import random
-import re
-import struct
-import subprocess
 import sys
 
-from elftools.elf.elffile import ELFFile
+import flash
+from emulator.cortex_m0 import Machine
+from emulator.library import mean
+from emulator.operands import operand_sets
+from exported import exported
 
-import m0_cycles
-from m0_cycles import Machine, mean, operand_sets
-
-m0_cycles.LONGEST_CALL = 100_000_000  # a whole sample program is one call
+PROGRAM_LONGEST = 100_000_000  # instructions: a whole sample program is one call
 
 # The best published Cortex-M0 figures (hand-written assembly, cycles per call with the call,
 # correctly rounded, subnormals flushed): the bar to reach.
@@ -118,37 +119,26 @@ def measure_programs(build):
     for helpers in ("libgcc", "runtime"):
         m = Machine(os.path.join(build, "tests", "baremetal", f"ieee32-floats-microbit-{helpers}.elf"))
         for program in PROGRAMS:
-            out[(program, helpers)] = m.call("program_" + program, ())[2]
+            out[(program, helpers)] = m.call("program_" + program, (), longest=PROGRAM_LONGEST)[2]
     return out
 
 
-def text_size(path):
-    with open(path, "rb") as f:
-        elf = ELFFile(f)
-        return sum(s["sh_size"] for s in elf.iter_sections() if s.name in (".text", ".ARM.exidx"))
-
-
-def runtime_helper_bytes(build):
-    """The code of every run-time ABI helper of the archive and the internal functions they
-    share, from its objects' sections (each function in its own section)."""
+def runtime_flash(build, image):
+    """The bytes that an image calling every run-time ABI helper of the runtime holds, from
+    ieee32-runtime-cycles.elf with flash.py's counter: the runtime's helpers and internal
+    functions, the library's functions they call, and libgcc's helpers they reach."""
+    tools = flash.binutils(build)
     archive = os.path.join(build, "src", "runtime", "libieee32-runtime.a")
-    listing = subprocess.run(["arm-none-eabi-size", "-A", archive], capture_output=True, text=True,
-                             check=True).stdout
-    total = 0
-    for name, size in re.findall(r"^(\.text\S*)\s+(\d+)", listing, re.M):
-        # Not the float-typed __addsf3 ... names, which the compiler does not call on Arm.
-        if name.startswith(".text.__aeabi_") or name.startswith(".text._ZN") or name in (".text", ".text.__ieee32_cfcmp"):
-            total += int(size)
-    return total
-
-
-def library_bytes(path):
-    """The library's functions that the runtime's addition, multiplication and division call,
-    as linked in the image (the subtraction comes with the addition's object)."""
-    with open(path, "rb") as f:
-        symbols = ELFFile(f).get_section_by_name(".symtab")
-        return sum(s["st_size"] for s in symbols.iter_symbols()
-                   if s.name in ("ieee32_add_u", "ieee32_sub_u", "ieee32_mul_u", "ieee32_div_u"))
+    runtime = {name for _, name in flash.defined_symbols(archive, tools)}
+    symbols = flash.defined_symbols(os.path.join(build, "src", "libieee32.a"), tools)
+    library = {name for _, name in symbols}
+    graph = flash.Image(image, tools, {name for kind, name in symbols if kind in "RrVvDdu"})
+    nodes = graph.reached(sorted(n for n in runtime if n.startswith("__aeabi_")))
+    own = {n for n in nodes if graph.names(n) & runtime}
+    called = {n for n in nodes - own if graph.names(n) & library}
+    return {"runtime": graph.size(own), "library": graph.size(called),
+            "helpers": graph.size(nodes - own - called),
+            "called": sorted({name for n in called for name in graph.names(n)} & set(exported()))}
 
 
 def main(argv):
@@ -196,14 +186,16 @@ def main(argv):
     print("\n| flash, Cortex-M0 | -O2 | -Os |")
     print("|---|---:|---:|")
     for helpers in ("libgcc", "runtime"):
-        sizes = [text_size(os.path.join(b, "tests", "baremetal", f"ieee32-floats-microbit-{helpers}.elf"))
-                 for b in argv[1:3]]
+        sizes = [flash.section_bytes(os.path.join(b, "tests", "baremetal", f"ieee32-floats-microbit-{helpers}.elf"),
+                                     flash.binutils(b)) for b in argv[1:3]]
         print(f"| sample programs' image, {helpers} helpers (text) | {sizes[0]} | {sizes[1]} |")
-    own = [runtime_helper_bytes(b) for b in argv[1:3]]
-    called = [library_bytes(path) for path in images]
-    print(f"| the runtime's run-time ABI helpers | {own[0]} | {own[1]} |")
-    print(f"| the library's functions they call (`ieee32_add_u`, `_sub_u`, `_mul_u`, `_div_u`) | {called[0]} | {called[1]} |")
-    print(f"| together (target ≤ 2048 at -Os) | {own[0] + called[0]} | {own[1] + called[1]} |")
+    fast, small = (runtime_flash(b, path) for b, path in zip(argv[1:3], images))
+    called = ", ".join(f"`{name}`" for name in sorted(set(fast["called"]) | set(small["called"])))
+    print(f"| the runtime's run-time ABI helpers | {fast['runtime']} | {small['runtime']} |")
+    print(f"| the library's functions they call ({called}) | {fast['library']} | {small['library']} |")
+    print(f"| libgcc's helpers they reach | {fast['helpers']} | {small['helpers']} |")
+    print(f"| together (target ≤ 2048 at -Os) | {sum(fast[k] for k in ('runtime', 'library', 'helpers'))} | "
+          f"{sum(small[k] for k in ('runtime', 'library', 'helpers'))} |")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 /* SPDX-License-Identifier: MIT */
 /* The cycle benchmark's image: every library function and the C library's peers, kept by the
- * linker through one table. tools/m0-cycles.py loads it into an emulated Cortex-M0 and calls
+ * linker through one table. tools/m0_cycles.py loads it into an emulated Cortex-M0 and calls
  * each function itself, so nothing here runs; `text` is where it puts the parser's input and
  * the formatters' output, `format` and `format_g` the peer formatter's formats, `scratch` where
  * ieee32_from_chars's result and word go. */

@@ -1,10 +1,9 @@
 /* SPDX-License-Identifier: MIT */
 /* The float runtime's image for the emulated Cortex-M0 (tools/m0_runtime_cycles.py and
- * tests/baremetal/runtime_vs_libgcc.py): every helper of ieee32's runtime and of libgcc, the
- * latter from a copy whose float helpers are renamed libgcc_aeabi_fadd ... (bench/cortex-m's
+ * tools/runtime_vs_libgcc.py): every helper of ieee32's runtime and of libgcc, the latter from
+ * a copy whose float helpers are renamed libgcc_aeabi_fadd ... (bench/cortex-m's
  * CMakeLists.txt), and the library's functions whose bodies they share, kept by the linker
- * through one table. Nothing here runs: the tools call
- * each helper themselves. */
+ * through one table. Nothing here runs: the tools call each helper themselves. */
 #define BOTH(name) extern char __##name[], libgcc_##name[];
 #define KEEP(name) (void *)__##name, (void *)libgcc_##name,
 #define HELPERS(X)                                                                                   \

@@ -228,6 +228,126 @@ IEEE32_API size_t ieee32_to_fixed(char *buf, size_t size, uint32_t x, uint16_t p
 IEEE32_API size_t ieee32_to_scientific(char *buf, size_t size, uint32_t x, uint16_t precision);
 
 /*
+ * ---- The math library
+ * The functions of <math.h> on words. Unlike the functions above they take IEEE 754's
+ * contract: a word with exponent field 0 is the subnormal f * 2^-149, results below 2^-126 are
+ * the subnormals they round to, and the signs of zeros follow C's Annex F. Each is correctly
+ * rounded to nearest, ties to even, for every input (checked on all 2^32 words, and on random
+ * pairs for two arguments); NaN results are 0x7FC00000; errno is never set. The same functions
+ * under the C library's names (expf, logf, ...) on float are in libieee32-math.a, to be linked
+ * ahead of libm.
+ */
+
+/* -- Exponentials and hyperbolic functions */
+
+/* -- Logarithms, powers and roots */
+
+/* -- Trigonometry */
+
+/* -- Fused multiply-add and the exact functions */
+
+/*
+ * The functions below are exact: each result is the one its definition gives, with no
+ * rounding but where a result falls among the subnormals (ldexp, scalbn) or has more than 24
+ * bits (fma, fdim), and there one, correct rounding. Where C leaves a result unspecified they give what the library's
+ * conversions give: NaN converts to 0 and an integer result beyond its type's range saturates.
+ */
+
+/*
+ * The square root of x^2 + y^2, correctly rounded, with no overflow or underflow on the way:
+ * an infinity only where the rounded result is one. An infinite operand gives +inf, even beside
+ * a NaN; else a NaN gives the NaN; a zero operand gives the other's magnitude.
+ */
+IEEE32_API uint32_t ieee32_hypot_u(uint32_t x, uint32_t y);
+
+/*
+ * a * b + c, rounded once, to nearest, ties to even, subnormals included: also the correctly
+ * rounded x * y + z that C code means when it contracts one. A NaN in any operand gives the
+ * NaN, and so do inf * 0 and an infinite product beside the opposite infinity; an exact zero
+ * result is +0, or -0 where the product and c are both -0.
+ */
+IEEE32_API uint32_t ieee32_fma_u(uint32_t a, uint32_t b, uint32_t c);
+
+/*
+ * x rounded to an integral word, keeping x's sign (floor of -0.5 is -1, ceil of -0.5 and trunc
+ * of -0.25 are -0): floor toward -inf, ceil toward +inf, trunc toward 0, round to nearest with
+ * halfway cases away from 0, rint and nearbyint to nearest with halfway cases to even (the one
+ * rounding mode). +-0 and +-inf give x, a NaN the NaN.
+ */
+IEEE32_API uint32_t ieee32_floor_u(uint32_t x);
+IEEE32_API uint32_t ieee32_ceil_u(uint32_t x);
+IEEE32_API uint32_t ieee32_trunc_u(uint32_t x);
+IEEE32_API uint32_t ieee32_round_u(uint32_t x);
+IEEE32_API uint32_t ieee32_rint_u(uint32_t x);
+IEEE32_API uint32_t ieee32_nearbyint_u(uint32_t x);
+
+/*
+ * x rounded to long or long long, halfway cases away from 0 (lround, llround) or to even
+ * (lrint, llrint). NaN gives 0; a value whose rounding lies beyond the type's range, the
+ * infinities included, saturates at LONG_MAX or LONG_MIN (LLONG_MAX, LLONG_MIN) by sign.
+ */
+IEEE32_API long ieee32_lround_u(uint32_t x);
+IEEE32_API long long ieee32_llround_u(uint32_t x);
+IEEE32_API long ieee32_lrint_u(uint32_t x);
+IEEE32_API long long ieee32_llrint_u(uint32_t x);
+
+/*
+ * x's fraction, with x's sign, and in *integral its integral part, trunc(x): both exact. +-inf
+ * gives +-0 and stores x; a NaN gives the NaN and stores it.
+ */
+IEEE32_API uint32_t ieee32_modf_u(uint32_t x, uint32_t *integral);
+
+/*
+ * x - n * y, exact, with n = x / y truncated toward 0 (fmod) or rounded to nearest with ties
+ * to even (remainder, remquo); a zero result has x's sign. A NaN in either, an infinite x or a
+ * zero y give the NaN; an infinite y (x finite) and a zero x (y not zero) give x. remquo stores
+ * in *quo the low three bits of |n| with the sign of x / y (0 where the result is the NaN or x).
+ */
+IEEE32_API uint32_t ieee32_fmod_u(uint32_t x, uint32_t y);
+IEEE32_API uint32_t ieee32_remainder_u(uint32_t x, uint32_t y);
+IEEE32_API uint32_t ieee32_remquo_u(uint32_t x, uint32_t y, int *quo);
+
+/*
+ * frexp: the fraction f, 1/2 <= |f| < 1, with x = f * 2^*exponent; +-0 and +-inf give x and a
+ * NaN the NaN, each storing 0. ldexp and scalbn: x * 2^n for any int n, exact but where the
+ * result is subnormal (rounded to nearest, ties to even) or overflows (+-inf); +-0, +-inf give
+ * x, a NaN the NaN.
+ */
+IEEE32_API uint32_t ieee32_frexp_u(uint32_t x, int *exponent);
+IEEE32_API uint32_t ieee32_ldexp_u(uint32_t x, int n);
+IEEE32_API uint32_t ieee32_scalbn_u(uint32_t x, int n);
+
+/*
+ * ilogb: the exponent floor(log2 |x|) as an int, subnormals included (-149 to 127); +-0 gives
+ * IEEE32_ILOGB0, a NaN IEEE32_ILOGBNAN (both INT_MIN: one test tells a word without an
+ * exponent), +-inf INT_MAX. (ilogbf of libieee32-math.a gives the FP_ILOGB0 and FP_ILOGBNAN of
+ * the C library it was built for.) logb: the same exponent as a word; +-0 gives -inf, +-inf
+ * +inf, a NaN the NaN.
+ */
+#define IEEE32_ILOGB0 (-2147483647 - 1)
+#define IEEE32_ILOGBNAN (-2147483647 - 1)
+IEEE32_API int ieee32_ilogb_u(uint32_t x);
+IEEE32_API uint32_t ieee32_logb_u(uint32_t x);
+
+/*
+ * copysign: x's magnitude with y's sign bit (a zero's and a NaN's included); a NaN x gives the
+ * NaN. fabsf's word function is ieee32_abs_u.
+ */
+IEEE32_API uint32_t ieee32_copysign_u(uint32_t x, uint32_t y);
+
+/*
+ * fmin and fmax: the smaller and the larger, -0 ordered below +0; where one operand is a NaN,
+ * the other; where both are, the NaN. fdim: x - y, rounded, where x > y, else +0; a NaN in
+ * either gives the NaN. nextafter: the word next to x toward y, y itself where x == y (so +0
+ * toward -0 gives -0), the smallest subnormal of y's sign from a zero, +-inf from the largest
+ * finite words; a NaN in either gives the NaN.
+ */
+IEEE32_API uint32_t ieee32_fmin_u(uint32_t x, uint32_t y);
+IEEE32_API uint32_t ieee32_fmax_u(uint32_t x, uint32_t y);
+IEEE32_API uint32_t ieee32_fdim_u(uint32_t x, uint32_t y);
+IEEE32_API uint32_t ieee32_nextafter_u(uint32_t x, uint32_t y);
+
+/*
  * ---- Native floats and words
  * A float and its word are the same 32 bits, copied, never converted (the library itself has
  * no floating point; these are for callers whose float is binary32).

@@ -67,6 +67,54 @@ inline binary32 sqrt(binary32 x) { return binary32::from_word(ieee32_sqrt_u(x.wo
 inline binary32 abs(binary32 x) { return binary32::from_word(ieee32_abs_u(x.word())); }
 inline bool is_unordered(binary32 a, binary32 b) { return ieee32_unordered_u(a.word(), b.word()) != 0; }
 
+// The math library's functions (IEEE 754's contract, correctly rounded; ieee32.h), found by
+// argument-dependent lookup: exp(x), pow(x, y), ...
+
+// -- Exponentials and hyperbolic functions
+
+// -- Logarithms, powers and roots
+
+// -- Trigonometry
+
+// -- Fused multiply-add and the exact functions
+
+inline binary32 hypot(binary32 x, binary32 y) { return binary32::from_word(ieee32_hypot_u(x.word(), y.word())); }
+inline binary32 fma(binary32 a, binary32 b, binary32 c) { return binary32::from_word(ieee32_fma_u(a.word(), b.word(), c.word())); }
+
+inline binary32 floor(binary32 x) { return binary32::from_word(ieee32_floor_u(x.word())); }
+inline binary32 ceil(binary32 x) { return binary32::from_word(ieee32_ceil_u(x.word())); }
+inline binary32 trunc(binary32 x) { return binary32::from_word(ieee32_trunc_u(x.word())); }
+inline binary32 round(binary32 x) { return binary32::from_word(ieee32_round_u(x.word())); }
+inline binary32 rint(binary32 x) { return binary32::from_word(ieee32_rint_u(x.word())); }
+inline binary32 nearbyint(binary32 x) { return binary32::from_word(ieee32_nearbyint_u(x.word())); }
+inline long lround(binary32 x) { return ieee32_lround_u(x.word()); }
+inline long long llround(binary32 x) { return ieee32_llround_u(x.word()); }
+inline long lrint(binary32 x) { return ieee32_lrint_u(x.word()); }
+inline long long llrint(binary32 x) { return ieee32_llrint_u(x.word()); }
+inline binary32 modf(binary32 x, binary32 *integral) {
+    uint32_t w = 0;
+    const binary32 fraction = binary32::from_word(ieee32_modf_u(x.word(), &w));
+    *integral = binary32::from_word(w);
+    return fraction;
+}
+
+inline binary32 fmod(binary32 x, binary32 y) { return binary32::from_word(ieee32_fmod_u(x.word(), y.word())); }
+inline binary32 remainder(binary32 x, binary32 y) { return binary32::from_word(ieee32_remainder_u(x.word(), y.word())); }
+inline binary32 remquo(binary32 x, binary32 y, int *quo) { return binary32::from_word(ieee32_remquo_u(x.word(), y.word(), quo)); }
+
+inline binary32 frexp(binary32 x, int *exponent) { return binary32::from_word(ieee32_frexp_u(x.word(), exponent)); }
+inline binary32 ldexp(binary32 x, int n) { return binary32::from_word(ieee32_ldexp_u(x.word(), n)); }
+inline binary32 scalbn(binary32 x, int n) { return binary32::from_word(ieee32_scalbn_u(x.word(), n)); }
+inline int ilogb(binary32 x) { return ieee32_ilogb_u(x.word()); }
+inline binary32 logb(binary32 x) { return binary32::from_word(ieee32_logb_u(x.word())); }
+
+inline binary32 fabs(binary32 x) { return abs(x); }
+inline binary32 copysign(binary32 x, binary32 y) { return binary32::from_word(ieee32_copysign_u(x.word(), y.word())); }
+inline binary32 fmin(binary32 x, binary32 y) { return binary32::from_word(ieee32_fmin_u(x.word(), y.word())); }
+inline binary32 fmax(binary32 x, binary32 y) { return binary32::from_word(ieee32_fmax_u(x.word(), y.word())); }
+inline binary32 fdim(binary32 x, binary32 y) { return binary32::from_word(ieee32_fdim_u(x.word(), y.word())); }
+inline binary32 nextafter(binary32 x, binary32 y) { return binary32::from_word(ieee32_nextafter_u(x.word(), y.word())); }
+
 }  // namespace ieee32
 
 #endif

@@ -41,6 +41,17 @@ inline constexpr bool has_divide_64 = !narrow_forms &&
                                       false;
 #endif
 
+// A 32-bit division instruction (UDIV on ARMv7-M and ARMv8-M Mainline, DIVU in RISC-V's M, x86,
+// AArch64, z/Architecture, Power), which a Cortex-M0 lacks: there a division is a libgcc call
+// of a few hundred cycles.
+inline constexpr bool has_divide_32 = !narrow_forms &&
+#if defined(__x86_64__) || defined(__i386__) || defined(__aarch64__) || defined(__s390x__) || \
+    defined(__ARM_FEATURE_IDIV) || defined(__riscv_div) || defined(__powerpc__)
+                                      true;
+#else
+                                      false;
+#endif
+
 // The same 64-bit registers make a 64-bit shift one instruction; 32-bit cores shift the two
 // words (at -Os GCC calls libgcc's __ashldi3 and __lshrdi3 for a 64-bit shift on RV32).
 inline constexpr bool has_shift_64 = has_divide_64;

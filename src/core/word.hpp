@@ -88,12 +88,15 @@ static_assert(round_to_nearest(0x40000041u, 7) == 0x800001u && round_to_nearest(
 static_assert(round_to_nearest(uint64_t{0x800000800000}, 24) == 0x800000u &&
               round_to_nearest(uint64_t{0x800001800000}, 24) == 0x800002u);
 
-// The same step for a result that comes in two words: `kept` its 24 leading bits, `rest` the
-// discarded part left-aligned (bit 31 worth half a unit of kept), with bit 0 clear. Then
-// rest | (kept & 1) is above half exactly when the discarded part is above half, or is half
-// with the kept part odd; no 64-bit addition where the exact result has more than 32 bits.
-constexpr uint32_t round_to_nearest_split(uint32_t kept, uint32_t rest) {
-    return kept + ((rest | (kept & 1)) > 0x80000000u ? 1u : 0u);
+// The same step for a result that comes in two parts: `kept` its leading bits, `rest` the
+// discarded part left-aligned in a 32- or 64-bit word (its top bit worth half a unit of kept),
+// with bit 0 clear. Then rest | (kept & 1) is above half exactly when the discarded part is
+// above half, or is half with the kept part odd; no addition that could carry out of a word
+// whose leading bit is its top one.
+template <class Rest>
+constexpr uint32_t round_to_nearest_split(uint32_t kept, Rest rest) {
+    constexpr Rest half = Rest{1} << (sizeof(Rest) * 8 - 1);
+    return kept + ((rest | (kept & 1)) > half ? 1u : 0u);
 }
 
 static_assert(round_to_nearest_split(0x800000u, 0x80000000u) == 0x800000u && round_to_nearest_split(0x800001u, 0x80000000u) == 0x800002u);

@@ -4,10 +4,11 @@
 // a + (-b) there, zero rules included (x - x = +0, -0 - +0 = -0).
 #include <stdint.h>
 
-#include "add.hpp"
-#include "ieee.hpp"
+#include "../core/float_bits.hpp"
+#include "../math/add.hpp"
 
 using namespace ieee32::ieee;
+using namespace ieee32::word;
 
 extern "C" {
 

@@ -11,9 +11,10 @@
 #include <stdint.h>
 
 #include "../arith/compare.hpp"
-#include "ieee.hpp"
+#include "../core/float_bits.hpp"
 
 using namespace ieee32::ieee;
+using namespace ieee32::word;
 
 namespace {
 

@@ -13,9 +13,10 @@
 #include "../convert/truncate.hpp"
 #include "../convert/u_to.hpp"
 #include "../convert/ull_to.hpp"
-#include "ieee.hpp"
+#include "../core/float_bits.hpp"
 
 using namespace ieee32::ieee;
+using namespace ieee32::word;
 namespace op = ieee32::op;
 
 extern "C" {

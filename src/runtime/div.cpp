@@ -12,8 +12,9 @@
 #include <stdint.h>
 
 #include "../arith/significands.hpp"
+#include "../core/float_bits.hpp"
+#include "../core/ieee.hpp"
 #include "../core/word.hpp"
-#include "ieee.hpp"
 #include "ieee32/ieee32.h"
 
 namespace {

@@ -9,8 +9,9 @@
 // gives 0x7FC00000.
 #include <stdint.h>
 
+#include "../core/float_bits.hpp"
+#include "../core/ieee.hpp"
 #include "../core/word.hpp"
-#include "ieee.hpp"
 
 using namespace ieee32::ieee;
 

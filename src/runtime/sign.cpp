@@ -3,10 +3,11 @@
 // 0x7FC00000, as every NaN result of the library does.
 #include <stdint.h>
 
+#include "../core/float_bits.hpp"
 #include "../core/word.hpp"
-#include "ieee.hpp"
 
 using namespace ieee32::ieee;
+using namespace ieee32::word;
 
 extern "C" float __negsf2(float a) {
     const uint32_t w = word_of(a);

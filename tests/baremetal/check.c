@@ -203,6 +203,129 @@ static void check_text(const char *text) {
     end_line();
 }
 
+/* The math library's word functions (IEEE 754's contract): each over the edge words and random
+ * words, the two-argument ones over the edge words against a sample of them and random pairs. */
+static void check_unary(const char *name, uint32_t (*f)(uint32_t), uint32_t x) {
+    put(name);
+    put(" ");
+    put_hex(x);
+    put(" ");
+    put_hex(f(x));
+    end_line();
+}
+
+static void check_integer_result(const char *name, int64_t n, uint32_t x) {
+    put(name);
+    put(" ");
+    put_hex(x);
+    put(" ");
+    put_hex64(n);
+    end_line();
+}
+
+/* long is 32 bits on the cores and 64 on the host: the 64-bit results saturated at 32 bits are
+ * the cores' (saturation at the wider range, then at the narrower, is the narrower's). */
+static int64_t as_32_bit(int64_t n) { return n > INT32_MAX ? INT32_MAX : n < INT32_MIN ? INT32_MIN : n; }
+
+static void check_math_word(uint32_t x) {
+    static const int scales[] = {-300, -150, -149, -126, -1, 0, 1, 127, 254, 277, 2147483647, -2147483647 - 1};
+    uint32_t part = 0;
+    int n = 0;
+    check_unary("floor", ieee32_floor_u, x);
+    check_unary("ceil", ieee32_ceil_u, x);
+    check_unary("trunc", ieee32_trunc_u, x);
+    check_unary("round", ieee32_round_u, x);
+    check_unary("rint", ieee32_rint_u, x);
+    check_unary("nearbyint", ieee32_nearbyint_u, x);
+    check_unary("logb", ieee32_logb_u, x);
+    check_integer_result("lround", as_32_bit(ieee32_lround_u(x)), x);
+    check_integer_result("llround", ieee32_llround_u(x), x);
+    check_integer_result("lrint", as_32_bit(ieee32_lrint_u(x)), x);
+    check_integer_result("llrint", ieee32_llrint_u(x), x);
+    check_integer_result("ilogb", ieee32_ilogb_u(x), x);
+    put("modf ");
+    put_hex(x);
+    put(" ");
+    put_hex(ieee32_modf_u(x, &part));
+    put(" ");
+    put_hex(part);
+    end_line();
+    put("frexp ");
+    put_hex(x);
+    put(" ");
+    put_hex(ieee32_frexp_u(x, &n));
+    put(" ");
+    put_hex((uint32_t)n);
+    end_line();
+    put("ldexp ");
+    put_hex(x);
+    for (size_t i = 0; i < sizeof scales / sizeof scales[0]; ++i) {
+        put(" ");
+        put_hex(ieee32_ldexp_u(x, scales[i]));
+    }
+    put(" ");
+    put_hex(ieee32_scalbn_u(x, (int)(next() % 601u) - 300));
+    end_line();
+}
+
+static void check_math_pair(uint32_t x, uint32_t y) {
+    int quo = 0;
+    check_binary("fmod", ieee32_fmod_u, x, y);
+    check_binary("remainder", ieee32_remainder_u, x, y);
+    put("remquo ");
+    put_hex(x);
+    put(" ");
+    put_hex(y);
+    put(" ");
+    put_hex(ieee32_remquo_u(x, y, &quo));
+    put(" ");
+    put_hex((uint32_t)quo);
+    end_line();
+    check_binary("fmin", ieee32_fmin_u, x, y);
+    check_binary("fmax", ieee32_fmax_u, x, y);
+    check_binary("fdim", ieee32_fdim_u, x, y);
+    check_binary("nextafter", ieee32_nextafter_u, x, y);
+    check_binary("copysign", ieee32_copysign_u, x, y);
+    check_binary("hypot", ieee32_hypot_u, x, y);
+}
+
+/* a * b + c with c the product's neighbourhood: the rounded product negated (cancellation),
+ * near it in size, or an edge word. */
+static void check_fma(uint32_t a, uint32_t b, uint32_t c) {
+    put("fma ");
+    put_hex(a);
+    put(" ");
+    put_hex(b);
+    put(" ");
+    put_hex(c);
+    put(" ");
+    put_hex(ieee32_fma_u(a, b, c));
+    end_line();
+}
+
+static void run_math_checks(void) {
+    for (size_t i = 0; i < EDGE_COUNT; ++i) {
+        check_math_word(edges[i]);
+        for (size_t j = 0; j < EDGE_COUNT; j += 3) check_math_pair(edges[i], edges[j]);
+    }
+    for (int i = 0; i < 2000; ++i) {
+        const uint32_t x = random_word();
+        /* The partner near x's exponent half the time: remainders of small quotients, neighbours. */
+        const uint32_t y = (next() & 1u) ? random_word()
+                                         : (x & 0xFF800000u) + ((next() & 15u) << 23) - (8u << 23) + (next() & 0x7FFFFFu);
+        check_math_word(x);
+        check_math_pair(x, y);
+        check_fma(x, y, ieee32_mul_u(x, y) ^ 0x80000000u);
+        check_fma(x, y, (ieee32_mul_u(x, y) & 0xFF800000u) + ((next() & 63u) << 23) - (32u << 23) + (next() & 0x7FFFFFu));
+        check_fma(x, y, edges[next() % EDGE_COUNT]);
+    }
+    for (size_t i = 0; i < EDGE_COUNT; ++i) {
+        for (size_t j = 0; j < EDGE_COUNT; j += 7) {
+            for (size_t k = 0; k < EDGE_COUNT; k += 11) check_fma(edges[i], edges[j], edges[k]);
+        }
+    }
+}
+
 int run_checks(void) {
     size_t count = 0;
     for (uint32_t sign = 0; sign < 2; ++sign)
@@ -249,6 +372,7 @@ int run_checks(void) {
         "nan(12)", "5e+", "1e99999999999999999999",
     };
     for (size_t i = 0; i < sizeof texts / sizeof texts[0]; ++i) check_text(texts[i]);
+    run_math_checks();
     put("end");
     end_line();
     return 0;

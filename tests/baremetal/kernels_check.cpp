@@ -11,6 +11,7 @@
 #include "arith/div.hpp"
 #include "arith/mul.hpp"
 #include "arith/sub.hpp"
+#include "support/edge_words.hpp"
 
 extern "C" {
 #include "check.h"
@@ -25,14 +26,6 @@ uint32_t next() {
     state ^= state >> 7;
     state ^= state << 17;
     return static_cast<uint32_t>(state >> 32);
-}
-
-constexpr uint32_t edge_exponents[] = {0, 1, 2, 126, 127, 150, 253, 254, 255};
-constexpr uint32_t edge_fractions[] = {0, 1, 0x400000, 0x7FFFFE, 0x7FFFFF};
-constexpr uint32_t edge_count = 9 * 5 * 2;
-
-uint32_t edge(uint32_t i) {
-    return (i & 1) << 31 | edge_exponents[i / 10] << 23 | edge_fractions[(i / 2) % 5];
 }
 
 // The second operand: within 27 exponent fields of the first, or its negation with low bits
@@ -130,8 +123,8 @@ extern "C" int run_checks(void) {
             ++checked;
             failed += k.kernel(a, b) != k.body(a, b) ? 1u : 0u;
         };
-        for (uint32_t i = 0; i < edge_count; ++i)
-            for (uint32_t j = 0; j < edge_count; ++j) check(edge(i), edge(j));
+        for (uint32_t i = 0; i < test::edge_word_count; ++i)
+            for (uint32_t j = 0; j < test::edge_word_count; ++j) check(test::edge_word(i), test::edge_word(j));
         for (uint32_t i = 0; i < constructed_pairs; ++i) {
             uint32_t a, b;
             aligned_pair(i, a, b);

@@ -13,6 +13,8 @@
 #include "arith/significands.hpp"
 #include "arith/sqrt.hpp"
 #include "core/primitives.hpp"
+#include "math/fixed.hpp"
+#include "math/remainder.hpp"
 #include "text/digits.hpp"
 #include "support/sweep.hpp"
 #include "support/words.hpp"
@@ -237,6 +239,50 @@ TEST(NarrowForms, TwoLimbsByDoubling) {
     });
     std::cout << test::summary("significands", r);
     EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t v) { return test::hex(static_cast<uint32_t>(v)) + "\n"; });
+}
+
+// The math functions' signed high product from the unsigned one against the 64-bit product, on
+// the signs' and ends' cross product and random words.
+TEST(NarrowForms, SignedHighProductFromTheUnsignedOne) {
+    test::Random random{test::seed()};
+    uint64_t failed = 0;
+    const auto check = [&](int32_t a, int32_t b) {
+        failed += ieee32::math::mul_high_by_unsigned(a, b) != static_cast<int32_t>((int64_t{a} * b) >> 32) ? 1u : 0u;
+    };
+    constexpr int32_t ends[] = {INT32_MIN, INT32_MIN + 1, -65536, -1, 0, 1, 65535, INT32_MAX};
+    for (int32_t a : ends) {
+        for (int32_t b : ends) check(a, b);
+    }
+    for (int i = 0; i < 10000000; ++i) check(static_cast<int32_t>(random.bits32()), static_cast<int32_t>(random.bits32()));
+    EXPECT_EQ(failed, 0u);
+}
+
+// The remainders' long division, by 32-bit divisions and by reciprocal digits, against the
+// 64-bit division (exact on this host): for every divisor with the remainders at its ends and
+// shifts 1 .. 40, and on random remainders and shifts up to 276, the most the functions ask.
+TEST(NarrowForms, RemainderLongDivision) {
+    const auto same = [](uint32_t r, uint32_t m, uint32_t n) {
+        const ieee32::math::LongDivision wide = ieee32::math::shifted_remainder_by_divide_64(r, m, n);
+        const ieee32::math::LongDivision by_32 = ieee32::math::shifted_remainder_by_divide_32(r, m, n);
+        const ieee32::math::LongDivision digits = ieee32::math::shifted_remainder_by_reciprocal(r, m, n);
+        return by_32.rem == wide.rem && by_32.q == wide.q && digits.rem == wide.rem && digits.q == wide.q;
+    };
+    const test::SweepResult r = test::sweep(1u << 23, (1u << 24) - 1, test::sweep_stride(), [&](uint64_t n) {
+        const auto m = static_cast<uint32_t>(n);
+        bool ok = true;
+        for (uint32_t k = 1; k <= 40; k += 13) ok = ok && same(m - 1, m, k) && same(1, m, k) && same(m >> 1, m, k);
+        return ok;
+    });
+    std::cout << test::summary("divisors", r);
+    EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t m) { return test::hex(static_cast<uint32_t>(m)) + "\n"; });
+    test::Random rng{test::seed() + 7};
+    uint64_t failed = 0;
+    for (int i = 0; i < 5'000'000; ++i) {
+        const uint32_t m = (rng.bits32() >> 8) | (1u << 23);
+        const uint32_t n = 1 + rng.below(i % 4 == 0 ? 276 : 40);
+        failed += same(rng.bits32() % m, m, n) ? 0u : 1u;
+    }
+    EXPECT_EQ(failed, 0u);
 }
 
 }  // namespace

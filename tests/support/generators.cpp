@@ -8,10 +8,7 @@ namespace test {
 
 std::vector<uint32_t> edge_words() {
     std::vector<uint32_t> words;
-    for (uint32_t sign : {0u, 1u})
-        for (uint32_t e : {0u, 1u, 2u, 126u, 127u, 150u, 253u, 254u, 255u})
-            for (uint32_t f : {0u, 1u, 0x400000u, 0x7FFFFEu, 0x7FFFFFu})
-                words.push_back(make_word(sign, e, f));
+    for (uint32_t i = 0; i < edge_word_count; ++i) words.push_back(edge_word(i));
     return words;
 }
 

@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "edge_words.hpp"
 #include "words.hpp"
 
 namespace test {
 
-// Exponent fields {0, 1, 2, 126, 127, 150, 253, 254, 255} x fractions {0, 1, 0x400000,
-// 0x7FFFFE, 0x7FFFFF} x both signs.
+// The edge words of edge_words.hpp, in its order.
 std::vector<uint32_t> edge_words();
 
 // One of the edge words, at random.

@@ -171,6 +171,48 @@ std::pair<std::string, std::string> evaluate(const Example &e) {
         const std::string text = unquote(a[0]);
         return {test::hex(str_to_ieee32(text.c_str())), word_or_nan(std::strtof(text.c_str(), nullptr))};
     }
+    // The math library's functions beside the C library's of the same name (exact, or
+    // correctly rounded, in glibc); where C leaves the result open the column says "unspecified".
+    const auto word1 = [&](uint32_t (*f)(uint32_t), float (*c)(float)) {
+        return std::pair{test::hex(f(word_arg(a[0]))), word_or_nan(c(test::value(word_arg(a[0]))))};
+    };
+    const auto word2 = [&](uint32_t (*f)(uint32_t, uint32_t), float (*c)(float, float)) {
+        return std::pair{test::hex(f(word_arg(a[0]), word_arg(a[1]))),
+                         word_or_nan(c(test::value(word_arg(a[0])), test::value(word_arg(a[1]))))};
+    };
+    if (e.function == "ieee32_floor_u") return word1(ieee32_floor_u, floorf);
+    if (e.function == "ieee32_ceil_u") return word1(ieee32_ceil_u, ceilf);
+    if (e.function == "ieee32_round_u") return word1(ieee32_round_u, roundf);
+    if (e.function == "ieee32_rint_u") return word1(ieee32_rint_u, rintf);
+    if (e.function == "ieee32_logb_u") return word1(ieee32_logb_u, logbf);
+    if (e.function == "ieee32_fmod_u") return word2(ieee32_fmod_u, fmodf);
+    if (e.function == "ieee32_remainder_u") return word2(ieee32_remainder_u, remainderf);
+    if (e.function == "ieee32_fmin_u") return word2(ieee32_fmin_u, fminf);
+    if (e.function == "ieee32_fmax_u") return word2(ieee32_fmax_u, fmaxf);
+    if (e.function == "ieee32_fdim_u") return word2(ieee32_fdim_u, fdimf);
+    if (e.function == "ieee32_hypot_u") return word2(ieee32_hypot_u, hypotf);
+    if (e.function == "ieee32_nextafter_u") return word2(ieee32_nextafter_u, nextafterf);
+    if (e.function == "ieee32_copysign_u") return word2(ieee32_copysign_u, copysignf);
+    if (e.function == "ieee32_ldexp_u") {
+        const int n = std::stoi(a[1]);
+        return {test::hex(ieee32_ldexp_u(word_arg(a[0]), n)), word_or_nan(ldexpf(test::value(word_arg(a[0])), n))};
+    }
+    if (e.function == "ieee32_fma_u") {
+        const uint32_t x = word_arg(a[0]), y = word_arg(a[1]), z = word_arg(a[2]);
+        return {test::hex(ieee32_fma_u(x, y, z)), word_or_nan(fmaf(test::value(x), test::value(y), test::value(z)))};
+    }
+    if (e.function == "ieee32_lround_u" || e.function == "ieee32_lrint_u") {
+        const uint32_t x = word_arg(a[0]);
+        const float f = test::value(x), r = e.function == "ieee32_lround_u" ? roundf(f) : rintf(f);
+        const bool invalid = std::isnan(f) || !(r >= -0x1p31f && r < 0x1p31f);
+        const long n = e.function == "ieee32_lround_u" ? ieee32_lround_u(x) : ieee32_lrint_u(x);
+        return {std::to_string(n), invalid ? "unspecified" : std::to_string(static_cast<long>(r))};
+    }
+    if (e.function == "ieee32_ilogb_u") {
+        const float f = test::value(word_arg(a[0]));
+        const bool open = std::isnan(f) || f == 0;
+        return {std::to_string(ieee32_ilogb_u(word_arg(a[0]))), open ? "unspecified" : std::to_string(ilogbf(f))};
+    }
     return {"unknown function " + e.function, ""};
 }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// a + b with IEEE 754 semantics for every pair, for the runtime's addition and subtraction:
-// round to nearest even, subnormal operands and results, +0 + -0 = +0 and an exact
-// cancellation +0, NaN results 0x7FC00000.
+// a + b with IEEE 754 semantics for every pair, for the runtime's addition and subtraction and
+// the math library's fdimf: round to nearest even, subnormal operands and results, +0 + -0 = +0
+// and an exact cancellation +0, NaN results 0x7FC00000. Not installed.
 //
-// The main path is the library's addition itself, ieee32_add_u (add.hpp's body, or the
+// The main path is the library's addition itself, ieee32_add_u (arith/add.hpp's body, or the
 // target's hand-written kernel where it has one). Its result is IEEE's for every pair but those
 // of two operands below 2^-95 (exponent fields below 32): its ladder of NaNs, infinities and
 // zeros is IEEE's but for +0 + -0, and beside an operand of exponent field 32 or more a
@@ -11,13 +11,13 @@
 // returns the larger operand, while a normal one leaves a sum of at least 2^-96. Two operands
 // below 2^-95 take IEEE's zero rules here and are otherwise scaled by 2^64, exactly, and added
 // there.
-#ifndef IEEE32_SRC_RUNTIME_ADD_HPP
-#define IEEE32_SRC_RUNTIME_ADD_HPP
+#ifndef IEEE32_SRC_MATH_ADD_HPP
+#define IEEE32_SRC_MATH_ADD_HPP
 
 #include <stdint.h>
 
+#include "../core/ieee.hpp"
 #include "../core/word.hpp"
-#include "ieee.hpp"
 #include "ieee32/ieee32.h"
 
 namespace ieee32::ieee {

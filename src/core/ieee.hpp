@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: MIT
-// Private helpers of the float runtime (this folder): the IEEE 754 reading of exponent-field-0
-// words as subnormals, the one packing step for results below 2^-126, and the bit copies
-// between the compiler's float and double and the library's words. Not installed.
+// IEEE 754's reading of exponent-field-0 words, as subnormals, and the one packing step for
+// results below 2^-126: the contract of the float runtime and of the math library, where the
+// library's own functions read such words with the hidden bit and underflow to zero. Not
+// installed.
 //
-// The runtime's helpers are the operation bodies of src/ under a second contract: subnormal
-// operands and results, IEEE's signed zeros. The subnormal work sits beside the shared main
-// paths (a normalising step before them, pack_subnormal after them), behind the tests that let
-// two normal operands skip it, so their path is the library's.
-#ifndef IEEE32_SRC_RUNTIME_IEEE_HPP
-#define IEEE32_SRC_RUNTIME_IEEE_HPP
+// The subnormal work sits beside the shared main paths (a normalising step before them,
+// pack_subnormal after them), behind the tests that let two normal operands skip it.
+#ifndef IEEE32_SRC_CORE_IEEE_HPP
+#define IEEE32_SRC_CORE_IEEE_HPP
 
 #include <stdint.h>
-#include <string.h>
 
-#include "../core/primitives.hpp"
-#include "../core/word.hpp"
+#include "primitives.hpp"
+#include "word.hpp"
 
 namespace ieee32::ieee {
 namespace {
@@ -59,36 +57,9 @@ static_assert(pack_subnormal(0, -22, 0x40000000u) == 1 && pack_subnormal(0, -23,
 static_assert(pack_subnormal(sign_bit, -23, 0x40000001u) == (sign_bit | 1) && pack_subnormal(0, -24, 0x7FFFFFFFu) == 0);
 
 // pack() holds for every exponent field from 1 to 510: ((e - 1) << 23) + r stays below 2^32,
-// and everything at or beyond the infinity's word becomes it. The runtime's products and
-// quotients of subnormal operands reach 403.
+// and everything at or beyond the infinity's word becomes it. Products and quotients of
+// subnormal operands reach 403.
 static_assert(pack(0, 403, 0x1000000u) == positive_infinity && pack(sign_bit, 510, 0x1000000u) == negative_infinity);
-
-// The compiler's types as the library's words: bit copies, no float arithmetic.
-static_assert(sizeof(float) == sizeof(uint32_t) && sizeof(double) == sizeof(uint64_t));
-
-inline uint32_t word_of(float f) {
-    uint32_t w;
-    memcpy(&w, &f, sizeof w);
-    return w;
-}
-
-inline float float_of(uint32_t w) {
-    float f;
-    memcpy(&f, &w, sizeof f);
-    return f;
-}
-
-inline uint64_t word_of(double d) {
-    uint64_t w;
-    memcpy(&w, &d, sizeof w);
-    return w;
-}
-
-inline double double_of(uint64_t w) {
-    double d;
-    memcpy(&d, &w, sizeof d);
-    return d;
-}
 
 }  // namespace
 }  // namespace ieee32::ieee

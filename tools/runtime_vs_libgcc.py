@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """The float runtime's helpers against libgcc's on an emulated Cortex-M core, on random vectors.
 
-    tests/baremetal/runtime_vs_libgcc.py IMAGE [VECTORS]
+    tools/runtime_vs_libgcc.py IMAGE [VECTORS]
 
 IMAGE is bench/cortex-m's ieee32-runtime-cycles.elf, which holds both sets (libgcc's renamed
 libgcc_aeabi_fadd ...). Each helper is called with the same operands in both: random words of
@@ -19,14 +19,13 @@ preserved), not against libgcc's, whose Cortex-M0 build sets C for "less". Exits
 difference.
 """
 import math
-import os
 import random
 import struct
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from m0_cycles import Machine  # noqa: E402
-from unicorn import arm_const as arm  # noqa: E402
+from unicorn import arm_const as arm
+
+from emulator.cortex_m0 import Machine
 
 NAN = 0x7FC00000
 DOUBLE_NAN = 0x7FF8000000000000

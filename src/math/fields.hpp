@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+// The functions of <math.h> on a word's fields, exact for every word under IEEE 754's contract
+// (subnormals included): fabsf and copysignf (the sign bit), frexpf, ldexpf and scalbnf (the
+// exponent, with the one rounding of a subnormal result), ilogbf and logbf (the exponent read
+// off). Every NaN result is 0x7FC00000, a NaN's sign included: fabs and copysign of a NaN give
+// that NaN, as the library's negation and absolute value do. Not installed.
+#ifndef IEEE32_SRC_MATH_FIELDS_HPP
+#define IEEE32_SRC_MATH_FIELDS_HPP
+
+#include <stdint.h>
+
+#include "../convert/i_to.hpp"
+#include "../core/ieee.hpp"
+#include "../core/word.hpp"
+#include "finish.hpp"
+
+namespace ieee32::math {
+namespace {
+
+using namespace ieee32::word;
+
+constexpr uint32_t fabs(uint32_t x) {
+    if (is_nan(x)) return canonical_nan;  // |NaN| = NaN
+    return magnitude(x);
+}
+
+constexpr uint32_t copysign(uint32_t x, uint32_t y) {
+    if (is_nan(x)) return canonical_nan;  // copysign(NaN, y) = NaN
+    return magnitude(x) | sign_of(y);     // y's sign bit, a NaN's and a zero's included
+}
+
+// x = fraction * 2^exponent with 1/2 <= |fraction| < 1; +-0 and +-inf are their own fraction
+// with the exponent 0, and a NaN gives the NaN, exponent 0.
+struct Scaled {
+    uint32_t fraction;
+    int32_t exponent;
+};
+
+constexpr Scaled frexp(uint32_t x) {
+    if (is_nan(x)) return {canonical_nan, 0};    // NaN -> NaN, 0
+    if (!is_finite_non_zero(x)) return {x, 0};   // +-0, +-inf -> x, 0
+    // m * 2^(e - 150) = (m * 2^-24) * 2^(e - 126): the fraction's exponent field 126.
+    const ieee::Operand v = ieee::normalised(x);
+    return {pack(sign_of(x), exponent_field(one_half), v.m), v.e - static_cast<int32_t>(exponent_field(one_half))};
+}
+
+// x * 2^n, rounded once where it falls among the subnormals: for any int n. Finite non-zero
+// words span 2^-149 to below 2^128, so beyond 300 in magnitude n moves every one of them past
+// the range alike and is taken as 300.
+constexpr uint32_t ldexp(uint32_t x, int32_t n) {
+    if (is_nan(x)) return canonical_nan;        // NaN -> NaN
+    if (!is_finite_non_zero(x)) return x;        // +-0, +-inf -> x
+    const ieee::Operand v = ieee::normalised(x);
+    const int32_t e = v.e + (n < -300 ? -300 : n > 300 ? 300 : n);  // the result's exponent field
+    if (static_cast<uint32_t>(e - 1) < max_exponent_field) return pack(sign_of(x), static_cast<uint32_t>(e), v.m);
+    if (e > static_cast<int32_t>(max_exponent_field)) return sign_of(x) | positive_infinity;  // overflow -> +-inf
+    // Below 2^-126: m * 2^(e - 150), rounded to the subnormal it lies nearest, ties to even.
+    return round_exact(sign_of(x), e - static_cast<int32_t>(exponent_bias), v.m << 8);
+}
+
+// The exponent of x, floor(log2 |x|), for finite non-zero x; zero, the NaNs and the
+// infinities give the caller's values (the library's are IEEE32_ILOGB0, IEEE32_ILOGBNAN and
+// INT_MAX).
+struct IlogbValues {
+    int32_t zero, nan, infinity;
+};
+
+constexpr int32_t ilogb(uint32_t x, IlogbValues special) {
+    if (is_nan(x)) return special.nan;            // ilogb(NaN) = FP_ILOGBNAN
+    if (is_zero(x)) return special.zero;          // ilogb(+-0) = FP_ILOGB0
+    if (is_infinity(x)) return special.infinity;  // ilogb(+-inf) = INT_MAX
+    return ieee::normalised(x).e - static_cast<int32_t>(exponent_bias);
+}
+
+constexpr uint32_t logb(uint32_t x) {
+    if (is_nan(x)) return canonical_nan;                // logb(NaN) = NaN
+    if (is_zero(x)) return negative_infinity;           // logb(+-0) = -inf
+    if (is_infinity(x)) return positive_infinity;       // logb(+-inf) = +inf
+    // An integer from -149 to 127: exact.
+    return ieee32::op::i_to(ieee::normalised(x).e - static_cast<int32_t>(exponent_bias));
+}
+
+static_assert(copysign(0x3F800000u, 0x80000000u) == 0xBF800000u && copysign(0xFFC00001u, 0u) == canonical_nan);
+static_assert(frexp(0x41000000u).fraction == 0x3F000000u && frexp(0x41000000u).exponent == 4);
+static_assert(frexp(0x80000001u).fraction == 0xBF000000u && frexp(0x80000001u).exponent == -148);
+static_assert(ldexp(0x3F800000u, -149) == 1u && ldexp(0x3F800000u, -150) == 0 && ldexp(0x3FC00000u, -150) == 1u);
+static_assert(ldexp(0x00000001u, 276) == 0x7F000000u && ldexp(0x00000001u, 277) == positive_infinity);
+static_assert(ldexp(0xBF800000u, INT32_MIN) == sign_bit && ldexp(0x00000003u, -1) == 0x00000002u);
+static_assert(ilogb(0x00000001u, {0, 0, 0}) == -149 && ilogb(0x7F7FFFFFu, {0, 0, 0}) == 127);
+static_assert(logb(0x80000001u) == 0xC3150000u && logb(0x3F800000u) == 0);
+
+}  // namespace
+}  // namespace ieee32::math
+
+#endif

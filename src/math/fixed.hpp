@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+// Fixed-point products for the math functions' reductions and polynomials: the high halves of
+// 32 x 32 and 64 x 64-bit products, unsigned and signed, exact (the floor of the product over
+// 2^32 or 2^64). One instruction where the target multiplies 32 x 32 -> 64 (UMULL and SMULL on
+// ARMv7-M, MULHU and MULH on RV32M, x86), four 16 x 16-bit products on a Cortex-M0
+// (core/primitives.hpp). Not installed.
+#ifndef IEEE32_SRC_MATH_FIXED_HPP
+#define IEEE32_SRC_MATH_FIXED_HPP
+
+#include <stdint.h>
+
+#include "../core/capabilities.hpp"
+#include "../core/primitives.hpp"
+
+namespace ieee32::math {
+namespace {
+
+constexpr uint32_t mul_high(uint32_t a, uint32_t b) { return static_cast<uint32_t>(ieee32::word::multiply_words(a, b) >> 32); }
+
+// floor(a * b / 2^32) for signed a and b from the unsigned product: less b * 2^32 where a is
+// negative (a read unsigned is a + 2^32) and less a * 2^32 where b is, modulo 2^32.
+constexpr int32_t mul_high_by_unsigned(int32_t a, int32_t b) {
+    const auto ua = static_cast<uint32_t>(a), ub = static_cast<uint32_t>(b);
+    uint32_t high = mul_high(ua, ub);
+    if (a < 0) high -= ub;
+    if (b < 0) high -= ua;
+    return static_cast<int32_t>(high);
+}
+
+constexpr int32_t mul_high(int32_t a, int32_t b) {
+    if constexpr (target::has_wide_multiply) {
+        return static_cast<int32_t>((int64_t{a} * b) >> 32);
+    } else {
+        return mul_high_by_unsigned(a, b);
+    }
+}
+
+constexpr uint64_t mul_high(uint64_t a, uint64_t b) { return ieee32::word::multiply_64(a, b).high; }
+
+constexpr int64_t mul_high(int64_t a, int64_t b) {
+    const auto ua = static_cast<uint64_t>(a), ub = static_cast<uint64_t>(b);
+    uint64_t high = mul_high(ua, ub);
+    if (a < 0) high -= ub;
+    if (b < 0) high -= ua;
+    return static_cast<int64_t>(high);
+}
+
+// v >> k with the bits shifted out folded into bit 0 (sticky), for any k: from 64 on v's
+// whole value lies below bit 0, and bit 0 tells whether it was 0.
+constexpr uint64_t shift_right_sticky(uint64_t v, uint32_t k) {
+    if (k == 0) return v;
+    if (k >= 64) return v != 0 ? 1 : 0;
+    return (v >> k) | ((v << (64 - k)) != 0 ? 1 : 0);
+}
+
+static_assert(shift_right_sticky(0x8000000000000001u, 1) == 0x4000000000000001u && shift_right_sticky(4, 2) == 1);
+static_assert(shift_right_sticky(5, 2) == 1 && shift_right_sticky(1, 200) == 1 && shift_right_sticky(0, 64) == 0);
+
+static_assert(mul_high(uint32_t{0xFFFFFFFFu}, uint32_t{0xFFFFFFFFu}) == 0xFFFFFFFEu && mul_high(uint32_t{1} << 31, uint32_t{1} << 31) == 0x40000000u);
+static_assert(mul_high(int32_t{-1}, int32_t{1}) == -1 && mul_high(INT32_MIN, INT32_MIN) == 0x40000000);
+static_assert(mul_high(INT32_MIN, INT32_MAX) == -0x3FFFFFFF - 1 && mul_high(int32_t{-3}, int32_t{-5}) == 0);
+static_assert(mul_high_by_unsigned(INT32_MIN, INT32_MAX) == -0x3FFFFFFF - 1 && mul_high_by_unsigned(int32_t{-7}, int32_t{3}) == -1);
+static_assert(mul_high(~uint64_t{0}, ~uint64_t{0}) == ~uint64_t{1} && mul_high(int64_t{-1}, int64_t{1}) == -1);
+static_assert(mul_high(INT64_MIN, INT64_MIN) == int64_t{1} << 62);
+
+}  // namespace
+}  // namespace ieee32::math
+
+#endif

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+// The math functions' last step (src/math/finish.hpp) against the hardware's rounding: an
+// approximation m * 2^(e - W + 1) with an error bound, where the step says the rounding is
+// decided, must round to its word at both ends of the bound (the ends as long doubles, exact
+// for 64-bit m, narrowed once by the hardware, nearest even, subnormals included); and where it
+// says undecided, a halfway point must lie within the bound or the bound be a quarter unit or
+// more. Random m of both widths over every exponent from -160 to 130, bounds from 0 to past a
+// unit, and m at and beside the halfway points.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+
+#include "math/finish.hpp"
+#include "math/reference.hpp"
+#include "support/words.hpp"
+
+static_assert(LDBL_MANT_DIG >= 64, "the ends are exact as long doubles");
+
+namespace {
+
+// The word that x, exact as a long double, rounds to.
+uint32_t rounded(long double x) { return std::bit_cast<uint32_t>(static_cast<float>(x)); }
+
+// The places D of binary32's rounding in m, as finish.hpp counts them.
+int drop_of(int width, int e) { return width - 24 + (e < -126 ? -126 - e : 0); }
+
+template <class M>
+void check(M m, int e, M err, uint64_t &decided, uint64_t &failures) {
+    constexpr int width = sizeof(M) * 8;
+    const ieee32::math::Rounding r = ieee32::math::round_approximation<M>(0, e, m, err);
+    const long double low = std::ldexp(static_cast<long double>(m) - static_cast<long double>(err), e - width + 1);
+    const long double high = std::ldexp(static_cast<long double>(m) + static_cast<long double>(err), e - width + 1);
+    if (r.decided) {
+        ++decided;
+        if (rounded(low) != r.word || rounded(high) != r.word) {
+            ++failures;
+            ADD_FAILURE() << "m " << std::hex << static_cast<uint64_t>(m) << " e " << std::dec << e << " err "
+                          << static_cast<uint64_t>(err) << ": " << mathtest::hex(r.word) << ", the ends round to "
+                          << mathtest::hex(rounded(low)) << " and " << mathtest::hex(rounded(high));
+        }
+        return;
+    }
+    // Undecided: the bound is a quarter unit or more, or the ends round apart, or an end lies on a
+    // halfway point (exact ties can go either way at the ends).
+    const int drop = drop_of(width, e);
+    if (drop > width) return;  // below 2^-150 the bound alone decides
+    const bool wide = drop >= 2 && static_cast<uint64_t>(err) >= (uint64_t{1} << (drop - 2));
+    const long double unit = std::ldexp(1.0L, e - width + 1 + drop);
+    const long double below_low = std::floor(low / unit + 0.5L) - 0.5L, above_high = std::floor(high / unit + 0.5L) - 0.5L;
+    const bool halfway_inside = below_low != above_high || std::fmod(low / unit, 1.0L) == 0.5L ||
+                                std::fmod(high / unit, 1.0L) == 0.5L || rounded(low) != rounded(high);
+    if (!wide && !halfway_inside) {
+        ++failures;
+        ADD_FAILURE() << "undecided without a reason: m " << std::hex << static_cast<uint64_t>(m) << " e " << std::dec << e
+                      << " err " << static_cast<uint64_t>(err);
+    }
+}
+
+TEST(MathFinish, DecidedRoundingsAreTheHardwaresAtBothEndsOfTheBound) {
+    test::Random random{test::seed()};
+    uint64_t decided = 0, failures = 0;
+    for (int e = -160; e <= 130 && failures < 20; ++e) {
+        for (int i = 0; i < 4000; ++i) {
+            const uint32_t m32 = random.bits32() | 0x80000000u;
+            const uint64_t m64 = random.next() | (uint64_t{1} << 63);
+            const uint32_t err32 = random.bits32() >> (20 + random.below(12));
+            const uint64_t err64 = random.next() >> (20 + random.below(44));
+            check<uint32_t>(m32, e, i % 8 == 0 ? 0 : err32, decided, failures);
+            check<uint64_t>(m64, e, i % 8 == 0 ? 0 : err64, decided, failures);
+            // Bounds up to half of m's range, which no rounding survives but below 2^-150.
+            check<uint32_t>(m32, e, random.bits32() >> 1, decided, failures);
+            check<uint64_t>(m64, e, random.next() >> 1, decided, failures);
+            // m at, beside and a little off a halfway point of its drop.
+            const int d32 = drop_of(32, e), d64 = drop_of(64, e);
+            if (d32 < 32) {
+                const uint32_t h = (m32 & ~((uint32_t{1} << d32) - 1)) | (uint32_t{1} << (d32 - 1));
+                check<uint32_t>(h + random.below(5) - 2, e, random.below(4), decided, failures);
+            }
+            if (d64 < 64) {
+                const uint64_t h = (m64 & ~((uint64_t{1} << d64) - 1)) | (uint64_t{1} << (d64 - 1));
+                check<uint64_t>(h + random.below(5) - 2, e, random.below(4), decided, failures);
+            }
+        }
+    }
+    std::cout << "decided " << decided << " roundings\n";
+    EXPECT_EQ(failures, 0u);
+    EXPECT_GT(decided, 1000000u);
+}
+
+}  // namespace
