@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
-# cmake -DNM=nm -DLIBRARY=libieee32.a -DHEADER=ieee32.h -P check_public_symbols.cmake
-# Fails when the library defines a global symbol that the public header does not declare: an
-# internal helper with external linkage could be replaced, without a word from the linker, by a
-# program's own symbol of the same name.
+# cmake -DNM=nm -DLIBRARY=libieee32.a -DHEADER=ieee32.h [-DALSO=name;...] -P check_public_symbols.cmake
+# Fails when the library defines a global symbol that the public header does not declare (ALSO
+# names the others it may define: its target marker): an internal helper with external linkage
+# could be replaced, without a word from the linker, by a program's own symbol of the same name.
+cmake_minimum_required(VERSION 3.25)  # IN_LIST
 execute_process(COMMAND ${NM} -g --defined-only ${LIBRARY} OUTPUT_VARIABLE defined RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${NM} failed on ${LIBRARY}")
@@ -24,7 +25,7 @@ foreach(line IN LISTS lines)
     continue()
   endif()
   math(EXPR count "${count} + 1")
-  if(NOT header MATCHES "[^A-Za-z0-9_]${name}\\(")
+  if(NOT header MATCHES "[^A-Za-z0-9_]${name}\\(" AND NOT name IN_LIST ALSO)
     string(APPEND stray "  ${line}\n")
   endif()
 endforeach()

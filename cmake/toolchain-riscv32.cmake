@@ -22,6 +22,9 @@ endif()
 set(ieee32_flags "-march=${IEEE32_RISCV_ARCH} -mabi=${ieee32_abi} --specs=picolibc.specs -ffunction-sections -fdata-sections")
 set(CMAKE_C_FLAGS_INIT "${ieee32_flags}")
 set(CMAKE_CXX_FLAGS_INIT "${ieee32_flags} -fno-exceptions -fno-rtti")
+# Assembly sources too (start-up code): without -march and -mabi the assembler's default, rv64,
+# does not link with them.
+set(CMAKE_ASM_FLAGS_INIT "${ieee32_flags}")
 set(IEEE32_RISCV_OPT "-Os" CACHE STRING "Optimisation flag of RISC-V release builds")
 set(CMAKE_C_FLAGS_RELEASE "${IEEE32_RISCV_OPT} -DNDEBUG" CACHE STRING "" FORCE)
 set(CMAKE_CXX_FLAGS_RELEASE "${IEEE32_RISCV_OPT} -DNDEBUG" CACHE STRING "" FORCE)

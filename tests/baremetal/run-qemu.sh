@@ -6,13 +6,36 @@
 # missing last line fails.
 #   tests/baremetal/run-qemu.sh BUILD_DIR HOST_CHECK_PROGRAM
 set -euo pipefail
+if [ $# -ne 2 ]; then
+  echo "usage: $0 BARE_METAL_BUILD_DIR HOST_CHECK_PROGRAM" >&2
+  exit 2
+fi
 build=$1
 host=$2
+# What the run needs, each said plainly when missing.
+if [ ! -x "$host" ]; then
+  echo "$0: no host check program at $host: it is built with the host tree's tests" \
+    "(cmake -S . -B build -G Ninja && cmake --build build --target ieee32-check, with IEEE32_TESTS on," \
+    "the default)" >&2
+  exit 1
+fi
+images=("$build"/tests/baremetal/ieee32-check-*.elf)
+if [ ! -e "${images[0]}" ]; then
+  echo "$0: no check images in $build/tests/baremetal: configure the bare-metal build with" \
+    "-DIEEE32_FIRMWARE=ON (and a core that has a qemu board, tests/baremetal/CMakeLists.txt)" >&2
+  exit 1
+fi
+case ${images[0]} in
+  *-virt-*) emulator=qemu-system-riscv32 package=qemu-system-misc ;;
+  *) emulator=qemu-system-arm package=qemu-system-arm ;;
+esac
+if ! command -v "$emulator" >/dev/null; then
+  echo "$0: $emulator is not installed (Debian: apt-get install $package)" >&2
+  exit 1
+fi
 reference=$(mktemp)
 trap 'rm -f "$reference" "$reference".*' EXIT
 "$host" >"$reference"
-images=("$build"/tests/baremetal/ieee32-check-*.elf)
-[ -e "${images[0]}" ] || { echo "no check images in $build/tests/baremetal" >&2; exit 1; }
 status=0
 for image in "${images[@]}"; do
   name=$(basename "$image" .elf)

@@ -145,7 +145,7 @@ std::string random_text(test::Random &random) {
     if (point == 1) {
         body.insert(static_cast<size_t>((r >> 30) % (body.size() + 1)), ".");
     } else if (point == 2) {
-        body = "0." + std::string(static_cast<size_t>((r >> 30) % 50), '0') + body;
+        body = std::string("0.").append(static_cast<size_t>((r >> 30) % 50), '0') + body;
     }
     text += body;
     const uint64_t x = random.next();
@@ -253,7 +253,7 @@ TEST(FromChars, HalfwayPointsCutToFewDigits) {
                     const long exponent = half.point - static_cast<long>(k);
                     failures.check(scientific(cut, exponent));
                     failures.check(scientific(plus_one(cut), exponent));
-                    failures.check("-" + scientific(cut, exponent));
+                    failures.check(std::string("-").append(scientific(cut, exponent)));
                     failures.check(scientific(cut + "000000001", exponent - 9));
                 }
                 if (half.digits.size() <= 19) {
@@ -285,7 +285,7 @@ TEST(FromChars, ProductLimits) {
     significands.push_back("123456789012345678901");
     test::Random random{test::seed()};
     for (size_t n = 1; n <= 21; ++n) {
-        for (int i = 0; i < 20; ++i) significands.push_back(std::to_string(1 + random.next() % 9) + random_digits(random, n - 1));
+        for (int i = 0; i < 20; ++i) significands.push_back(std::to_string(1 + random.next() % 9).append(random_digits(random, n - 1)));
     }
     for (const std::string &d : significands) {
         for (long q = -70; q <= 45; ++q) failures.check(scientific(d, q));
@@ -323,14 +323,14 @@ TEST(FromChars, HardCases) {
     };
     for (const std::string &t : texts) failures.check(t);
     for (size_t n : {1u, 50u, 113u, 114u, 300u, 5000u}) {
-        failures.check("1" + std::string(n, '0'));
-        failures.check("1" + std::string(n, '0') + "e-" + std::to_string(n));
-        failures.check("0." + std::string(n, '0') + "1e" + std::to_string(n));
+        failures.check(std::string("1").append(n, '0'));
+        failures.check(std::string("1").append(n, '0') + "e-" + std::to_string(n));
+        failures.check(std::string("0.").append(n, '0') + "1e" + std::to_string(n));
         failures.check(std::string(n, '9'));
-        failures.check("0." + std::string(n, '9'));
-        failures.check("1." + std::string(n, '0') + "1");
-        failures.check("8388608.5" + std::string(n, '0') + "1");
-        failures.check("8388608.4" + std::string(n, '9'));
+        failures.check(std::string("0.").append(n, '9'));
+        failures.check(std::string("1.").append(n, '0') + "1");
+        failures.check(std::string("8388608.5").append(n, '0') + "1");
+        failures.check(std::string("8388608.4").append(n, '9'));
     }
     EXPECT_EQ(failures.count, 0u) << failures.report();
 }

@@ -4,10 +4,10 @@
 // machine's own arithmetic, strtof or printf give for the same bits.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -38,15 +38,37 @@ std::vector<std::string> split_arguments(const std::string &text) {
     return out;
 }
 
+// A row is `| \`name(arguments)\` | \`ieee32\` | \`IEEE 754\` | why |`; the three code cells are
+// read up to each "` |" in turn. (A scan of its own, not <regex>: GCC 12 warns inside <regex>
+// under the sanitizers.)
+bool read_row(const std::string &line, Example &out) {
+    std::string cells[3];
+    size_t at = 0;
+    for (std::string &cell : cells) {
+        if (line.compare(at, 3, "| `") != 0) return false;
+        const size_t end = line.find("` |", at + 3);
+        if (end == std::string::npos) return false;
+        cell = line.substr(at + 3, end - at - 3);
+        at = end + 2;
+    }
+    const std::string &call = cells[0];
+    size_t name_end = 0;
+    while (name_end < call.size() && (std::isalnum(static_cast<unsigned char>(call[name_end])) || call[name_end] == '_')) {
+        ++name_end;
+    }
+    if (name_end == 0 || name_end >= call.size() || call[name_end] != '(' || call.back() != ')') return false;
+    if (cells[1].find('`') != std::string::npos || cells[2].find('`') != std::string::npos) return false;
+    out = {call, call.substr(0, name_end), cells[1], cells[2],
+           split_arguments(call.substr(name_end + 1, call.size() - name_end - 2))};
+    return true;
+}
+
 std::vector<Example> read_examples() {
     std::ifstream in(IEEE32_DOCS_PATH);
-    const std::regex row(R"(^\| `((\w+)\((.*)\))` \| `([^`]*)` \| `([^`]*)` \|)");
     std::vector<Example> examples;
     for (std::string line; std::getline(in, line);) {
-        std::smatch m;
-        if (std::regex_search(line, m, row)) {
-            examples.push_back({m[1], m[2], m[4], m[5], split_arguments(m[3])});
-        }
+        Example example;
+        if (read_row(line, example)) examples.push_back(example);
     }
     return examples;
 }

@@ -90,7 +90,7 @@ TEST(ToStr, WordsForNanAndInfinity) {
 }
 
 TEST(ToStr, ShortBuffers) {
-    static const std::string widest = "-" + std::string(62, '0');
+    static const std::string widest = std::string("-").append(62, '0');
     check({
         {0xC0490E56, 0, 3, 5, "", 0, "size 0 writes nothing"},
         {0xC0490E56, 1, 3, 5, "", 1, "no room for the '-'"},

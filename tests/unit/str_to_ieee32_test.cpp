@@ -135,7 +135,7 @@ TEST(StrTo, LongIntegerPartsRoundOnce) {
         {"0000000000000000000000340282346638528859811704183484516925440", 0x7F7FFFFF, "leading zeros"},
         {std::string(20, '0'), 0x00000000, "more than 18 zeros are still +0"},
         {std::string(20, '0') + ".5", 0x3F000000, "and add nothing to the fraction"},
-        {"-" + std::string(40, '0'), 0x80000000, "-0"},
+        {std::string("-").append(40, '0'), 0x80000000, "-0"},
         {std::string(30, '0') + "16777217", 0x4B800000, "a small integer after many zeros, a tie to even"},
         {std::string(20, '0') + "18446744073709551617", 0x5F800000, "2^64 + 1 after many zeros"},
         {"9223372036854775808", 0x5F000000, "2^63"},
@@ -144,8 +144,8 @@ TEST(StrTo, LongIntegerPartsRoundOnce) {
         {"27670116110564327424", 0x5FC00000, "3 * 2^63"},
         {"170141183460469231731687303715884105728", 0x7F000000, "2^127"},
         {"170141173319264429905852091742258462720", 0x7EFFFFFF, "the word below 2^127"},
-        {"1" + std::string(38, '0'), 0x7E967699, "10^38"},
-        {"1" + std::string(38, '0') + ".5", 0x7E967699, "a fraction below a unit changes nothing"},
+        {std::string("1").append(38, '0'), 0x7E967699, "10^38"},
+        {std::string("1").append(38, '0').append(".5"), 0x7E967699, "a fraction below a unit changes nothing"},
     });
 }
 

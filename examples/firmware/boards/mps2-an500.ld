@@ -1,6 +1,6 @@
 /* SPDX-License-Identifier: MIT */
-/* qemu-system-arm -machine mps2-an386: a Cortex-M4 with 4 MiB of SSRAM for code at 0 and 4 MiB
- * for data at 0x20000000. */
+/* qemu-system-arm -machine mps2-an500: a Cortex-M7 with 4 MiB of SSRAM for code at 0 and 4 MiB
+ * for data at 0x20000000, as on the AN385. */
 MEMORY
 {
   FLASH (rx) : ORIGIN = 0x00000000, LENGTH = 4M

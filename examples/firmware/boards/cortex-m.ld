@@ -1,6 +1,8 @@
 /* SPDX-License-Identifier: MIT */
-/* Bare-metal layout of the check images: code and constants in FLASH, data and stack in RAM.
- * The machine's memory map comes from the file that includes this one. */
+/* The sections of the Cortex-M boards (the examples' images and the bare-metal check images):
+ * the vector table first, code and constants in FLASH, .data in RAM loaded from FLASH, .bss in
+ * RAM, the stack at RAM's top. The board's script gives the MEMORY regions and includes this
+ * one (found on the -L path). */
 ENTRY(reset)
 SECTIONS
 {
