@@ -10,10 +10,10 @@
 //   y0 = t z^2,  delta = 1 - t z^3,  y = 2^(r/3) y0 (1 + 2 delta / 3),
 // where t^(1/3) = y0 (1 - delta)^(-2/3) = y0 (1 + 2 delta / 3 + 5 delta^2 / 9 + ...), so that
 // the step leaves 5 delta^2 / 9 < 5 eps^2 (about 2^-32.5) of relative error. Every quantity is
-// a 32-bit word (y0 and y at scale 2^31, z at 2^32), so that the products are mul_high's, and
-// the result's bound, 3 units of 2^-31 (below), holds for every one of the 3 * 2^23 pairs
-// (m, r) that the path depends on: tests/math/cbrt_test.cpp checks each against the exact
-// value. Where a halfway point between two words lies within it, the exact comparison of that
+// a 32-bit word (y0 and y at scale 2^31, z at 2^32), so that the products are mul_high's and
+// single multiplies, and the result's bound, 3 units of 2^-31 (cbrt_error), holds for every
+// one of the 3 * 2^23 pairs (m, r) that the path depends on: tests/math/cbrt_test.cpp checks
+// each against the exact value. Where a halfway point between two words lies within it, the exact comparison of that
 // point's cube with u decides: a float's cube root is never a halfway point (the cube of an
 // odd 25-bit number has no factor 2 and more than 24 bits), so the comparison is never equal.
 #ifndef IEEE32_SRC_MATH_CBRT_HPP
@@ -78,11 +78,13 @@ constexpr uint32_t cbrt_approximation(uint32_t m, uint32_t r) {
     return product_bits_from(y1, cbrt_of_powers[r], 31) + 2;
 }
 
-// The bound on |y - cbrt(u) * 2^31|, in units of 2^-31: the step's 5 eps^2 (0.71 units at
-// y < 2), a third of z^2's and y0's truncations (0.5 units of y1 at the most), the correction's
-// truncation and the product's (1 unit each, both toward zero) and the factor's rounding (0.32
-// units of y): below 3.6, all truncations making y smaller; the largest error over every pair
-// is below 3 (cbrt_test.cpp).
+// The bound on |y - cbrt(u) * 2^31|, in units of 2^-31. Below the exact value by up to: the
+// step's 5 eps^2 (0.71 at y < 2); z^2's and y0's truncations, which reach y at a third of their
+// size (through y0 itself and, less 2/3 of it, through delta), 0.9 together after the factor;
+// the correction's truncation (1.6 after the factor), the product's (1) and the factor's
+// rounding (0.4 either way): 4.6 at the most, so within 2.6 of the centre that the 2 units
+// added give. Over every pair (m, r) the error lies in [-2.12, 2.10] (cbrt_test.cpp checks the
+// bound on each).
 inline constexpr uint32_t cbrt_error = 3;
 
 // The halfway point h * 2^-24 (h odd, 25 bits) between the two words next to y, decided
