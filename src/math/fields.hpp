@@ -19,24 +19,14 @@ namespace {
 
 using namespace ieee32::word;
 
-// The words of exponent field 255, the infinities and the NaNs, on the word shifted out of its
-// sign: arithmetically shifted down to the field, they alone give -1. Three instructions on a
-// Cortex-M0 and no constant, so that the NaN rule costs the functions below next to nothing.
-constexpr bool is_infinity_or_nan(uint32_t w) { return static_cast<int32_t>(w << 1) >> 24 == -1; }
-
-static_assert(is_infinity_or_nan(0xFF800000u) && is_infinity_or_nan(0x7FC00000u) && !is_infinity_or_nan(0x7F7FFFFFu));
-
 constexpr uint32_t fabs(uint32_t x) {
-    // The common path first and said to be, so that it falls through.
-    if (__builtin_expect(!is_infinity_or_nan(x), 1)) return magnitude(x);
     if (is_nan(x)) return canonical_nan;  // |NaN| = NaN
-    return positive_infinity;             // |+-inf| = +inf
+    return magnitude(x);
 }
 
 constexpr uint32_t copysign(uint32_t x, uint32_t y) {
-    if (__builtin_expect(!is_infinity_or_nan(x), 1)) return magnitude(x) | sign_of(y);
     if (is_nan(x)) return canonical_nan;  // copysign(NaN, y) = NaN
-    return positive_infinity | sign_of(y);  // y's sign bit, a NaN's and a zero's included
+    return magnitude(x) | sign_of(y);     // y's sign bit, a NaN's and a zero's included
 }
 
 // x = fraction * 2^exponent with 1/2 <= |fraction| < 1; +-0 and +-inf are their own fraction
