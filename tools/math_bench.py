@@ -34,10 +34,12 @@ import sys
 
 import flash
 from emulator.cortex_m0 import Machine as CortexM0
+from emulator.cortex_m0 import STOP as M0_STOP
 from emulator.cortex_m3 import CortexM3
 from emulator.library import mean
-from emulator.operands import interval_operands, value_of, word_of
+from emulator.operands import interval_operands, operand_kinds, value_of, word_of
 from emulator.rv32 import Machine as RV32
+from emulator.rv32 import STOP as RV32_STOP
 
 # The build's core: the key of the list's per-core fields, the machine, the unit, the peers' C
 # library and what the figure includes.
@@ -47,6 +49,10 @@ CORES = {
     "rv32imc": ("rv32", RV32, "instructions", "picolibc", "the call included"),
     "rv32ec": ("rv32e", RV32, "instructions", "picolibc", "the call included"),
 }
+
+# Where a function that stores through a pointer (frexpf's exponent, modff's integral part)
+# stores: a word above the calls' return address, which no call's stack reaches.
+SCRATCH = {"m0": M0_STOP + 0x40, "m3": M0_STOP + 0x40, "rv32": RV32_STOP + 0x40, "rv32e": RV32_STOP + 0x40}
 
 
 class Row:
@@ -136,11 +142,13 @@ def ulps(a, b):
     return abs(ordered(a) - ordered(b))
 
 
-def reference(name, args):
-    """Python's double-precision function rounded to binary32, where there is one."""
-    function = getattr(math, name[:-1], None) if name.endswith("f") else None
+def reference(name, args, kinds):
+    """Python's double-precision function rounded to binary32, where there is one (of the
+    float and int arguments; none for a function that stores through a pointer)."""
+    function = getattr(math, name[:-1], None) if name.endswith("f") and "pointer" not in kinds else None
     try:
-        value = float(function(*(value_of(w) for w in args)))
+        value = float(function(*(value_of(w) if kind == "float" else w - (w >> 31 << 32)
+                                 for w, kind in zip(args, kinds))))
         return word_of(value) if math.isfinite(value) else None
     except (TypeError, ValueError, OverflowError, ZeroDivisionError):
         return None
@@ -156,11 +164,11 @@ def price(machine, name, operands):
     return mean(costs), results
 
 
-def far(name, operands, results):
+def far(name, operands, kinds, results):
     """How many results lie more than one unit in the last place from the reference."""
     count = 0
     for args, r in zip(operands, results):
-        expected = reference(name, args)
+        expected = reference(name, args, kinds)
         count += expected is not None and ulps(expected, r) > 1
     return count
 
@@ -195,15 +203,16 @@ def main(argv):
     print("|---|---|---:|---:|---|---:|---:|---:|---:|")
     wrong = []
     for row in rows:
-        operands = interval_operands(row.operands, calls)
+        operands = interval_operands(row.operands, calls, SCRATCH[core])
+        kinds = operand_kinds(row.operands)
         peer, results = price(small, f"{libc}_{row.name}", operands)
-        wrong.append((f"{libc} `{row.name}`", row.operands, far(row.name, operands, results)))
+        wrong.append((f"{libc} `{row.name}`", row.operands, far(row.name, operands, kinds, results)))
         figures = []
         for machine, names, opt in ((fast, present[0], "-O2"), (small, present[1], "-Os")):
             if row.name in names:
                 figure, results = price(machine, row.name, operands)
                 figures.append(figure)
-                wrong.append((f"ieee32 {opt} `{row.name}`", row.operands, far(row.name, operands, results)))
+                wrong.append((f"ieee32 {opt} `{row.name}`", row.operands, far(row.name, operands, kinds, results)))
             else:
                 figures.append(None)
         ratio = ("–" if None in figures else f"{figures[0] / peer:.2f} / {figures[1] / peer:.2f}")

@@ -242,6 +242,12 @@ IEEE32_API size_t ieee32_to_scientific(char *buf, size_t size, uint32_t x, uint1
 
 /* -- Logarithms, powers and roots */
 
+/*
+ * The cube root, correctly rounded, subnormals included; odd, so cbrt(-0) is -0 and cbrt(-inf)
+ * -inf; the cube root of an exact cube is exact; a NaN gives the NaN.
+ */
+IEEE32_API uint32_t ieee32_cbrt_u(uint32_t x);
+
 /* -- Trigonometry */
 
 /* -- Fused multiply-add and the exact functions */

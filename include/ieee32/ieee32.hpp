@@ -74,6 +74,8 @@ inline bool is_unordered(binary32 a, binary32 b) { return ieee32_unordered_u(a.w
 
 // -- Logarithms, powers and roots
 
+inline binary32 cbrt(binary32 x) { return binary32::from_word(ieee32_cbrt_u(x.word())); }
+
 // -- Trigonometry
 
 // -- Fused multiply-add and the exact functions

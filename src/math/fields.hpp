@@ -36,26 +36,43 @@ struct Scaled {
     int32_t exponent;
 };
 
-constexpr Scaled frexp(uint32_t x) {
+// The words that are not normal: out of line, so that the common path saves no register.
+[[gnu::noinline]] constexpr Scaled frexp_of_others(uint32_t x) {
     if (is_nan(x)) return {canonical_nan, 0};    // NaN -> NaN, 0
     if (!is_finite_non_zero(x)) return {x, 0};   // +-0, +-inf -> x, 0
-    // m * 2^(e - 150) = (m * 2^-24) * 2^(e - 126): the fraction's exponent field 126.
+    // A subnormal m * 2^(e - 150) = (m * 2^-24) * 2^(e - 126): the fraction's exponent field 126.
     const ieee::Operand v = ieee::normalised(x);
     return {pack(sign_of(x), exponent_field(one_half), v.m), v.e - static_cast<int32_t>(exponent_field(one_half))};
+}
+
+constexpr Scaled frexp(uint32_t x) {
+    // A normal word first: its fraction is x with the exponent field of [1/2, 1), 126, so x
+    // scaled down by that field's difference.
+    const uint32_t e = exponent_field(x);
+    if (__builtin_expect(e - 1 < max_exponent_field, 1)) {
+        return {x - ((e - exponent_field(one_half)) << 23), static_cast<int32_t>(e) - static_cast<int32_t>(exponent_field(one_half))};
+    }
+    return frexp_of_others(x);
 }
 
 // x * 2^n, rounded once where it falls among the subnormals: for any int n. Finite non-zero
 // words span 2^-149 to below 2^128, so beyond 300 in magnitude n moves every one of them past
 // the range alike and is taken as 300.
 constexpr uint32_t ldexp(uint32_t x, int32_t n) {
+    // A normal x with a normal result first: n added to the exponent field. For an int n the
+    // sum e + n wraps round modulo 2^32 only beyond the int range, never back into 1 .. 254.
+    const uint32_t e = exponent_field(x);
+    if (__builtin_expect(e - 1 < max_exponent_field && e + static_cast<uint32_t>(n) - 1 < max_exponent_field, 1)) {
+        return x + (static_cast<uint32_t>(n) << 23);
+    }
     if (is_nan(x)) return canonical_nan;        // NaN -> NaN
     if (!is_finite_non_zero(x)) return x;        // +-0, +-inf -> x
     const ieee::Operand v = ieee::normalised(x);
-    const int32_t e = v.e + (n < -300 ? -300 : n > 300 ? 300 : n);  // the result's exponent field
-    if (static_cast<uint32_t>(e - 1) < max_exponent_field) return pack(sign_of(x), static_cast<uint32_t>(e), v.m);
-    if (e > static_cast<int32_t>(max_exponent_field)) return sign_of(x) | positive_infinity;  // overflow -> +-inf
-    // Below 2^-126: m * 2^(e - 150), rounded to the subnormal it lies nearest, ties to even.
-    return round_exact(sign_of(x), e - static_cast<int32_t>(exponent_bias), v.m << 8);
+    const int32_t f = v.e + (n < -300 ? -300 : n > 300 ? 300 : n);  // the result's exponent field
+    if (static_cast<uint32_t>(f - 1) < max_exponent_field) return pack(sign_of(x), static_cast<uint32_t>(f), v.m);
+    if (f > static_cast<int32_t>(max_exponent_field)) return sign_of(x) | positive_infinity;  // overflow -> +-inf
+    // Below 2^-126: m * 2^(f - 150), rounded to the subnormal it lies nearest, ties to even.
+    return round_exact(sign_of(x), f - static_cast<int32_t>(exponent_bias), v.m << 8);
 }
 
 // The exponent of x, floor(log2 |x|), for finite non-zero x; zero, the NaNs and the
@@ -65,11 +82,16 @@ struct IlogbValues {
     int32_t zero, nan, infinity;
 };
 
+// A subnormal's exponent, out of line, so that the common path of ilogb saves no register.
+[[gnu::noinline]] constexpr int32_t subnormal_exponent(uint32_t x) { return ieee::normalised(x).e - static_cast<int32_t>(exponent_bias); }
+
 constexpr int32_t ilogb(uint32_t x, IlogbValues special) {
+    const uint32_t e = exponent_field(x);
+    if (__builtin_expect(e - 1 < max_exponent_field, 1)) return static_cast<int32_t>(e) - static_cast<int32_t>(exponent_bias);  // a normal x
     if (is_nan(x)) return special.nan;            // ilogb(NaN) = FP_ILOGBNAN
     if (is_zero(x)) return special.zero;          // ilogb(+-0) = FP_ILOGB0
     if (is_infinity(x)) return special.infinity;  // ilogb(+-inf) = INT_MAX
-    return ieee::normalised(x).e - static_cast<int32_t>(exponent_bias);
+    return subnormal_exponent(x);
 }
 
 constexpr uint32_t logb(uint32_t x) {

@@ -15,7 +15,25 @@
 namespace ieee32::math {
 namespace {
 
-constexpr uint32_t mul_high(uint32_t a, uint32_t b) { return static_cast<uint32_t>(ieee32::word::multiply_words(a, b) >> 32); }
+// floor(a * b / 2^32) from four 16 x 16-bit products in 32-bit words: the terms of weight 2^16,
+// a.high * b.low + (a.low * b.low >> 16) (below 2^32) and a.low * b.high, added with their carry
+// into bit 48 kept apart, so that no 64-bit addition takes registers a Cortex-M0 has too few of.
+constexpr uint32_t mul_high_by_halves(uint32_t a, uint32_t b) {
+    const uint32_t ah = a >> 16, al = a & 0xFFFFu, bh = b >> 16, bl = b & 0xFFFFu;
+    const uint32_t middle = ah * bl + ((al * bl) >> 16);
+    const uint32_t other = al * bh;
+    const uint32_t sum = middle + other;
+    const uint32_t carry = sum < other ? 1u << 16 : 0;
+    return ah * bh + (sum >> 16) + carry;
+}
+
+constexpr uint32_t mul_high(uint32_t a, uint32_t b) {
+    if constexpr (target::has_wide_multiply) {
+        return static_cast<uint32_t>(ieee32::word::multiply_words(a, b) >> 32);
+    } else {
+        return mul_high_by_halves(a, b);
+    }
+}
 
 // floor(a * b / 2^32) for signed a and b from the unsigned product: less b * 2^32 where a is
 // negative (a read unsigned is a + 2^32) and less a * 2^32 where b is, modulo 2^32.
@@ -56,6 +74,7 @@ constexpr uint64_t shift_right_sticky(uint64_t v, uint32_t k) {
 static_assert(shift_right_sticky(0x8000000000000001u, 1) == 0x4000000000000001u && shift_right_sticky(4, 2) == 1);
 static_assert(shift_right_sticky(5, 2) == 1 && shift_right_sticky(1, 200) == 1 && shift_right_sticky(0, 64) == 0);
 
+static_assert(mul_high_by_halves(0xFFFFFFFFu, 0xFFFFFFFFu) == 0xFFFFFFFEu && mul_high_by_halves(0x0001FFFFu, 0xFFFF0001u) == 0x0001FFFDu);
 static_assert(mul_high(uint32_t{0xFFFFFFFFu}, uint32_t{0xFFFFFFFFu}) == 0xFFFFFFFEu && mul_high(uint32_t{1} << 31, uint32_t{1} << 31) == 0x40000000u);
 static_assert(mul_high(int32_t{-1}, int32_t{1}) == -1 && mul_high(INT32_MIN, INT32_MIN) == 0x40000000);
 static_assert(mul_high(INT32_MIN, INT32_MAX) == -0x3FFFFFFF - 1 && mul_high(int32_t{-3}, int32_t{-5}) == 0);

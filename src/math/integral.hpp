@@ -38,10 +38,12 @@ constexpr uint32_t fraction_bits(uint32_t e) { return (1u << (integer_field - e)
 constexpr uint32_t integer_word(uint32_t x) { return is_nan(x) ? canonical_nan : x; }
 
 constexpr uint32_t trunc(uint32_t x) {
-    const uint32_t e = exponent_field(x);
-    if (e >= integer_field) return integer_word(x);  // NaN, +-inf, |x| >= 2^23
-    if (e < exponent_bias) return sign_of(x);        // |x| < 1 -> +-0
-    return x & ~fraction_bits(e);
+    // 1 <= |x| < 2^23 first: d = e - 127 from 0 to 22 fraction bits kept, so the mask of the
+    // sign, the exponent and those bits is 0xFF800000 shifted right arithmetically by d.
+    const uint32_t d = exponent_field(x) - exponent_bias;  // wraps round for |x| < 1
+    if (__builtin_expect(d < integer_field - exponent_bias, 1)) return x & static_cast<uint32_t>(static_cast<int32_t>(0xFF800000u) >> d);
+    if (static_cast<int32_t>(d) < 0) return sign_of(x);  // |x| < 1 -> +-0
+    return integer_word(x);                              // NaN, +-inf, |x| >= 2^23
 }
 
 constexpr uint32_t floor(uint32_t x) {

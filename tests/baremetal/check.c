@@ -231,6 +231,7 @@ static void check_math_word(uint32_t x) {
     static const int scales[] = {-300, -150, -149, -126, -1, 0, 1, 127, 254, 277, 2147483647, -2147483647 - 1};
     uint32_t part = 0;
     int n = 0;
+    check_unary("cbrt", ieee32_cbrt_u, x);
     check_unary("floor", ieee32_floor_u, x);
     check_unary("ceil", ieee32_ceil_u, x);
     check_unary("trunc", ieee32_trunc_u, x);

@@ -241,6 +241,27 @@ TEST(NarrowForms, TwoLimbsByDoubling) {
     EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t v) { return test::hex(static_cast<uint32_t>(v)) + "\n"; });
 }
 
+// The math functions' unsigned high product from 16-bit halves in 32-bit words against the
+// 64-bit product, on the halves' ends' cross product (the carries between the middle terms) and
+// random words.
+TEST(NarrowForms, HighProductByHalves) {
+    test::Random random{test::seed()};
+    uint64_t failed = 0;
+    const auto check = [&](uint32_t a, uint32_t b) {
+        failed += ieee32::math::mul_high_by_halves(a, b) != static_cast<uint32_t>((uint64_t{a} * b) >> 32) ? 1u : 0u;
+    };
+    constexpr uint32_t halves[] = {0, 1, 0x7FFF, 0x8000, 0xFFFE, 0xFFFF};
+    for (uint32_t ah : halves) {
+        for (uint32_t al : halves) {
+            for (uint32_t bh : halves) {
+                for (uint32_t bl : halves) check(ah << 16 | al, bh << 16 | bl);
+            }
+        }
+    }
+    for (int i = 0; i < 10000000; ++i) check(random.bits32(), random.bits32());
+    EXPECT_EQ(failed, 0u);
+}
+
 // The math functions' signed high product from the unsigned one against the 64-bit product, on
 // the signs' and ends' cross product and random words.
 TEST(NarrowForms, SignedHighProductFromTheUnsignedOne) {

@@ -8,6 +8,9 @@
 extern "C" {
 float sqrtf(float);
 
+// Logarithms, powers and roots.
+float cbrtf(float);
+
 // Fused multiply-add and the exact functions, hypot.
 float fmaf(float, float, float);
 float hypotf(float, float);

@@ -59,6 +59,7 @@ void same_bits_of_pairs(const char *name, CName c_name, Word word) {
 
 TEST(MathCNames, OneArgument) {
     same_bits("sqrtf", sqrtf, ieee32::math::sqrt);
+    same_bits("cbrtf", cbrtf, ieee32_cbrt_u);
     same_bits("floorf", floorf, ieee32_floor_u);
     same_bits("ceilf", ceilf, ieee32_ceil_u);
     same_bits("truncf", truncf, ieee32_trunc_u);

@@ -180,6 +180,7 @@ std::pair<std::string, std::string> evaluate(const Example &e) {
         return std::pair{test::hex(f(word_arg(a[0]), word_arg(a[1]))),
                          word_or_nan(c(test::value(word_arg(a[0])), test::value(word_arg(a[1]))))};
     };
+    if (e.function == "ieee32_cbrt_u") return word1(ieee32_cbrt_u, cbrtf);
     if (e.function == "ieee32_floor_u") return word1(ieee32_floor_u, floorf);
     if (e.function == "ieee32_ceil_u") return word1(ieee32_ceil_u, ceilf);
     if (e.function == "ieee32_round_u") return word1(ieee32_round_u, roundf);

@@ -69,6 +69,7 @@ def operand_sets(calls):
 
 
 INTERVAL = re.compile(r"^([\[(])([^,]+),([^,]+)([\])])$")
+INTEGERS = re.compile(r"^\{([^,]+),([^,]+)\}$")
 
 
 def bound(text):
@@ -87,25 +88,46 @@ def value_of(w):
     return struct.unpack("<f", struct.pack("<I", w))[0]
 
 
-def interval_operands(text, calls):
-    """calls tuples of binary32 words, each argument uniform in its interval of text ("[-10,10]",
-    "(0,1000]", "(0,10]x[-5,5]"; a bracket includes its end, a parenthesis excludes it) and
-    rounded to nearest, words rounded past an end drawn again. The seed is the text's, so that
-    one set gives the same operands in every row and every run."""
-    intervals = []
+def operand_kinds(text):
+    """What each argument of an operand text is: "float" for an interval, "int" for an integer
+    range {a,b}, "pointer" for &."""
+    return ["pointer" if part.strip() == "&" else "int" if INTEGERS.match(part.strip()) else "float"
+            for part in text.split("x")]
+
+
+def interval_operands(text, calls, pointer=0):
+    """calls tuples of argument words, one per part of text, the parts apart by x ("[-10,10]",
+    "(0,1000]", "(0,10]x[-5,5]"): an interval gives a binary32 word uniform in it, rounded to
+    nearest (a bracket includes its end, a parenthesis excludes it; words rounded past an end
+    are drawn again); {a,b} an int uniform in a .. b, as its 32-bit word; & the address
+    pointer, for a function that stores a result through one (frexpf, modff). The seed is the
+    text's, so that one set gives the same operands in every row and every run."""
+    parts = []
     for part in text.split("x"):
-        match = INTERVAL.match(part.strip())
-        if not match:
-            raise ValueError(f"not an interval: {part!r} (of {text!r})")
-        intervals.append((match.group(1) == "[", bound(match.group(2)), bound(match.group(3)),
+        part = part.strip()
+        integers = INTEGERS.match(part)
+        match = INTERVAL.match(part)
+        if part == "&":
+            parts.append(("pointer",))
+        elif integers:
+            parts.append(("int", int(integers.group(1)), int(integers.group(2))))
+        elif match:
+            parts.append(("float", match.group(1) == "[", bound(match.group(2)), bound(match.group(3)),
                           match.group(4) == "]"))
+        else:
+            raise ValueError(f"not an interval, an integer range or &: {part!r} (of {text!r})")
     rng = random.Random(zlib.crc32(text.encode()))
 
-    def draw(closed_low, low, high, closed_high):
+    def draw(kind, *interval):
+        if kind == "pointer":
+            return pointer
+        if kind == "int":
+            return rng.randint(*interval) & 0xFFFFFFFF
+        closed_low, low, high, closed_high = interval
         while True:
             w = word_of(rng.uniform(low, high))
             x = value_of(w)
             if (low < x or closed_low and x == low) and (x < high or closed_high and x == high):
                 return w
 
-    return [tuple(draw(*interval) for interval in intervals) for _ in range(calls)]
+    return [tuple(draw(*part) for part in parts) for _ in range(calls)]
