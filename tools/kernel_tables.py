@@ -14,7 +14,7 @@ top six bits are i, m in [lo, hi) = [2^23 + i * 2^17, 2^23 + (i + 1) * 2^17):
     y(i) = round(2^32 / (lo + hi)) = round(2^15 / (129 + 2i)),
 the estimate of 2^31 / m whose relative error 1 - m * y / 2^31 is smallest at both ends together.
 
-reciprocal root (armv6m/sqrt.S): 128 bytes, entry 64p + i for the scaled
+reciprocal root (armv6m/sqrt.S, armv7m/sqrt.S): 128 bytes, entry 64p + i for the scaled
 significands Mw = m << (8 - p) in [2^30, 2^32), p the exponent field's lowest bit and i again
 the fraction's top six bits:
     y(64p + i) = round(sqrt(2^47 / (lo + hi))) = round(sqrt(2^(22 + p) / (129 + 2i))),
@@ -43,7 +43,7 @@ def reciprocal_root():
 
 TABLES = {  # name: (values, the sources that hold the table)
     "reciprocal": (reciprocal, ["src/arch/armv6m/inv.S"]),
-    "reciprocal root": (reciprocal_root, ["src/arch/armv6m/sqrt.S"]),
+    "reciprocal root": (reciprocal_root, ["src/arch/armv6m/sqrt.S", "src/arch/armv7m/sqrt.S"]),
 }
 
 
