@@ -134,7 +134,11 @@ bool near_tie(uint32_t &x, uint32_t &y) {
 // at random exponent fields, as far as both limits.
 int quotients() {
     Tally tally{"ieee32_div_u, constructed quotients"};
-    const auto check = [&](uint32_t a, uint32_t b) { tally.add(a, b, ieee32_div_u(a, b), div_body(a, b)); };
+    const auto check = [&](uint32_t ea, uint32_t x, uint32_t eb, uint32_t y) {
+        const uint32_t a = (next() & 0x80000000u) | ea << 23 | (x & 0x7FFFFFu);
+        const uint32_t b = (next() & 0x80000000u) | eb << 23 | (y & 0x7FFFFFu);
+        tally.add(a, b, ieee32_div_u(a, b), div_body(a, b));
+    };
     for (int32_t d = -254; d <= 254; ++d)
         for (uint32_t i = 0; i < 64; ++i) {
             uint32_t x = 0x800000u | (next() >> 9), y = 0x800000u | (next() >> 9);
@@ -142,13 +146,13 @@ int quotients() {
             const uint32_t low = d < 0 ? static_cast<uint32_t>(-d) : 0u;  // eb in [low, 254 - d]
             const uint32_t eb = low + next() % (255 - low - (d < 0 ? 0u : static_cast<uint32_t>(d)));
             const uint32_t ea = static_cast<uint32_t>(static_cast<int32_t>(eb) + d);
-            check((next() & 0x80000000u) | ea << 23 | (x & 0x7FFFFFu), (next() & 0x80000000u) | eb << 23 | (y & 0x7FFFFFu));
+            check(ea, x, eb, y);
         }
     for (uint32_t i = 0; i < 200000; ++i) {
         uint32_t x, y;
         if (!near_tie(x, y)) continue;
-        const uint32_t ea = next() % 255, eb = next() % 255;
-        check((next() & 0x80000000u) | ea << 23 | (x & 0x7FFFFFu), (next() & 0x80000000u) | eb << 23 | (y & 0x7FFFFFu));
+        const uint32_t ea = next() % 255;
+        check(ea, x, next() % 255, y);
     }
     return tally.report();
 }
@@ -164,7 +168,8 @@ int integers() {
         unsigned_tally.add(lo, hi, ull_to_ieee32(n), ieee32::op::ull_to(n));
         const auto s = static_cast<int64_t>(n);
         signed_tally.add(lo, hi, ll_to_ieee32(s), ieee32::op::ll_to(s));
-        if (n != uint64_t{1} << 63) signed_tally.add(~lo + 1, ~hi + (lo == 0 ? 1 : 0), ll_to_ieee32(-s), ieee32::op::ll_to(-s));
+        if (n == uint64_t{1} << 63) return;  // -n is n
+        signed_tally.add(~lo + 1, ~hi + (lo == 0 ? 1 : 0), ll_to_ieee32(-s), ieee32::op::ll_to(-s));
     };
     check(0);
     for (uint32_t bits = 1; bits <= 64; ++bits) {

@@ -99,7 +99,8 @@ ieee32_div_u:
     beq     .Lsign                  @ x / inf = +-0
     cbz     r2, .La_zero
     cbz     r3, .Linfinity          @ x / 0 = +-inf
-    lsrs    r2, r2, #24             @ an exponent-field-0 operand: read with its hidden bit, the main path
+    @ An exponent-field-0 operand: read with its hidden bit, the main path.
+    lsrs    r2, r2, #24
     lsrs    r3, r3, #24
     b       .Lmain
 .La_infinite:

@@ -66,7 +66,8 @@ ieee32_inv_u:
     beq     .Lsign                  @ 1 / +-inf = +-0
     cbz     r1, .Linfinity          @ 1 / +-0 = +-inf
     cmp     r1, #0xFD000000
-    beq     .Lmain                  @ |x| = 2^126: 2^-126, the main path's exponent field 0 with q = 2^24
+    @ |x| = 2^126: 2^-126, from the main path (exponent field 0, q = 2^24).
+    beq     .Lmain
 .Lsign:
     mov     r0, r3                  @ |x| > 2^126: the zero of x's sign
     bx      lr

@@ -76,7 +76,7 @@ ieee32_sqrt_u:
     bmi     .Lnan                   @ sqrt(x < 0) = NaN, -inf included
     cmp     r1, #0
     bne     .Lreturn                @ sqrt(+inf) = +inf
-    b       .Lmain                  @ exponent field 0: read with the hidden bit, the main path's e = 0
+    b       .Lmain                  @ exponent field 0: read with the hidden bit, e = 0
 .Lnan:
     mov     r0, #0x7F800000
     orr     r0, r0, #0x00400000
