@@ -108,10 +108,11 @@ uint32_t sqrt_body(uint32_t x) { return ieee32::op::sqrt(x); }
 uint32_t div_body(uint32_t a, uint32_t b) { return ieee32::op::div(a, b); }
 
 // A significand pair x, y (2^23 <= x, y < 2^24) whose quotient x' 2^23 / y, x' = x or 2x when
-// x < y, lies r / 2y from a halfway point, r odd and small: x' 2^24 - (2Q + 1) y = r. For
-// y = yo 2^k with yo odd that is x' 2^(24 - k) = r (mod yo), x' = r 2^-(24 - k) (mod yo), the
-// inverse powers of two by halving modulo yo; x' is then that residue plus a multiple of yo in
-// [y, 2y). False where the x' found is odd and needs x = x' / 2.
+// x < y, lies r / 2yo units from a halfway point Q + 1/2, for the divisor's odd part yo
+// (y = yo 2^k) and an odd r from -15 to 15: x' 2^(24 - k) - (2Q + 1) yo = r, that is
+// x' = r 2^-(24 - k) modulo yo, the inverse powers of two by halving modulo yo, and x' is that
+// residue plus the multiple of yo that puts it in [y, 2y). False where the x' found is odd and
+// would need x = x' / 2.
 bool near_tie(uint32_t &x, uint32_t &y) {
     y = 0x800000u | (next() >> 9);
     if (next() % 4 == 0) y &= ~0u << (next() % 24);  // trailing zeros now and then: a small yo
