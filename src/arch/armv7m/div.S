@@ -10,7 +10,8 @@
 @ below 2^-126 is the zero with the quotient's sign, NaN results are 0x7FC00000.
 @
 @ The two places where IEEE 754's contract would differ are paths of their own: the ladder's
-@ last step (an exponent-field-0 operand) and .Lunderflow (a quotient below 2^-126).
+@ last step (an exponent-field-0 operand, a and b still in r0 and r1) and .Lunderflow (a
+@ quotient below 2^-126).
 
     .syntax unified
     .arch armv7-m
@@ -76,7 +77,8 @@ ieee32_div_u:
     adc     r0, r2, r12
     bx      lr
 
-@ t below 0: the quotient is below 2^-126, rounded or not; above 253: at least 2^128.
+@ t below 0: the quotient is below 2^-126, rounded or not; above 253: at least 2^128. r0 = X,
+@ r1 = y << 8, r2 = t and the sign at 31 of r3 are all that rounding it below 2^-126 would take.
 .Llimits:
     and     r12, r3, #0x80000000    @ the sign
     cmp     r2, #0
