@@ -108,16 +108,15 @@ uint32_t div_body(uint32_t a, uint32_t b) { return ieee32::op::div(a, b); }
 
 }  // namespace
 
+int run_sweeps();  // kernels_sweep.cpp: the one-operand and integer kernels, constructed quotients
+
 extern "C" int run_checks(void) {
-    // The division last: ARMv6-M has a kernel for it, ARMv7-M keeps the C++ body.
     const Kernel kernels[] = {{"ieee32_add_u", ieee32_add_u, add_body}, {"ieee32_sub_u", ieee32_sub_u, sub_body},
                               {"ieee32_mul_u", ieee32_mul_u, mul_body},
                               {"ieee32_div_u", ieee32_div_u, div_body}};
-    constexpr uint32_t kernel_count = IEEE32_KERNEL_DIVIDE ? 4 : 3;
     constexpr uint32_t random_pairs = 1000000, constructed_pairs = 200000;
     int status = 0;
-    for (uint32_t n = 0; n < kernel_count; ++n) {
-        const Kernel &k = kernels[n];
+    for (const Kernel &k : kernels) {
         uint32_t checked = 0, failed = 0;
         const auto check = [&](uint32_t a, uint32_t b) {
             ++checked;
@@ -150,5 +149,5 @@ extern "C" int run_checks(void) {
         emit(line);
         status |= failed != 0 ? 1 : 0;
     }
-    return status;
+    return status | run_sweeps();
 }
