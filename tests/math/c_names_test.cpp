@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "math/c_names.hpp"
+#include "math/exp.hpp"
 #include "math/reference.hpp"
 #include "math/sqrt.hpp"
 #include "support/words.hpp"
@@ -30,6 +31,13 @@ void same_bits(const char *name, CName c_name, Word word) {
 
 TEST(MathCNames, OneArgument) {
     same_bits("sqrtf", sqrtf, ieee32::math::sqrt);
+    same_bits("expf", expf, ieee32::math::exponential<ieee32::math::Base::e>);
+    same_bits("exp2f", exp2f, ieee32::math::exponential<ieee32::math::Base::two>);
+    same_bits("exp10f", exp10f, ieee32::math::exponential<ieee32::math::Base::ten>);
+    same_bits("expm1f", expm1f, ieee32::math::expm1);
+    same_bits("sinhf", sinhf, ieee32::math::sinh);
+    same_bits("coshf", coshf, ieee32::math::cosh);
+    same_bits("tanhf", tanhf, ieee32::math::tanh);
 }
 
 }  // namespace
