@@ -18,6 +18,7 @@
 #ifndef IEEE32_SRC_MATH_EXP_HPP
 #define IEEE32_SRC_MATH_EXP_HPP
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include "../core/primitives.hpp"
@@ -63,7 +64,7 @@ constexpr Aligned aligned(const Approximation &a, const Approximation &b) {
 
 // a + b for b <= a. A carry out of the top bit halves the sum (the bit shifted out, and the
 // halved bounds' own halves, one unit more).
-constexpr Approximation sum(const Approximation &a, const Approximation &b) {
+[[gnu::noinline]] inline Approximation sum(const Approximation &a, const Approximation &b) {
     const Aligned c = aligned(a, b);
     const uint64_t m = a.m + c.m;
     const uint64_t err = a.err + c.err;
@@ -73,14 +74,14 @@ constexpr Approximation sum(const Approximation &a, const Approximation &b) {
 
 // a - b for b < a: every caller's b is at most 0.61 a (and a's bound far below the gap), so that
 // at most 1.4 bits cancel.
-constexpr Approximation difference(const Approximation &a, const Approximation &b) {
+[[gnu::noinline]] inline Approximation difference(const Approximation &a, const Approximation &b) {
     const Aligned c = aligned(a, b);
     return normalised(a.e, a.m - c.m, a.err + c.err);
 }
 
 // a * b: the high half of the 128-bit product, in [2^62, 2^64). The bounds' cross terms stay
 // below a.err + b.err (each m < 2^64), their product below one unit, and the truncation another.
-inline Approximation product(const Approximation &a, const Approximation &b) {
+[[gnu::noinline]] inline Approximation product(const Approximation &a, const Approximation &b) {
     return normalised(a.e + b.e + 1, mul_high(a.m, b.m), a.err + b.err + 2);
 }
 
@@ -88,7 +89,7 @@ inline Approximation product(const Approximation &a, const Approximation &b) {
 // every partial remainder below 2^64 when doubled; halving d drops at most a 2^-63 part of it. The
 // quotient of the approximations lies within twice their bounds (each m >= 2^63, the quotient
 // below 2^64) of the values' quotient, the truncated quotient within 2^(64 - bits) below that.
-inline Approximation quotient(const Approximation &a, const Approximation &b, uint32_t bits) {
+[[gnu::noinline]] inline Approximation quotient(const Approximation &a, const Approximation &b, uint32_t bits) {
     uint64_t r = a.m >> 1;
     const uint64_t d = b.m >> 1;
     int32_t e = a.e - b.e;
@@ -108,7 +109,15 @@ inline Approximation quotient(const Approximation &a, const Approximation &b, ui
     return {e, q << (64 - bits), 2 * (a.err + b.err) + (uint64_t{1} << (64 - bits)) + 4};
 }
 
-constexpr Rounding rounded(uint32_t sign, const Approximation &a) { return round_approximation(sign, a.e, a.m, a.err); }
+// The rounding of the fast paths, normal results alone (the rest goes to the accurate paths), and
+// of the accurate ones, every result, once for all.
+constexpr Rounding rounded_fast(uint32_t sign, const Approximation &a) {
+    return round_normal_approximation(sign, a.e, a.m, a.err);
+}
+
+[[gnu::noinline]] inline Rounding rounded(uint32_t sign, const Approximation &a) {
+    return round_approximation_64(sign, a.e, a.m, a.err);
+}
 
 // The value of z * (c[0] + z * (c[1] + ... + z * c[n - 1])) in fixed point by Horner's rule, for
 // a W-bit word Z = z * 2^(W + 4) (z below 1/16) and c[i], the coefficient of z^(i + 1), at
@@ -121,6 +130,22 @@ constexpr Word polynomial(const Word *c, uint32_t n, Word z) {
     Word v = c[n - 1];
     for (uint32_t i = n - 1; i-- > 0;) v = c[i] + mul_high(z, v);
     return mul_high(z, v);
+}
+
+// The same unrolled, for the fast paths' few 32-bit coefficients: each product sees its
+// coefficient as a constant (a Cortex-M0 skips the products of its zero upper half).
+template <size_t i, size_t n>
+constexpr uint32_t horner(const uint32_t (&c)[n], uint32_t z) {
+    if constexpr (i + 1 == n) {
+        return c[i];
+    } else {
+        return c[i] + mul_high(z, horner<i + 1>(c, z));
+    }
+}
+
+template <size_t n>
+constexpr uint32_t polynomial(const uint32_t (&c)[n], uint32_t z) {
+    return mul_high(z, horner<0>(c, z));
 }
 
 // The 64-bit form once for all its callers (each use would otherwise inline its 64 x 64-bit
@@ -147,18 +172,18 @@ constexpr uint64_t clamped_sum(uint64_t table, uint64_t p) {
 // 2^t for t = t36 * 2^-36, |t| < 2^26 (the callers' |t| stay below 256): m * 2^(e - 63) with
 // e = k. The polynomial's q36 = (2^r - 1) * 2^36 (below 0.0443 * 2^36 < 2^32) lies within
 // exp2_fast_bound / 2^12 units (Sollya's bound) above and that plus 4 (Horner's truncations)
-// below the value. m = T64 + floor(high * q36 / 16) against 2^(j/16 + r) * 2^63, T = 2^(j/16) < 2:
-// T * 2^27 per unit of q36, high's rounding (1/2) times q * 2^32 below 2^27, T64's 1/2 and the
-// truncation 1.
+// below the value. m = T64 + floor(high * q36 / 2^32) * 2^28 against 2^(j/16 + r) * 2^63,
+// T = 2^(j/16) < 2: T * 2^27 per unit of q36, high's rounding (1/2) times q * 2^32 below 2^27,
+// the product's truncation 2^28, T64's 1/2.
 inline constexpr uint64_t exp2_fast_error =
-    (uint64_t{4} << 28) + 2 * (uint64_t{exp2_fast_bound} << 15) + (uint64_t{1} << 27) + 2;
+    (uint64_t{4} << 28) + 2 * (uint64_t{exp2_fast_bound} << 15) + (uint64_t{3} << 27) + 1;
 
 inline Approximation exp2_fast(int64_t t36) {
     const auto high = static_cast<int32_t>(static_cast<uint64_t>(t36) >> 32);  // 16k + j
     const auto r = static_cast<uint32_t>(t36);                                  // r * 2^36
     const Exp2Entry &entry = exp2_table[high & 15];
-    const uint32_t q = polynomial(exp2_fast_coefficients, 4, r);
-    const uint64_t m = clamped_sum(table_value(entry), multiply_words(entry.high, q) >> 4);
+    const uint32_t q = polynomial(exp2_fast_coefficients, r);
+    const uint64_t m = clamped_sum(table_value(entry), uint64_t{mul_high(entry.high, q)} << 28);
     return {high >> 4, m, exp2_fast_error};
 }
 
@@ -184,56 +209,52 @@ static_assert(2 * (7 * 4096 + exp2_accurate_bound) < 32 * 4096 * 64 / 100, "q68'
 
 // ---- t = x * log2(base)
 
-enum class Base { e, two, ten };
+// The three bases' constants: log2(base) * 2^(62 - s), s = 0 for e, 1 for 10 (whose logarithm
+// lies above 2) and -1 for 2 (the factor 2^63), and the main path's largest exponent field, 133
+// - s. Beyond it every result overflows or vanishes: |x| >= 128 for e (e^x overflows from 88.72
+// and rounds to 0 from -103.98 down), 256 for 2 (128 and -150) and 64 for 10 (38.54 and -45.16);
+// within it the rounding gives +inf and +0 where they are the results. Near zero, below the
+// exponent field `ones_below`, the result rounds to 1: |base^x - 1| < 2^-25 there, within half
+// a unit below 1 and above it (|x| < 2^-25 for e and 2, 2^-27 for 10). For 2 alone, +0 from
+// x = -150 down (negative words, ordered by magnitude, from `ties_below`): 2^-150 is a tie
+// between 0 and the smallest subnormal, to the even zero, which no bound can decide.
+struct Base {
+    uint64_t factor;
+    uint32_t top, ones_below, ties_below;
+};
 
-// |x| = m * 2^(e - 150) as t * 2^36, truncated (|t| < 2^9). For e and 10, the factor's 48
-// leading bits, L48 = log2(base) * 2^(46 - s) less a part below 1 (s = 1 for 10, whose
-// logarithm is above 2): t * 2^36 = m * L48 * 2^(e - 160 + s), the product first as
-// floor(m * L48 / 2^16) from two 32-bit products, the low factor below 2^16, then shifted by
-// 144 - s - e, from 11 to 44. The factor's part adds below 2^24 * 2^(133 - s - 160 + s) = 1/8
-// to the truncation: within 1.125 units of 2^-36 of t, which moves 2^t by less than 2^28 units
-// of m (1.125 * 2^-36 * ln 2 * 2^64 < 0.79 * 2^28). For 2, t is x: m * 2^(e - 114), truncated
-// below e = 114 only.
-template <Base base>
-constexpr uint32_t top_field() {
-    return base == Base::two ? 134 : base == Base::e ? 133 : 132;
-}
+inline constexpr Base base_e{log2_e, 133, 102, 0};
+inline constexpr Base base_2{uint64_t{1} << 63, 134, 102, 0xC3160000u};
+inline constexpr Base base_10{log2_10, 132, 100, 0};
 
-template <Base base>
-constexpr int64_t argument_36(uint32_t m, uint32_t e) {
-    if constexpr (base == Base::two) {
-        return static_cast<int64_t>((uint64_t{m} << 20) >> (134 - e));
-    } else {
-        constexpr uint64_t factor = base == Base::e ? log2_e : log2_10;
-        constexpr auto high = static_cast<uint32_t>(factor >> 32);
-        constexpr auto low = static_cast<uint32_t>(factor >> 16) & 0xFFFFu;
-        const uint64_t p = multiply_words(m, high) + (multiply_words(m, low) >> 16);
-        return static_cast<int64_t>(p >> (top_field<base>() + 11 - e));
-    }
+// |x| = m * 2^(e - 150) as t * 2^36, truncated (|t| < 2^9): the factor's 48 leading bits, L48 =
+// log2(base) * 2^(46 - s) less a part below 1, give t * 2^36 = m * L48 * 2^(e - 160 + s), the
+// product first as floor(m * L48 / 2^16) from two 32-bit products, then shifted by top + 11 - e,
+// from 10 to 44. m * high as its two words (one UMULL, or a high half and a MULS), m * low / 2^32
+// as a high half, which is floor(m * low16 / 2^16). The factor's part adds below 2^24 * 2^(top
+// - 160 + s) = 1/8 to the truncation: within 1.125 units of 2^-36 of t, which moves 2^t by less
+// than 2^28 units of m (1.125 * 2^-36 * ln 2 * 2^64 < 0.79 * 2^28). For 2, exact from e = 114.
+constexpr int64_t argument_36(uint32_t m, uint32_t e, const Base &base) {
+    const auto high = static_cast<uint32_t>(base.factor >> 32);
+    const auto low = static_cast<uint32_t>(base.factor) & 0xFFFF0000u;
+    const uint64_t p = ((uint64_t{mul_high(m, high)} << 32) | (m * high)) + mul_high(m, low);
+    return static_cast<int64_t>(shift_right_64(p, base.top + 11 - e));
 }
 
 inline constexpr uint64_t argument_36_error = uint64_t{1} << 28;
 
-// The same as t * 2^55 from the whole 64-bit factor, log2(base) * 2^(62 - s) within 1/2:
-// floor(m * factor / 2^24) from two products (m * high * 2^8 below 2^63), shifted by 133 - s - e.
-// The factor's 1/2 adds below 2^24 / 2 * 2^(133 - s - 157 + s) = 1/2 to the truncation: within
-// 1.5 units of 2^-55, so less than 534 units of m (356 a unit of t). For 2, exact.
-template <Base base>
-constexpr int64_t argument_55(uint32_t m, uint32_t e) {
-    if constexpr (base == Base::two) {
-        return static_cast<int64_t>(uint64_t{m} << (e - 95));
-    } else {
-        constexpr uint64_t factor = base == Base::e ? log2_e : log2_10;
-        const uint64_t p = (multiply_words(m, static_cast<uint32_t>(factor >> 32)) << 8) +
-                           (multiply_words(m, static_cast<uint32_t>(factor)) >> 24);
-        return static_cast<int64_t>(p >> (top_field<base>() - e));
-    }
+// The same as t * 2^55 from the whole factor, within 1/2 of log2(base) * 2^(62 - s):
+// floor(m * factor / 2^24) from two products (m * high * 2^8 below 2^63), shifted by top - e.
+// The factor's 1/2 adds below 2^24 / 2 * 2^(top - 157 + s) = 1/2 to the truncation: within 1.5
+// units of 2^-55, so less than 534 units of m (356 a unit of t). For 2 the product is exact
+// and the shift drops nothing (e >= 102).
+constexpr int64_t argument_55(uint32_t m, uint32_t e, const Base &base) {
+    const uint64_t p = (multiply_words(m, static_cast<uint32_t>(base.factor >> 32)) << 8) +
+                       (multiply_words(m, static_cast<uint32_t>(base.factor)) >> 24);
+    return static_cast<int64_t>(shift_right_64(p, base.top - e));
 }
 
-template <Base base>
-constexpr uint64_t argument_55_error() {
-    return base == Base::two ? 0 : 534;
-}
+inline constexpr uint64_t argument_55_error = 534;
 
 constexpr int64_t negated_if(uint32_t sign, int64_t t) {
     return sign ? static_cast<int64_t>(0 - static_cast<uint64_t>(t)) : t;
@@ -241,56 +262,55 @@ constexpr int64_t negated_if(uint32_t sign, int64_t t) {
 
 // ---- exp, exp2, exp10
 
-// The inputs that the accurate path leaves undecided, with their results (none: the full
-// sweep found none for these three).
-template <Base base>
-[[gnu::noinline]] uint32_t exponential_accurate(uint32_t w) {
-    const uint32_t e = exponent_field(w);
-    const Approximation a = exp2_accurate(negated_if(sign_of(w), argument_55<base>(significand(w), e)));
-    return round_approximation(0, a.e, a.m, a.err + argument_55_error<base>()).word;
+// The accurate path, out of line. No input is left undecided there (the full sweep of each
+// function), so its rounding is the result.
+[[gnu::noinline]] inline uint32_t exponential_accurate(uint32_t w, const Base &base) {
+    Approximation a = exp2_accurate(negated_if(sign_of(w), argument_55(significand(w), exponent_field(w), base)));
+    a.err += argument_55_error;
+    return rounded(0, a).word;
 }
 
-// base^x for base e, 2 or 10. Beyond the main path's range every result overflows or vanishes:
-// |x| >= 128 for e (e^x overflows from 88.72 and rounds to 0 below -103.98), 256 for 2 (128 and
-// -150) and 64 for 10 (38.54 and -45.16). Near zero it rounds to 1: |x| < 2^-25 for e and 2
-// (|base^x - 1| < 2^-25 there, within half a unit below 1 and above it), 2^-27 for 10.
-template <Base base>
-inline uint32_t exponential(uint32_t w) {
-    constexpr uint32_t ones_below = base == Base::ten ? 100 : 102;  // exponent fields
+// base^x for base e, 2 or 10.
+inline uint32_t exponential(uint32_t w, const Base &base) {
     const uint32_t e = exponent_field(w);
-    if (is_nan(w)) return canonical_nan;                      // f(NaN) = NaN
-    if (e > top_field<base>()) return sign_of(w) ? 0 : positive_infinity;  // f(+inf) = +inf, f(-inf) = +0; overflow, vanishing
-    if (base == Base::two && w >= 0xC3160000u) return 0;      // exp2(x <= -150) = +0: 2^-150, a tie, to the even zero
-    if (e < ones_below) return one;                           // f(+-0) = 1, and within 2^-25 of it
+    // The main path's exponent fields in one unsigned comparison, which the ladder's words fail.
+    if (e - base.ones_below > base.top - base.ones_below || (base.ties_below != 0 && w >= base.ties_below)) {
+        if (is_nan(w)) return canonical_nan;                          // f(NaN) = NaN
+        if (e > base.top) return sign_of(w) ? 0 : positive_infinity;   // f(+inf) = +inf, f(-inf) = +0; overflow, vanishing
+        if (base.ties_below != 0 && w >= base.ties_below) return 0;  // exp2(x <= -150) = +0
+        return one;                                                   // f(+-0) = 1, and within 2^-25 of it
+    }
 
-    const Approximation a = exp2_fast(negated_if(sign_of(w), argument_36<base>(significand(w), e)));
-    const Rounding r = round_approximation(0, a.e, a.m, a.err + argument_36_error);
+    const Approximation a = exp2_fast(negated_if(sign_of(w), argument_36(significand(w), e, base)));
+    const Rounding r = round_normal_approximation(0, a.e, a.m, a.err + argument_36_error);
     if (r.decided) return r.word;
-    return exponential_accurate<base>(w);
+    return exponential_accurate(w, base);
 }
 
 // ---- The hyperbolic functions and expm1
 
-// The two paths of the hyperbolic functions and expm1, one body each over these: e^a of a =
-// m * 2^(e - 150) and the series of sinh near zero, fast or accurate, and the quotient's length.
+// The two paths of the hyperbolic functions and expm1, one body over these: e^a of a =
+// (-1)^sign * m * 2^(e - 150) and the series of sinh near zero, fast or accurate, and the
+// quotient's length. Out of line, as the steps on approximations are: four functions share one
+// copy.
 struct FastPath {
     static constexpr uint32_t quotient_bits = 36;
-    static Approximation exp(uint32_t sign, uint32_t m, uint32_t e) {
-        Approximation a = exp2_fast(negated_if(sign, argument_36<Base::e>(m, e)));
+    [[gnu::noinline, gnu::flatten]] static Approximation exp(uint32_t sign, uint32_t m, uint32_t e) {
+        Approximation a = exp2_fast(negated_if(sign, argument_36(m, e, base_e)));
         a.err += argument_36_error;
         return a;
     }
-    static Approximation sinh_series(uint32_t m, uint32_t e);
+    [[gnu::noinline, gnu::flatten]] static Approximation sinh_series(uint32_t m, uint32_t e);
 };
 
 struct AccuratePath {
     static constexpr uint32_t quotient_bits = 63;
-    static Approximation exp(uint32_t sign, uint32_t m, uint32_t e) {
-        Approximation a = exp2_accurate(negated_if(sign, argument_55<Base::e>(m, e)));
-        a.err += argument_55_error<Base::e>();
+    [[gnu::noinline]] static Approximation exp(uint32_t sign, uint32_t m, uint32_t e) {
+        Approximation a = exp2_accurate(negated_if(sign, argument_55(m, e, base_e)));
+        a.err += argument_55_error;
         return a;
     }
-    static Approximation sinh_series(uint32_t m, uint32_t e);
+    [[gnu::noinline]] static Approximation sinh_series(uint32_t m, uint32_t e);
 };
 
 // sinh(a) = a * (1 + s(a^2)) for a = m * 2^(e - 150) below 1/4 (e <= 124), no digits lost. Both
@@ -301,9 +321,9 @@ struct AccuratePath {
 // a^2 * 2^36 within 1 + 2y / 2^32 < 3 units, s36 = s * 2^36 (below 0.0105 * 2^36) within 3 below
 // (Horner) and 3 * 0.168 from z (s' < 0.168). Against h < 2^63.02: 2^63 * 3.6 * 2^-36 from s36,
 // 1.02 * sinh_fast_bound * 2^15 (the series' relative bound), and the truncation.
-inline Approximation FastPath::sinh_series(uint32_t m, uint32_t e) {
+Approximation FastPath::sinh_series(uint32_t m, uint32_t e) {
     const uint32_t y = e >= 116 ? m << (e - 116) : m >> (116 - e);
-    const uint32_t s = polynomial(sinh_fast_coefficients, 3, mul_high(y, y));
+    const uint32_t s = polynomial(sinh_fast_coefficients, mul_high(y, y));
     const uint32_t M = m << 8;
     const uint64_t h = (uint64_t{M} << 31) + (multiply_words(M, s) >> 5);
     constexpr uint64_t err = (uint64_t{4} << 27) + 2 * (uint64_t{sinh_fast_bound} << 15) + 1;
@@ -313,139 +333,117 @@ inline Approximation FastPath::sinh_series(uint32_t m, uint32_t e) {
 // Accurate: y = a * 2^66 (below 2^64, exact: e >= 101 for every caller), z = a^2 * 2^68 within 1,
 // s68 within 5 below and 0.17 from z: against h, 2^63 * 5.2 * 2^-68 < 1/6, the series' bound
 // sinh_accurate_bound * 2^-80 * 2^63.02 < 0.06, the truncation 1.
-inline Approximation AccuratePath::sinh_series(uint32_t m, uint32_t e) {
+Approximation AccuratePath::sinh_series(uint32_t m, uint32_t e) {
     const uint64_t y = uint64_t{m} << (e - 84);
     const uint64_t s = polynomial_64(sinh_accurate_coefficients, 5, mul_high(y, y));
     const uint64_t M = uint64_t{m} << 40;
     return normalised(static_cast<int32_t>(e) - 126, (M >> 1) + (mul_high(M, s) >> 5), 2);
 }
 
-// The halved value: a / 2.
-constexpr Approximation halved(Approximation a) {
-    a.e -= 1;
+constexpr Approximation scaled(Approximation a, int32_t power) {
+    a.e += power;
     return a;
 }
 
-constexpr Approximation doubled(Approximation a) {
-    a.e += 1;
-    return a;
-}
+inline constexpr Approximation exact_one{0, uint64_t{1} << 63, 0};
 
-// e^a and e^-a for a = m * 2^(e - 150). From e^a >= 2^32 on, e^-a lies below half a unit of
-// e^a's last bit, and it is not computed: in its place a value 66 binades down, which aligned()
-// drops with the two units it allows for.
-struct ExpPair {
-    Approximation plus, minus;
-};
+enum class Hyperbolic { expm1, sinh, cosh, tanh };
 
+// |f(x)| for x = (-1)^sign * m * 2^(e - 150) on the main path of each function (from 2^-24 for
+// expm1, 2^-12 for the others; below 128, and for tanh below 9.02).
+//  - expm1, |x| < 1/2: 2 sinh(x/2) e^(x/2), the series (of |x| / 2 below 1/4) and a product:
+//    nothing cancels. From 1/2 on, e^x - 1 or 1 - e^x: e^x >= 1.64 loses at most 1.4 bits to
+//    the 1 taken off, e^x <= 0.61 at most 1.3; 1 - e^x in units of 2^-64, e^x = m * 2^(a.e - 63)
+//    (-26 <= a.e <= -1, as x > -18) shifted there, within one more unit, taken from 2^64
+//    modulo 2^64.
+//  - sinh, |x| < 1/4: the series. From 1/4 on, (e^a - e^-a) / 2, where e^-a <= 0.61 e^a cancels
+//    at most 1.4 bits.
+//  - cosh: (e^a + e^-a) / 2, no digits cancel.
+//  - tanh, |x| < 1/4: sinh(a) / cosh(a) with cosh(a) = 1 + 2 sinh(a/2)^2, both from the series.
+//    From 1/4 on, (e^2a - 1) / (e^2a + 1), e^2a >= 1.64 (at most 1.4 bits cancel).
+// From e^a >= 2^32 on, e^-a lies below half a unit of e^a's last bit and is not computed:
+// sum() and difference() would drop it with the two units they allow for any value 64 binades
+// down or more.
 template <class Path>
-ExpPair exp_pair(uint32_t m, uint32_t e) {
+Approximation hyperbolic_magnitude(Hyperbolic f, uint32_t sign, uint32_t m, uint32_t e) {
+    switch (f) {
+    case Hyperbolic::expm1:
+        if (e <= 125) return scaled(product(Path::sinh_series(m, e - 1), Path::exp(sign, m, e - 1)), 1);
+        if (!sign) return difference(Path::exp(0, m, e), exact_one);
+        {
+            const Approximation a = Path::exp(sign, m, e);
+            const auto shift = static_cast<uint32_t>(-1 - a.e);
+            return normalised(-1, 0 - (a.m >> shift), (a.err >> shift) + 1);
+        }
+    case Hyperbolic::tanh:
+        if (e <= 124) {
+            const Approximation s = Path::sinh_series(m, e - 1);
+            return quotient(Path::sinh_series(m, e), sum(exact_one, scaled(product(s, s), 1)), Path::quotient_bits);
+        } else {
+            const Approximation a = Path::exp(0, m, e + 1);
+            return quotient(difference(a, exact_one), sum(a, exact_one), Path::quotient_bits);
+        }
+    case Hyperbolic::sinh:
+        if (e <= 124) return Path::sinh_series(m, e);
+        [[fallthrough]];
+    case Hyperbolic::cosh:
+        break;
+    }
     const Approximation plus = Path::exp(0, m, e);
-    if (plus.e >= 32) return {plus, {plus.e - 66, uint64_t{1} << 63, 0}};
-    return {plus, Path::exp(sign_bit, m, e)};
+    if (plus.e >= 32) return {plus.e - 1, plus.m, plus.err + 1};
+    const Approximation minus = Path::exp(sign_bit, m, e);
+    return scaled(f == Hyperbolic::cosh ? sum(plus, minus) : difference(plus, minus), -1);
 }
 
-// |sinh(x)| for |x| = m * 2^(e - 150) from 2^-13 on: the series below 1/4, above it
-// (e^a - e^-a) / 2, where e^-a < 0.78 e^a cancels at most 2.2 bits.
-template <class Path>
-Approximation sinh_magnitude(uint32_t m, uint32_t e) {
-    if (e <= 124) return Path::sinh_series(m, e);
-    const ExpPair p = exp_pair<Path>(m, e);
-    return halved(difference(p.plus, p.minus));
+// The main paths: the fast one, and the accurate one where that leaves the rounding undecided
+// (a few inputs in a thousand). No input is left undecided by the accurate one (the full sweep
+// of each function), so its rounding is the result.
+[[gnu::noinline, gnu::flatten]] inline uint32_t hyperbolic(Hyperbolic f, uint32_t w) {
+    const uint32_t sign = f == Hyperbolic::cosh ? 0 : sign_of(w);
+    const uint32_t m = significand(w), e = exponent_field(w);
+    const Rounding r = rounded_fast(sign, hyperbolic_magnitude<FastPath>(f, sign_of(w), m, e));
+    if (r.decided) return r.word;
+    return rounded(sign, hyperbolic_magnitude<AccuratePath>(f, sign_of(w), m, e)).word;
 }
-
-// cosh(x) = (e^a + e^-a) / 2: no digits cancel.
-template <class Path>
-Approximation cosh_value(uint32_t m, uint32_t e) {
-    const ExpPair p = exp_pair<Path>(m, e);
-    return halved(sum(p.plus, p.minus));
-}
-
-// |tanh(x)| = 2 sinh(a) / (e^a + e^-a): the numerator as sinh's, doubled.
-template <class Path>
-Approximation tanh_magnitude(uint32_t m, uint32_t e) {
-    const ExpPair p = exp_pair<Path>(m, e);
-    const Approximation n = e <= 124 ? doubled(Path::sinh_series(m, e)) : difference(p.plus, p.minus);
-    return quotient(n, sum(p.plus, p.minus), Path::quotient_bits);
-}
-
-// |expm1(x)| for x = (-1)^sign * m * 2^(e - 150) from 2^-24 on. Below 1/2, 2 sinh(x/2) e^(x/2):
-// the series (of a below 1/4) and a product, nothing cancels. From 1/2 on, e^x - 1 or 1 - e^x:
-// e^x >= 1.64 loses at most 1.4 bits to the 1 taken off, e^x <= 0.61 at most 1.3.
-template <class Path>
-Approximation expm1_magnitude(uint32_t sign, uint32_t m, uint32_t e) {
-    if (e <= 125) return doubled(product(Path::sinh_series(m, e - 1), Path::exp(sign, m, e - 1)));
-    const Approximation a = Path::exp(sign, m, e);
-    if (!sign) return difference(a, {0, uint64_t{1} << 63, 0});
-    // 1 - e^x in units of 2^-64: e^x = m * 2^(a.e - 63) for -26 <= a.e <= -1 (x > -18) shifted
-    // there, within one more unit, and taken from 2^64 modulo 2^64.
-    const auto shift = static_cast<uint32_t>(-1 - a.e);
-    return normalised(-1, 0 - (a.m >> shift), (a.err >> shift) + 1);
-}
-
-// ---- The word functions: the ladder of special operands, the fast path, and the accurate one
-// out of line where the fast one leaves the rounding undecided (a few inputs in a thousand; no
-// input is left undecided by the accurate one, the full sweep shows, so its rounding is the
-// result).
 
 // expm1: -1 from x = -18 on (e^x < 2^-25 there, below half a unit of -1's neighbour), overflow
 // from 88.72, x itself for |x| < 2^-24 (x^2 / 2 below half a unit of x).
-[[gnu::noinline]] inline uint32_t expm1_accurate(uint32_t w) {
-    return rounded(sign_of(w), expm1_magnitude<AccuratePath>(sign_of(w), significand(w), exponent_field(w))).word;
-}
-
 inline uint32_t expm1(uint32_t w) {
     const uint32_t e = exponent_field(w);
     if (is_nan(w)) return canonical_nan;              // expm1(NaN) = NaN
     if (w >= 0xC1900000u) return sign_bit | one;      // expm1(-inf) = -1, and every x <= -18
     if (e >= 134) return positive_infinity;           // expm1(+inf) = +inf, and x >= 128 overflows
     if (e <= 102) return w;                           // expm1(+-0) = +-0, and |x| < 2^-24 rounds to x
-    const Rounding r = rounded(sign_of(w), expm1_magnitude<FastPath>(sign_of(w), significand(w), e));
-    return r.decided ? r.word : expm1_accurate(w);
+    return hyperbolic(Hyperbolic::expm1, w);
 }
 
 // sinh: overflow from |x| = 89.42, x itself for |x| < 2^-12 (x^3 / 6 below half a unit of x).
-[[gnu::noinline]] inline uint32_t sinh_accurate(uint32_t w) {
-    return rounded(sign_of(w), sinh_magnitude<AccuratePath>(significand(w), exponent_field(w))).word;
-}
-
 inline uint32_t sinh(uint32_t w) {
     const uint32_t e = exponent_field(w);
-    if (is_nan(w)) return canonical_nan;                       // sinh(NaN) = NaN
-    if (e >= 134) return sign_of(w) | positive_infinity;        // sinh(+-inf) = +-inf, and |x| >= 128 overflows
-    if (e <= 114) return w;                                    // sinh(+-0) = +-0, and |x| < 2^-12 rounds to x
-    const Rounding r = rounded(sign_of(w), sinh_magnitude<FastPath>(significand(w), e));
-    return r.decided ? r.word : sinh_accurate(w);
+    if (is_nan(w)) return canonical_nan;                  // sinh(NaN) = NaN
+    if (e >= 134) return sign_of(w) | positive_infinity;  // sinh(+-inf) = +-inf, and |x| >= 128 overflows
+    if (e <= 114) return w;                               // sinh(+-0) = +-0, and |x| < 2^-12 rounds to x
+    return hyperbolic(Hyperbolic::sinh, w);
 }
 
 // cosh: overflow from |x| = 89.42, 1 for |x| < 2^-12 (x^2 / 2 below half a unit above 1).
-[[gnu::noinline]] inline uint32_t cosh_accurate(uint32_t w) {
-    return rounded(0, cosh_value<AccuratePath>(significand(w), exponent_field(w))).word;
-}
-
 inline uint32_t cosh(uint32_t w) {
     const uint32_t e = exponent_field(w);
-    if (is_nan(w)) return canonical_nan;          // cosh(NaN) = NaN
-    if (e >= 134) return positive_infinity;        // cosh(+-inf) = +inf, and |x| >= 128 overflows
-    if (e <= 114) return one;                     // cosh(+-0) = 1, and |x| < 2^-12 rounds to it
-    const Rounding r = rounded(0, cosh_value<FastPath>(significand(w), e));
-    return r.decided ? r.word : cosh_accurate(w);
+    if (is_nan(w)) return canonical_nan;     // cosh(NaN) = NaN
+    if (e >= 134) return positive_infinity;  // cosh(+-inf) = +inf, and |x| >= 128 overflows
+    if (e <= 114) return one;                // cosh(+-0) = 1, and |x| < 2^-12 rounds to it
+    return hyperbolic(Hyperbolic::cosh, w);
 }
 
 // tanh: +-1 from |x| = 9.01091385 (0x41102CB4) on, where 1 - tanh(x) = 2 / (e^2x + 1) falls
 // below 2^-25, half a unit under 1 (the first such word, by the full sweep); x itself for
 // |x| < 2^-12 (x^3 / 3 below half a unit of x).
-[[gnu::noinline]] inline uint32_t tanh_accurate(uint32_t w) {
-    return rounded(sign_of(w), tanh_magnitude<AccuratePath>(significand(w), exponent_field(w))).word;
-}
-
 inline uint32_t tanh(uint32_t w) {
     const uint32_t e = exponent_field(w);
-    if (is_nan(w)) return canonical_nan;          // tanh(NaN) = NaN
+    if (is_nan(w)) return canonical_nan;                       // tanh(NaN) = NaN
     if (magnitude(w) >= 0x41102CB4u) return sign_of(w) | one;  // tanh(+-inf) = +-1, and from |x| = 9.011 on
-    if (e <= 114) return w;                       // tanh(+-0) = +-0, and |x| < 2^-12 rounds to x
-    const Rounding r = rounded(sign_of(w), tanh_magnitude<FastPath>(significand(w), e));
-    return r.decided ? r.word : tanh_accurate(w);
+    if (e <= 114) return w;                                    // tanh(+-0) = +-0, and |x| < 2^-12 rounds to x
+    return hyperbolic(Hyperbolic::tanh, w);
 }
 
 }  // namespace

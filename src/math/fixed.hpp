@@ -15,7 +15,29 @@
 namespace ieee32::math {
 namespace {
 
-constexpr uint32_t mul_high(uint32_t a, uint32_t b) { return static_cast<uint32_t>(ieee32::word::multiply_words(a, b) >> 32); }
+// The high half alone from four 16 x 16-bit products, for cores without the wide multiply: the
+// terms of weight 2^16 summed in a word (xh * yl plus the low product's upper half stays below
+// 2^32), the third added modulo 2^32 with its carry worth 2^16 in the result. No 64-bit value is
+// built, so a Cortex-M0 keeps it in its low registers. Always inline, as the instruction it stands
+// for (at -Os GCC would call it out of line, each call a dozen cycles more).
+[[gnu::always_inline]] constexpr uint32_t mul_high_by_halves(uint32_t a, uint32_t b) {
+    const uint32_t ah = a >> 16, al = a & 0xFFFFu, bh = b >> 16, bl = b & 0xFFFFu;
+    const uint32_t middle = ah * bl + ((al * bl) >> 16);
+    const uint32_t cross = middle + al * bh;
+    const uint32_t carry = cross < middle ? 0x10000u : 0;
+    return ah * bh + (cross >> 16) + carry;
+}
+
+static_assert(mul_high_by_halves(0xFFFFFFFFu, 0xFFFFFFFFu) == 0xFFFFFFFEu && mul_high_by_halves(0xFFFFu, 0xFFFFFFFFu) == 0xFFFEu);
+static_assert(mul_high_by_halves(0x8000FFFFu, 0xFFFF8000u) == 0x8000BFFEu);
+
+[[gnu::always_inline]] constexpr uint32_t mul_high(uint32_t a, uint32_t b) {
+    if constexpr (target::has_wide_multiply) {
+        return static_cast<uint32_t>((uint64_t{a} * b) >> 32);
+    } else {
+        return mul_high_by_halves(a, b);
+    }
+}
 
 // floor(a * b / 2^32) for signed a and b from the unsigned product: less b * 2^32 where a is
 // negative (a read unsigned is a + 2^32) and less a * 2^32 where b is, modulo 2^32.
@@ -44,6 +66,27 @@ constexpr int64_t mul_high(int64_t a, int64_t b) {
     if (b < 0) high -= ua;
     return static_cast<int64_t>(high);
 }
+
+// x >> s for a 64-bit x and s below 64, the shifts of the reductions by an exponent. Where a
+// 64-bit shift is no instruction (at -Os GCC calls a helper for one on 32-bit cores), the two
+// words: from 32 on the high word alone, below it the words shifted apart, the high word's bits
+// that move down in two steps (s = 0 would shift it by 32).
+constexpr uint64_t shift_right_by_words(uint64_t x, uint32_t s) {
+    const auto high = static_cast<uint32_t>(x >> 32), low = static_cast<uint32_t>(x);
+    if (s >= 32) return high >> (s - 32);
+    return (uint64_t{high >> s} << 32) | (low >> s) | ((high << 1) << (31 - s));
+}
+
+constexpr uint64_t shift_right_64(uint64_t x, uint32_t s) {
+    if constexpr (target::has_shift_64) {
+        return x >> s;
+    } else {
+        return shift_right_by_words(x, s);
+    }
+}
+
+static_assert(shift_right_by_words(0x123456789ABCDEF0u, 0) == 0x123456789ABCDEF0u && shift_right_by_words(0x123456789ABCDEF0u, 32) == 0x12345678u);
+static_assert(shift_right_by_words(0x123456789ABCDEF0u, 4) == 0x0123456789ABCDEFu && shift_right_by_words(~uint64_t{0}, 63) == 1);
 
 static_assert(mul_high(uint32_t{0xFFFFFFFFu}, uint32_t{0xFFFFFFFFu}) == 0xFFFFFFFEu && mul_high(uint32_t{1} << 31, uint32_t{1} << 31) == 0x40000000u);
 static_assert(mul_high(int32_t{-1}, int32_t{1}) == -1 && mul_high(INT32_MIN, INT32_MIN) == 0x40000000);

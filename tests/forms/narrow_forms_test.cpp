@@ -240,6 +240,33 @@ TEST(NarrowForms, TwoLimbsByDoubling) {
     EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t v) { return test::hex(static_cast<uint32_t>(v)) + "\n"; });
 }
 
+// The math functions' high half of a product from 16-bit halves against the 64-bit product, on
+// the ends' cross product (the carry of the cross terms) and random words of every length.
+TEST(NarrowForms, HighProductOfSixteenBitHalves) {
+    test::Random random{test::seed() + 7};
+    uint64_t failed = 0;
+    const auto check = [&](uint32_t a, uint32_t b) {
+        failed += ieee32::math::mul_high_by_halves(a, b) != static_cast<uint32_t>((uint64_t{a} * b) >> 32) ? 1u : 0u;
+    };
+    constexpr uint32_t ends[] = {0, 1, 0xFFFFu, 0x10000u, 0x8000FFFFu, 0xFFFF8000u, 0xFFFF0000u, 0xFFFFFFFFu};
+    for (uint32_t a : ends) {
+        for (uint32_t b : ends) check(a, b);
+    }
+    for (int i = 0; i < 20000000; ++i) check(random.bits32(), random.bits32() >> random.below(32));
+    EXPECT_EQ(failed, 0u);
+}
+
+// The 64-bit shift in words against the shift, for every count it takes and random words.
+TEST(NarrowForms, ShiftOfTwoWords) {
+    test::Random random{test::seed() + 8};
+    uint64_t failed = 0;
+    for (int i = 0; i < 1000000; ++i) {
+        const uint64_t x = random.next() >> random.below(64);
+        for (uint32_t s = 0; s < 64; ++s) failed += ieee32::math::shift_right_by_words(x, s) != x >> s ? 1u : 0u;
+    }
+    EXPECT_EQ(failed, 0u);
+}
+
 // The math functions' signed high product from the unsigned one against the 64-bit product, on
 // the signs' and ends' cross product and random words.
 TEST(NarrowForms, SignedHighProductFromTheUnsignedOne) {
