@@ -218,14 +218,16 @@ static_assert(2 * (7 * 4096 + exp2_accurate_bound) < 32 * 4096 * 64 / 100, "q68'
 // a unit below 1 and above it (|x| < 2^-25 for e and 2, 2^-27 for 10). For 2 alone, +0 from
 // x = -150 down (negative words, ordered by magnitude, from `ties_below`): 2^-150 is a tie
 // between 0 and the smallest subnormal, to the even zero, which no bound can decide.
+// The accurate argument's error bound in units of 2^t's last bit, argument_55's: 534 for e and
+// 10, 0 for 2.
 struct Base {
     uint64_t factor;
-    uint32_t top, ones_below, ties_below;
+    uint32_t top, ones_below, ties_below, argument_error;
 };
 
-inline constexpr Base base_e{log2_e, 133, 102, 0};
-inline constexpr Base base_2{uint64_t{1} << 63, 134, 102, 0xC3160000u};
-inline constexpr Base base_10{log2_10, 132, 100, 0};
+inline constexpr Base base_e{log2_e, 133, 102, 0, 534};
+inline constexpr Base base_2{uint64_t{1} << 63, 134, 102, 0xC3160000u, 0};
+inline constexpr Base base_10{log2_10, 132, 100, 0, 534};
 
 // |x| = m * 2^(e - 150) as t * 2^36, truncated (|t| < 2^9): the factor's 48 leading bits, L48 =
 // log2(base) * 2^(46 - s) less a part below 1, give t * 2^36 = m * L48 * 2^(e - 160 + s), the
@@ -247,14 +249,12 @@ inline constexpr uint64_t argument_36_error = uint64_t{1} << 28;
 // floor(m * factor / 2^24) from two products (m * high * 2^8 below 2^63), shifted by top - e.
 // The factor's 1/2 adds below 2^24 / 2 * 2^(top - 157 + s) = 1/2 to the truncation: within 1.5
 // units of 2^-55, so less than 534 units of m (356 a unit of t). For 2 the product is exact
-// and the shift drops nothing (e >= 102).
+// and the shift drops nothing (e >= 102): no error at all.
 constexpr int64_t argument_55(uint32_t m, uint32_t e, const Base &base) {
     const uint64_t p = (multiply_words(m, static_cast<uint32_t>(base.factor >> 32)) << 8) +
                        (multiply_words(m, static_cast<uint32_t>(base.factor)) >> 24);
     return static_cast<int64_t>(shift_right_64(p, base.top - e));
 }
-
-inline constexpr uint64_t argument_55_error = 534;
 
 constexpr int64_t negated_if(uint32_t sign, int64_t t) {
     return sign ? static_cast<int64_t>(0 - static_cast<uint64_t>(t)) : t;
@@ -266,7 +266,7 @@ constexpr int64_t negated_if(uint32_t sign, int64_t t) {
 // function), so its rounding is the result.
 [[gnu::noinline]] inline uint32_t exponential_accurate(uint32_t w, const Base &base) {
     Approximation a = exp2_accurate(negated_if(sign_of(w), argument_55(significand(w), exponent_field(w), base)));
-    a.err += argument_55_error;
+    a.err += base.argument_error;
     return rounded(0, a).word;
 }
 
@@ -307,7 +307,7 @@ struct AccuratePath {
     static constexpr uint32_t quotient_bits = 63;
     [[gnu::noinline]] static Approximation exp(uint32_t sign, uint32_t m, uint32_t e) {
         Approximation a = exp2_accurate(negated_if(sign, argument_55(m, e, base_e)));
-        a.err += argument_55_error;
+        a.err += base_e.argument_error;
         return a;
     }
     [[gnu::noinline]] static Approximation sinh_series(uint32_t m, uint32_t e);

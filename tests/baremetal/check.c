@@ -203,6 +203,26 @@ static void check_text(const char *text) {
     end_line();
 }
 
+/* The math library's exponentials and hyperbolic functions of one word, one line a call. */
+static void check_unary(const char *name, uint32_t (*f)(uint32_t), uint32_t x) {
+    put(name);
+    put(" ");
+    put_hex(x);
+    put(" ");
+    put_hex(f(x));
+    end_line();
+}
+
+static void check_exponentials(uint32_t x) {
+    check_unary("exp", ieee32_exp_u, x);
+    check_unary("exp2", ieee32_exp2_u, x);
+    check_unary("exp10", ieee32_exp10_u, x);
+    check_unary("expm1", ieee32_expm1_u, x);
+    check_unary("sinh", ieee32_sinh_u, x);
+    check_unary("cosh", ieee32_cosh_u, x);
+    check_unary("tanh", ieee32_tanh_u, x);
+}
+
 int run_checks(void) {
     size_t count = 0;
     for (uint32_t sign = 0; sign < 2; ++sign)
@@ -249,6 +269,14 @@ int run_checks(void) {
         "nan(12)", "5e+", "1e99999999999999999999",
     };
     for (size_t i = 0; i < sizeof texts / sizeof texts[0]; ++i) check_text(texts[i]);
+    /* The math functions over the edge words, then random words, three in four with an exponent
+     * field from 100 to 134, where the exponentials' main paths lie. */
+    for (size_t i = 0; i < EDGE_COUNT; ++i) check_exponentials(edges[i]);
+    for (int i = 0; i < 3000; ++i) {
+        const uint32_t r = next();
+        const uint32_t x = (r & 3u) == 0 ? random_word() : (r & 0x80000000u) | ((100u + next() % 35u) << 23) | (next() & 0x7FFFFFu);
+        check_exponentials(x);
+    }
     put("end");
     end_line();
     return 0;
