@@ -7,11 +7,11 @@
 
 #include "exp.hpp"
 
-using namespace ieee32::math;
 
-[[gnu::flatten]] uint32_t ieee32_exp_u(uint32_t x) { return exponential(x, base_e); }
-[[gnu::flatten]] uint32_t ieee32_exp2_u(uint32_t x) { return exponential(x, base_2); }
-[[gnu::flatten]] uint32_t ieee32_exp10_u(uint32_t x) { return exponential(x, base_10); }
+
+[[gnu::flatten]] uint32_t ieee32_exp_u(uint32_t x) { return ieee32::math::exp(x); }
+[[gnu::flatten]] uint32_t ieee32_exp2_u(uint32_t x) { return ieee32::math::exp2(x); }
+[[gnu::flatten]] uint32_t ieee32_exp10_u(uint32_t x) { return ieee32::math::exp10(x); }
 [[gnu::flatten]] uint32_t ieee32_expm1_u(uint32_t x) { return ieee32::math::expm1(x); }
 [[gnu::flatten]] uint32_t ieee32_sinh_u(uint32_t x) { return ieee32::math::sinh(x); }
 [[gnu::flatten]] uint32_t ieee32_cosh_u(uint32_t x) { return ieee32::math::cosh(x); }

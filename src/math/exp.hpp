@@ -11,7 +11,8 @@
 // Cortex-M0) and ends in 64 bits, within about 2^-33 of the value; where that does not decide
 // the rounding (a few inputs in a thousand), an accurate path in 64-bit products, within about
 // 2^-54, takes over. The hyperbolic functions and expm1 combine the same steps: the difference,
-// sum or quotient of e^a and e^-a, and near zero the series of sinh, so that no digits cancel.
+// sum or quotient of e^a and e^-a (or e^2a and 1), and near zero the series of sinh, so that no
+// digits cancel.
 //
 // The accurate step 2^t of a 64-bit fixed-point t, exp2_accurate, is the one the power function
 // shares (its contract is at the function).
@@ -21,6 +22,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "../arith/significands.hpp"
 #include "../core/primitives.hpp"
 #include "../core/word.hpp"
 #include "exp_tables.hpp"
@@ -64,7 +66,7 @@ constexpr Aligned aligned(const Approximation &a, const Approximation &b) {
 
 // a + b for b <= a. A carry out of the top bit halves the sum (the bit shifted out, and the
 // halved bounds' own halves, one unit more).
-[[gnu::noinline]] inline Approximation sum(const Approximation &a, const Approximation &b) {
+inline Approximation sum(const Approximation &a, const Approximation &b) {
     const Aligned c = aligned(a, b);
     const uint64_t m = a.m + c.m;
     const uint64_t err = a.err + c.err;
@@ -74,14 +76,14 @@ constexpr Aligned aligned(const Approximation &a, const Approximation &b) {
 
 // a - b for b < a: every caller's b is at most 0.61 a (and a's bound far below the gap), so that
 // at most 1.4 bits cancel.
-[[gnu::noinline]] inline Approximation difference(const Approximation &a, const Approximation &b) {
+inline Approximation difference(const Approximation &a, const Approximation &b) {
     const Aligned c = aligned(a, b);
     return normalised(a.e, a.m - c.m, a.err + c.err);
 }
 
 // a * b: the high half of the 128-bit product, in [2^62, 2^64). The bounds' cross terms stay
 // below a.err + b.err (each m < 2^64), their product below one unit, and the truncation another.
-[[gnu::noinline]] inline Approximation product(const Approximation &a, const Approximation &b) {
+inline Approximation product(const Approximation &a, const Approximation &b) {
     return normalised(a.e + b.e + 1, mul_high(a.m, b.m), a.err + b.err + 2);
 }
 
@@ -107,6 +109,31 @@ constexpr Aligned aligned(const Approximation &a, const Approximation &b) {
         r <<= 1;
     }
     return {e, q << (64 - bits), 2 * (a.err + b.err) + (uint64_t{1} << (64 - bits)) + 4};
+}
+
+// The same for the fast path in a few products: R = floor(2^47 / d24) for b's 24 leading bits
+// d24 (the arithmetic's reciprocal, within 1.5 * 2^-23 of 1 / D for D = b.m * 2^-63), the
+// quotient Q0 = N * R' of N = a.m * 2^-63 and R' = R * 2^-24 as q0 = Q0 * 2^30 from N's leading
+// word (within 2^-21.38 of N / D, relative), then one correction by the remainder rho = N - D Q0:
+// Q0 + rho R' lies within |rho / D| |D R' - 1| < 2^-42.8 Q of N / D. rho * 2^61 is n * 2^-2 - d
+// * q0 * 2^-32, below 2^40.6 in magnitude, from d's two words' products with q0 modulo 2^64
+// (the fractions dropped, within 1), and rho R' * 2^62 is (rho * 2^51) * R / 2^13 (dropping below
+// 2^-51 and 2^-61). So Q * 2^62 lies in (2^61, 2^63), and once normalised, below 2^64, within
+// twice the inputs' bounds (each relative error below err * 2^-63) and 2^21.2 + 2^15 of N / D.
+[[gnu::noinline]] inline Approximation quotient_fast(const Approximation &a, const Approximation &b) {
+    const uint64_t n = a.m, d = b.m;
+    const uint32_t R = ieee32::op::reciprocal_of_significand(static_cast<uint32_t>(d >> 40)).q;
+    const uint32_t q0 = mul_high(static_cast<uint32_t>(n >> 32), R << 7);
+    const uint64_t high = multiply_words(static_cast<uint32_t>(d >> 32), q0);
+    const uint64_t low = multiply_words(static_cast<uint32_t>(d), q0);
+    const auto rho = static_cast<int64_t>((n >> 2) - high - (low >> 32));
+    // The correction's magnitude and sign apart, a 32 x 32-bit product (truncated toward zero,
+    // within one more unit).
+    const auto r = static_cast<int32_t>(rho >> 10);
+    const uint64_t correction = multiply_words(static_cast<uint32_t>(r < 0 ? -r : r), R) >> 13;
+    const uint64_t q = (uint64_t{q0} << 32) + (r < 0 ? 0 - correction : correction);
+    const uint32_t shift = q >> 62 ? 1 : 2;
+    return {a.e - b.e + 1 - static_cast<int32_t>(shift), q << shift, 2 * (a.err + b.err) + (uint64_t{1} << 22)};
 }
 
 // The rounding of the fast paths, normal results alone (the rest goes to the accurate paths), and
@@ -209,17 +236,19 @@ static_assert(2 * (7 * 4096 + exp2_accurate_bound) < 32 * 4096 * 64 / 100, "q68'
 
 // ---- t = x * log2(base)
 
-// The three bases' constants: log2(base) * 2^(62 - s), s = 0 for e, 1 for 10 (whose logarithm
-// lies above 2) and -1 for 2 (the factor 2^63), and the main path's largest exponent field, 133
-// - s. Beyond it every result overflows or vanishes: |x| >= 128 for e (e^x overflows from 88.72
-// and rounds to 0 from -103.98 down), 256 for 2 (128 and -150) and 64 for 10 (38.54 and -45.16);
-// within it the rounding gives +inf and +0 where they are the results. Near zero, below the
-// exponent field `ones_below`, the result rounds to 1: |base^x - 1| < 2^-25 there, within half
-// a unit below 1 and above it (|x| < 2^-25 for e and 2, 2^-27 for 10). For 2 alone, +0 from
-// x = -150 down (negative words, ordered by magnitude, from `ties_below`): 2^-150 is a tie
-// between 0 and the smallest subnormal, to the even zero, which no bound can decide.
-// The accurate argument's error bound in units of 2^t's last bit, argument_55's: 534 for e and
-// 10, 0 for 2.
+// The three bases' constants:
+//  - factor: log2(base) * 2^(62 - s), s = 0 for e, 1 for 10 (whose logarithm lies above 2) and
+//    -1 for 2 (the factor 2^63);
+//  - top: the main path's largest exponent field, 133 - s. Beyond it every result overflows or
+//    vanishes: |x| >= 128 for e (e^x overflows from 88.72 and rounds to 0 from -103.98 down),
+//    256 for 2 (128 and -150) and 64 for 10 (38.54 and -45.16); below it the rounding gives +inf
+//    and +0 where they are the results;
+//  - ones_below: below this exponent field the result rounds to 1, |base^x - 1| < 2^-25 lying
+//    within half a unit below 1 and above it (|x| < 2^-25 for e and 2, 2^-27 for 10);
+//  - ties_below: for 2 alone, +0 from x = -150 down (negative words, ordered by magnitude):
+//    2^-150 is a tie between 0 and the smallest subnormal, to the even zero, which no bound can
+//    decide;
+//  - argument_error: argument_55's bound in units of 2^t's last bit, 534 for e and 10, 0 for 2.
 struct Base {
     uint64_t factor;
     uint32_t top, ones_below, ties_below, argument_error;
@@ -232,7 +261,7 @@ inline constexpr Base base_10{log2_10, 132, 100, 0, 534};
 // |x| = m * 2^(e - 150) as t * 2^36, truncated (|t| < 2^9): the factor's 48 leading bits, L48 =
 // log2(base) * 2^(46 - s) less a part below 1, give t * 2^36 = m * L48 * 2^(e - 160 + s), the
 // product first as floor(m * L48 / 2^16) from two 32-bit products, then shifted by top + 11 - e,
-// from 10 to 44. m * high as its two words (one UMULL, or a high half and a MULS), m * low / 2^32
+// from 11 to 43. m * high as its two words (one UMULL, or a high half and a MULS), m * low / 2^32
 // as a high half, which is floor(m * low16 / 2^16). The factor's part adds below 2^24 * 2^(top
 // - 160 + s) = 1/8 to the truncation: within 1.125 units of 2^-36 of t, which moves 2^t by less
 // than 2^28 units of m (1.125 * 2^-36 * ln 2 * 2^64 < 0.79 * 2^28). For 2, exact from e = 114.
@@ -262,6 +291,19 @@ constexpr int64_t negated_if(uint32_t sign, int64_t t) {
 
 // ---- exp, exp2, exp10
 
+// 2^t for t = x * log2(base) of x = (-1)^sign * m * 2^(e - 150) on the fast path, the
+// reduction's error in the bound: inline where the speed is the point (exp), out of line where
+// the bytes are (exp2 and exp10 share one copy; the hyperbolic functions have theirs, below).
+inline Approximation exp_fast(uint32_t sign, uint32_t m, uint32_t e, const Base &base) {
+    Approximation a = exp2_fast(negated_if(sign, argument_36(m, e, base)));
+    a.err += argument_36_error;
+    return a;
+}
+
+[[gnu::noinline, gnu::flatten]] inline Approximation exp_fast_shared(uint32_t sign, uint32_t m, uint32_t e, const Base &base) {
+    return exp_fast(sign, m, e, base);
+}
+
 // The accurate path, out of line. No input is left undecided there (the full sweep of each
 // function), so its rounding is the result.
 [[gnu::noinline]] inline uint32_t exponential_accurate(uint32_t w, const Base &base) {
@@ -270,7 +312,8 @@ constexpr int64_t negated_if(uint32_t sign, int64_t t) {
     return rounded(0, a).word;
 }
 
-// base^x for base e, 2 or 10.
+// base^x for base e, 2 or 10, the fast kernel inline or shared.
+template <bool inline_kernel>
 inline uint32_t exponential(uint32_t w, const Base &base) {
     const uint32_t e = exponent_field(w);
     // The main path's exponent fields in one unsigned comparison, which the ladder's words fail.
@@ -280,37 +323,69 @@ inline uint32_t exponential(uint32_t w, const Base &base) {
         if (base.ties_below != 0 && w >= base.ties_below) return 0;  // exp2(x <= -150) = +0
         return one;                                                   // f(+-0) = 1, and within 2^-25 of it
     }
-
-    const Approximation a = exp2_fast(negated_if(sign_of(w), argument_36(significand(w), e, base)));
-    const Rounding r = round_normal_approximation(0, a.e, a.m, a.err + argument_36_error);
+    const uint32_t m = significand(w);
+    const Approximation a = inline_kernel ? exp_fast(sign_of(w), m, e, base) : exp_fast_shared(sign_of(w), m, e, base);
+    const Rounding r = rounded_fast(0, a);
     if (r.decided) return r.word;
     return exponential_accurate(w, base);
 }
 
+inline uint32_t exp(uint32_t w) { return exponential<true>(w, base_e); }
+inline uint32_t exp2(uint32_t w) { return exponential<false>(w, base_2); }
+inline uint32_t exp10(uint32_t w) { return exponential<false>(w, base_10); }
+
 // ---- The hyperbolic functions and expm1
 
-// The two paths of the hyperbolic functions and expm1, one body over these: e^a of a =
-// (-1)^sign * m * 2^(e - 150) and the series of sinh near zero, fast or accurate, and the
-// quotient's length. Out of line, as the steps on approximations are: four functions share one
-// copy.
+inline constexpr Approximation exact_one{0, uint64_t{1} << 63, 0};
+
+// The two paths' steps for the hyperbolic functions and expm1: e^a of a = (-1)^sign * m *
+// 2^(e - 150), the series of sinh near zero, and the quotient, fast or accurate. The body that
+// combines them is one copy for both paths, the steps chosen as it runs.
+// e^x and, where `both`, e^-x, from one reduction of x = (-1)^sign * m * 2^(e - 150). From e^x
+// >= 2^32 on, e^-x lies below half a unit of e^x's last bit and is not computed: in its place a
+// value 66 binades down, which sum() and difference() drop with the two units they allow for
+// any value 64 binades down or more.
+struct Pair {
+    Approximation plus, minus;
+};
+
+template <class Exp2>
+Pair exp_pair(int64_t t, uint64_t argument_error, bool both, Exp2 exp2) {
+    Approximation plus = exp2(t);
+    plus.err += argument_error;
+    if (!both || plus.e >= 32) return {plus, {plus.e - 66, uint64_t{1} << 63, 0}};
+    Approximation minus = exp2(static_cast<int64_t>(0 - static_cast<uint64_t>(t)));
+    minus.err += argument_error;
+    return {plus, minus};
+}
+
 struct FastPath {
-    static constexpr uint32_t quotient_bits = 36;
-    [[gnu::noinline, gnu::flatten]] static Approximation exp(uint32_t sign, uint32_t m, uint32_t e) {
-        Approximation a = exp2_fast(negated_if(sign, argument_36(m, e, base_e)));
-        a.err += argument_36_error;
-        return a;
+    [[gnu::noinline, gnu::flatten]] static Pair exp_pair(uint32_t sign, uint32_t m, uint32_t e, bool both) {
+        return ieee32::math::exp_pair(negated_if(sign, argument_36(m, e, base_e)), argument_36_error, both, exp2_fast);
     }
     [[gnu::noinline, gnu::flatten]] static Approximation sinh_series(uint32_t m, uint32_t e);
 };
 
 struct AccuratePath {
-    static constexpr uint32_t quotient_bits = 63;
-    [[gnu::noinline]] static Approximation exp(uint32_t sign, uint32_t m, uint32_t e) {
-        Approximation a = exp2_accurate(negated_if(sign, argument_55(m, e, base_e)));
-        a.err += base_e.argument_error;
-        return a;
+    [[gnu::noinline]] static Pair exp_pair(uint32_t sign, uint32_t m, uint32_t e, bool both) {
+        return ieee32::math::exp_pair(negated_if(sign, argument_55(m, e, base_e)), base_e.argument_error, both, exp2_accurate);
     }
     [[gnu::noinline]] static Approximation sinh_series(uint32_t m, uint32_t e);
+};
+
+struct Path {
+    bool accurate;
+    Pair exp_pair(uint32_t m, uint32_t e) const { return pair(0, m, e, true); }
+    Approximation exp(uint32_t sign, uint32_t m, uint32_t e) const { return pair(sign, m, e, false).plus; }
+    Pair pair(uint32_t sign, uint32_t m, uint32_t e, bool both) const {
+        return accurate ? AccuratePath::exp_pair(sign, m, e, both) : FastPath::exp_pair(sign, m, e, both);
+    }
+    Approximation sinh_series(uint32_t m, uint32_t e) const {
+        return accurate ? AccuratePath::sinh_series(m, e) : FastPath::sinh_series(m, e);
+    }
+    Approximation quotient(const Approximation &a, const Approximation &b) const {
+        return accurate ? ieee32::math::quotient(a, b, 63) : quotient_fast(a, b);
+    }
 };
 
 // sinh(a) = a * (1 + s(a^2)) for a = m * 2^(e - 150) below 1/4 (e <= 124), no digits lost. Both
@@ -345,8 +420,6 @@ constexpr Approximation scaled(Approximation a, int32_t power) {
     return a;
 }
 
-inline constexpr Approximation exact_one{0, uint64_t{1} << 63, 0};
-
 enum class Hyperbolic { expm1, sinh, cosh, tanh };
 
 // |f(x)| for x = (-1)^sign * m * 2^(e - 150) on the main path of each function (from 2^-24 for
@@ -361,38 +434,32 @@ enum class Hyperbolic { expm1, sinh, cosh, tanh };
 //  - cosh: (e^a + e^-a) / 2, no digits cancel.
 //  - tanh, |x| < 1/4: sinh(a) / cosh(a) with cosh(a) = 1 + 2 sinh(a/2)^2, both from the series.
 //    From 1/4 on, (e^2a - 1) / (e^2a + 1), e^2a >= 1.64 (at most 1.4 bits cancel).
-// From e^a >= 2^32 on, e^-a lies below half a unit of e^a's last bit and is not computed:
-// sum() and difference() would drop it with the two units they allow for any value 64 binades
-// down or more.
-template <class Path>
-Approximation hyperbolic_magnitude(Hyperbolic f, uint32_t sign, uint32_t m, uint32_t e) {
+[[gnu::noinline]] inline Approximation hyperbolic_magnitude(Hyperbolic f, Path path, uint32_t sign, uint32_t m, uint32_t e) {
     switch (f) {
     case Hyperbolic::expm1:
-        if (e <= 125) return scaled(product(Path::sinh_series(m, e - 1), Path::exp(sign, m, e - 1)), 1);
-        if (!sign) return difference(Path::exp(0, m, e), exact_one);
+        if (e <= 125) return scaled(product(path.sinh_series(m, e - 1), path.exp(sign, m, e - 1)), 1);
+        if (!sign) return difference(path.exp(0, m, e), exact_one);
         {
-            const Approximation a = Path::exp(sign, m, e);
+            const Approximation a = path.exp(sign, m, e);
             const auto shift = static_cast<uint32_t>(-1 - a.e);
             return normalised(-1, 0 - (a.m >> shift), (a.err >> shift) + 1);
         }
     case Hyperbolic::tanh:
         if (e <= 124) {
-            const Approximation s = Path::sinh_series(m, e - 1);
-            return quotient(Path::sinh_series(m, e), sum(exact_one, scaled(product(s, s), 1)), Path::quotient_bits);
+            const Approximation s = path.sinh_series(m, e - 1);
+            return path.quotient(path.sinh_series(m, e), sum(exact_one, scaled(product(s, s), 1)));
         } else {
-            const Approximation a = Path::exp(0, m, e + 1);
-            return quotient(difference(a, exact_one), sum(a, exact_one), Path::quotient_bits);
+            const Approximation a = path.exp(0, m, e + 1);
+            return path.quotient(difference(a, exact_one), sum(a, exact_one));
         }
     case Hyperbolic::sinh:
-        if (e <= 124) return Path::sinh_series(m, e);
+        if (e <= 124) return path.sinh_series(m, e);
         [[fallthrough]];
     case Hyperbolic::cosh:
         break;
     }
-    const Approximation plus = Path::exp(0, m, e);
-    if (plus.e >= 32) return {plus.e - 1, plus.m, plus.err + 1};
-    const Approximation minus = Path::exp(sign_bit, m, e);
-    return scaled(f == Hyperbolic::cosh ? sum(plus, minus) : difference(plus, minus), -1);
+    const Pair p = path.exp_pair(m, e);
+    return scaled(f == Hyperbolic::cosh ? sum(p.plus, p.minus) : difference(p.plus, p.minus), -1);
 }
 
 // The main paths: the fast one, and the accurate one where that leaves the rounding undecided
@@ -401,9 +468,9 @@ Approximation hyperbolic_magnitude(Hyperbolic f, uint32_t sign, uint32_t m, uint
 [[gnu::noinline, gnu::flatten]] inline uint32_t hyperbolic(Hyperbolic f, uint32_t w) {
     const uint32_t sign = f == Hyperbolic::cosh ? 0 : sign_of(w);
     const uint32_t m = significand(w), e = exponent_field(w);
-    const Rounding r = rounded_fast(sign, hyperbolic_magnitude<FastPath>(f, sign_of(w), m, e));
+    const Rounding r = rounded_fast(sign, hyperbolic_magnitude(f, Path{false}, sign_of(w), m, e));
     if (r.decided) return r.word;
-    return rounded(sign, hyperbolic_magnitude<AccuratePath>(f, sign_of(w), m, e)).word;
+    return rounded(sign, hyperbolic_magnitude(f, Path{true}, sign_of(w), m, e)).word;
 }
 
 // expm1: -1 from x = -18 on (e^x < 2^-25 there, below half a unit of -1's neighbour), overflow

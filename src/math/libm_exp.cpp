@@ -9,9 +9,9 @@ using namespace ieee32::ieee;
 using namespace ieee32::math;
 
 extern "C" {
-[[gnu::flatten]] float expf(float x) { return float_of(exponential(word_of(x), base_e)); }
-[[gnu::flatten]] float exp2f(float x) { return float_of(exponential(word_of(x), base_2)); }
-[[gnu::flatten]] float exp10f(float x) { return float_of(exponential(word_of(x), base_10)); }
+[[gnu::flatten]] float expf(float x) { return float_of(ieee32::math::exp(word_of(x))); }
+[[gnu::flatten]] float exp2f(float x) { return float_of(ieee32::math::exp2(word_of(x))); }
+[[gnu::flatten]] float exp10f(float x) { return float_of(ieee32::math::exp10(word_of(x))); }
 [[gnu::flatten]] float expm1f(float x) { return float_of(ieee32::math::expm1(word_of(x))); }
 [[gnu::flatten]] float sinhf(float x) { return float_of(ieee32::math::sinh(word_of(x))); }
 [[gnu::flatten]] float coshf(float x) { return float_of(ieee32::math::cosh(word_of(x))); }

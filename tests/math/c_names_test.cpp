@@ -31,9 +31,9 @@ void same_bits(const char *name, CName c_name, Word word) {
 
 TEST(MathCNames, OneArgument) {
     same_bits("sqrtf", sqrtf, ieee32::math::sqrt);
-    same_bits("expf", expf, [](uint32_t x) { return ieee32::math::exponential(x, ieee32::math::base_e); });
-    same_bits("exp2f", exp2f, [](uint32_t x) { return ieee32::math::exponential(x, ieee32::math::base_2); });
-    same_bits("exp10f", exp10f, [](uint32_t x) { return ieee32::math::exponential(x, ieee32::math::base_10); });
+    same_bits("expf", expf, ieee32::math::exp);
+    same_bits("exp2f", exp2f, ieee32::math::exp2);
+    same_bits("exp10f", exp10f, ieee32::math::exp10);
     same_bits("expm1f", expm1f, ieee32::math::expm1);
     same_bits("sinhf", sinhf, ieee32::math::sinh);
     same_bits("coshf", coshf, ieee32::math::cosh);

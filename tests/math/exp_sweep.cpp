@@ -39,9 +39,9 @@ void expect_correctly_rounded(const mathtest::OneArgument &f, const std::vector<
     EXPECT_EQ(r.failed, 0u) << r.text;
 }
 
-uint32_t exp_word(uint32_t x) { return math::exponential(x, math::base_e); }
-uint32_t exp2_word(uint32_t x) { return math::exponential(x, math::base_2); }
-uint32_t exp10_word(uint32_t x) { return math::exponential(x, math::base_10); }
+uint32_t exp_word(uint32_t x) { return math::exp(x); }
+uint32_t exp2_word(uint32_t x) { return math::exp2(x); }
+uint32_t exp10_word(uint32_t x) { return math::exp10(x); }
 uint32_t expm1_word(uint32_t x) { return math::expm1(x); }
 uint32_t sinh_word(uint32_t x) { return math::sinh(x); }
 uint32_t cosh_word(uint32_t x) { return math::cosh(x); }

@@ -24,9 +24,9 @@ namespace math = ieee32::math;
 
 using Word = uint32_t (*)(uint32_t);
 
-uint32_t exp_word(uint32_t x) { return math::exponential(x, math::base_e); }
-uint32_t exp2_word(uint32_t x) { return math::exponential(x, math::base_2); }
-uint32_t exp10_word(uint32_t x) { return math::exponential(x, math::base_10); }
+uint32_t exp_word(uint32_t x) { return math::exp(x); }
+uint32_t exp2_word(uint32_t x) { return math::exp2(x); }
+uint32_t exp10_word(uint32_t x) { return math::exp10(x); }
 
 struct Row {
     const char *function;
@@ -309,8 +309,8 @@ TEST(MathExp, HyperbolicApproximationsWithinTheirBounds) {
             f.mpfr(v.v, x.v, MPFR_RNDN);
             mpfr_abs(v.v, v.v, MPFR_RNDN);
             const uint32_t sign = w & 0x80000000u, m = 0x800000u | (w & 0x7FFFFFu), e = (w >> 23) & 0xFFu;
-            const math::Approximation fast = math::hyperbolic_magnitude<math::FastPath>(f.f, sign, m, e);
-            const math::Approximation accurate = math::hyperbolic_magnitude<math::AccuratePath>(f.f, sign, m, e);
+            const math::Approximation fast = math::hyperbolic_magnitude(f.f, math::Path{false}, sign, m, e);
+            const math::Approximation accurate = math::hyperbolic_magnitude(f.f, math::Path{true}, sign, m, e);
             if (!within_bound(v.v, fast, why) && ++failed <= 5) ADD_FAILURE() << mathtest::hex(w) << " fast: " << why;
             if (!within_bound(v.v, accurate, why) && ++failed <= 5) ADD_FAILURE() << mathtest::hex(w) << " accurate: " << why;
         }
