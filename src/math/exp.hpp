@@ -341,44 +341,40 @@ inline constexpr Approximation exact_one{0, uint64_t{1} << 63, 0};
 // The two paths' steps for the hyperbolic functions and expm1: e^a of a = (-1)^sign * m *
 // 2^(e - 150), the series of sinh near zero, and the quotient, fast or accurate. The body that
 // combines them is one copy for both paths, the steps chosen as it runs.
-// e^x and, where `both`, e^-x, from one reduction of x = (-1)^sign * m * 2^(e - 150). From e^x
-// >= 2^32 on, e^-x lies below half a unit of e^x's last bit and is not computed: in its place a
-// value 66 binades down, which sum() and difference() drop with the two units they allow for
-// any value 64 binades down or more.
-struct Pair {
-    Approximation plus, minus;
-};
+// e^x alone, or e^a + e^-a or e^a - e^-a, from one reduction of x = (-1)^sign * m * 2^(e - 150)
+// (of a = m * 2^(e - 150) for the two). From e^a >= 2^32 on, e^-a lies below half a unit of
+// e^a's last bit and is not computed, one unit more in the bound.
+enum class Combination { alone, sum, difference };
 
 template <class Exp2>
-Pair exp_pair(int64_t t, uint64_t argument_error, bool both, Exp2 exp2) {
+Approximation exp_combination(int64_t t, uint64_t argument_error, Combination c, Exp2 exp2) {
     Approximation plus = exp2(t);
     plus.err += argument_error;
-    if (!both || plus.e >= 32) return {plus, {plus.e - 66, uint64_t{1} << 63, 0}};
+    if (c == Combination::alone) return plus;
+    if (plus.e >= 32) return {plus.e, plus.m, plus.err + 1};
     Approximation minus = exp2(static_cast<int64_t>(0 - static_cast<uint64_t>(t)));
     minus.err += argument_error;
-    return {plus, minus};
+    return c == Combination::sum ? sum(plus, minus) : difference(plus, minus);
 }
 
 struct FastPath {
-    [[gnu::noinline, gnu::flatten]] static Pair exp_pair(uint32_t sign, uint32_t m, uint32_t e, bool both) {
-        return ieee32::math::exp_pair(negated_if(sign, argument_36(m, e, base_e)), argument_36_error, both, exp2_fast);
+    [[gnu::noinline, gnu::flatten]] static Approximation exp(uint32_t sign, uint32_t m, uint32_t e, Combination c) {
+        return exp_combination(negated_if(sign, argument_36(m, e, base_e)), argument_36_error, c, exp2_fast);
     }
     [[gnu::noinline, gnu::flatten]] static Approximation sinh_series(uint32_t m, uint32_t e);
 };
 
 struct AccuratePath {
-    [[gnu::noinline]] static Pair exp_pair(uint32_t sign, uint32_t m, uint32_t e, bool both) {
-        return ieee32::math::exp_pair(negated_if(sign, argument_55(m, e, base_e)), base_e.argument_error, both, exp2_accurate);
+    [[gnu::noinline]] static Approximation exp(uint32_t sign, uint32_t m, uint32_t e, Combination c) {
+        return exp_combination(negated_if(sign, argument_55(m, e, base_e)), base_e.argument_error, c, exp2_accurate);
     }
     [[gnu::noinline]] static Approximation sinh_series(uint32_t m, uint32_t e);
 };
 
 struct Path {
     bool accurate;
-    Pair exp_pair(uint32_t m, uint32_t e) const { return pair(0, m, e, true); }
-    Approximation exp(uint32_t sign, uint32_t m, uint32_t e) const { return pair(sign, m, e, false).plus; }
-    Pair pair(uint32_t sign, uint32_t m, uint32_t e, bool both) const {
-        return accurate ? AccuratePath::exp_pair(sign, m, e, both) : FastPath::exp_pair(sign, m, e, both);
+    Approximation exp(uint32_t sign, uint32_t m, uint32_t e, Combination c = Combination::alone) const {
+        return accurate ? AccuratePath::exp(sign, m, e, c) : FastPath::exp(sign, m, e, c);
     }
     Approximation sinh_series(uint32_t m, uint32_t e) const {
         return accurate ? AccuratePath::sinh_series(m, e) : FastPath::sinh_series(m, e);
@@ -458,8 +454,7 @@ enum class Hyperbolic { expm1, sinh, cosh, tanh };
     case Hyperbolic::cosh:
         break;
     }
-    const Pair p = path.exp_pair(m, e);
-    return scaled(f == Hyperbolic::cosh ? sum(p.plus, p.minus) : difference(p.plus, p.minus), -1);
+    return scaled(path.exp(0, m, e, f == Hyperbolic::cosh ? Combination::sum : Combination::difference), -1);
 }
 
 // The main paths: the fast one, and the accurate one where that leaves the rounding undecided
