@@ -219,15 +219,20 @@ TEST(MathExp, BothFormsOfTwoToTheTWithinTheirBounds) {
     uint64_t failed = 0;
     Exact v;
     std::string why;
+    // t from -152 to 128 at random, in units of 2^-scale (unsigned arithmetic, then the word read
+    // as signed).
+    const auto random_t = [&](int scale) {
+        return static_cast<int64_t>(random.next() % (uint64_t{280} << scale) - (uint64_t{152} << scale));
+    };
     for (int i = 0; i < 400000; ++i) {
-        // t from -152 to 128, at random, at and beside multiples of 1/16 and of 1.
-        int64_t t36 = static_cast<int64_t>(random.next() % (uint64_t{280} << 36)) - (int64_t{152} << 36);
+        // At random, and at and beside multiples of 1/16 and of 1.
+        int64_t t36 = random_t(36);
         if (i % 4 == 1) t36 = (t36 & ~((int64_t{1} << 32) - 1)) + static_cast<int64_t>(random.below(5)) - 2;
         if (i % 4 == 2) t36 = (t36 & ~((int64_t{1} << 36) - 1)) + static_cast<int64_t>(random.below(5)) - 2;
         exp2_of_fixed(v.v, t36, 36);
         if (!within_bound(v.v, math::exp2_fast(t36), why) && ++failed <= 5) ADD_FAILURE() << "fast, t36 " << t36 << ": " << why;
 
-        int64_t t55 = static_cast<int64_t>(random.next() % (uint64_t{280} << 55)) - (int64_t{152} << 55);
+        int64_t t55 = random_t(55);
         if (i % 4 == 1) t55 = (t55 & ~((int64_t{1} << 51) - 1)) + static_cast<int64_t>(random.below(5)) - 2;
         if (i % 4 == 2) t55 = (t55 & ~((int64_t{1} << 55) - 1)) + static_cast<int64_t>(random.below(5)) - 2;
         exp2_of_fixed(v.v, t55, 55);
