@@ -10,7 +10,6 @@ write.
 The table 2^(j/16) is exact integer arithmetic (16th roots of powers of two); the polynomials
 are Sollya's fpminimax with fixed-point coefficients at the scales the Horner steps of exp.hpp
 take them, and their error bounds Sollya's supnorm (a proven upper bound)."""
-import math
 import pathlib
 import sys
 
@@ -105,23 +104,24 @@ quit;
     return out
 
 
-def coefficient_rows(values, width, top):
+def polynomial(name, values, width, top):
+    """The coefficient array of a polynomial and its bound, as exp.hpp reads them."""
+    kind = "uint32_t" if width == 32 else "uint64_t"
     rows = []
-    for i, c in enumerate(values, 1):
+    for i, c in enumerate(values["c"], 1):
         assert 0 < c < (1 << width)
-        scale = top - 4 * (i - 1)
-        rows.append(f"    {c}u,  // z^{i} at scale {scale}")
-    return "\n".join(rows)
+        rows.append(f"    {c}u,  // z^{i} at scale {top - 4 * (i - 1)}")
+    return (f"inline constexpr {kind} {name}_coefficients[{len(rows)}] = {{\n" + "\n".join(rows) + "\n};\n"
+            f"inline constexpr uint32_t {name}_bound = {values['e']};")
 
 
 def render():
     table = exp2_table()
     poly = sollya_polynomials()
-    for name, width in (("exp2 fast", 32), ("sinh fast", 32)):
-        assert all(c < (1 << width) for c in poly[name]["c"])
-    table_rows = "\n".join(f"    {{0x{h:08X}u, {l}}},  // 2^({j}/16)" for j, (h, l) in enumerate(table))
+    table_rows = "\n".join(f"    {{0x{h:08X}u, {l}}},{' ' * (13 - len(str(l)))}// 2^({j}/16)" for j, (h, l) in enumerate(table))
     log2e = poly["log2e"]["c"][0]
     log2ten = poly["log2ten"]["c"][0]
+    fast_unit, accurate_unit = FAST_TOP + 16, ACCURATE_TOP + 16
     body = f"""\
 // 2^(j/16) * 2^63 = high * 2^32 + low, within 1/2: high is 2^(j/16) * 2^31 rounded, low the
 // signed rest. The fast paths take high alone (within 1/2 of 2^(j/16) * 2^31), the accurate
@@ -138,28 +138,16 @@ inline constexpr Exp2Entry exp2_table[{len(table)}] = {{
 // 2^z - 1 on [0, 1/16] as z * (c1 + z * (c2 + ...)): the coefficient of z^i at scale
 // {FAST_TOP} - 4 * (i - 1) (fast, 32 bits) or {ACCURATE_TOP} - 4 * (i - 1) (accurate, 64 bits). The bounds of the
 // absolute error are proven (Sollya's supnorm) for the polynomials with these coefficients, in
-// units of 2^-{FAST_TOP + 16} and 2^-{ACCURATE_TOP + 16}: below {poly['exp2 fast']['e'] / 2 ** (FAST_TOP + 16):.3g} and {poly['exp2 accurate']['e'] / 2 ** (ACCURATE_TOP + 16):.3g}.
-inline constexpr uint32_t exp2_fast_coefficients[{len(poly['exp2 fast']['c'])}] = {{
-{coefficient_rows(poly['exp2 fast']['c'], 32, FAST_TOP)}
-}};
-inline constexpr uint32_t exp2_fast_bound = {poly['exp2 fast']['e']};
+// units of 2^-{fast_unit} and 2^-{accurate_unit}: below {poly['exp2 fast']['e'] / 2 ** fast_unit:.3g} and {poly['exp2 accurate']['e'] / 2 ** accurate_unit:.3g}.
+{polynomial("exp2_fast", poly["exp2 fast"], 32, FAST_TOP)}
 
-inline constexpr uint64_t exp2_accurate_coefficients[{len(poly['exp2 accurate']['c'])}] = {{
-{coefficient_rows(poly['exp2 accurate']['c'], 64, ACCURATE_TOP)}
-}};
-inline constexpr uint32_t exp2_accurate_bound = {poly['exp2 accurate']['e']};
+{polynomial("exp2_accurate", poly["exp2 accurate"], 64, ACCURATE_TOP)}
 
 // sinh(y) / y - 1 for z = y^2 on [0, 1/16] (|y| <= 1/4), in the same layout; the bounds are of
 // the relative error of y * (1 + p(y^2)) against sinh(y), in the same units.
-inline constexpr uint32_t sinh_fast_coefficients[{len(poly['sinh fast']['c'])}] = {{
-{coefficient_rows(poly['sinh fast']['c'], 32, FAST_TOP)}
-}};
-inline constexpr uint32_t sinh_fast_bound = {poly['sinh fast']['e']};
+{polynomial("sinh_fast", poly["sinh fast"], 32, FAST_TOP)}
 
-inline constexpr uint64_t sinh_accurate_coefficients[{len(poly['sinh accurate']['c'])}] = {{
-{coefficient_rows(poly['sinh accurate']['c'], 64, ACCURATE_TOP)}
-}};
-inline constexpr uint32_t sinh_accurate_bound = {poly['sinh accurate']['e']};
+{polynomial("sinh_accurate", poly["sinh accurate"], 64, ACCURATE_TOP)}
 
 // log2(e) * 2^62 and log2(10) * 2^61, rounded: the factors that take x to t = x * log2(base).
 inline constexpr uint64_t log2_e = 0x{log2e:016X}u;
