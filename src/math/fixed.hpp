@@ -57,7 +57,23 @@ constexpr int32_t mul_high(int32_t a, int32_t b) {
     }
 }
 
-constexpr uint64_t mul_high(uint64_t a, uint64_t b) { return ieee32::word::multiply_64(a, b).high; }
+// The high half of a 64 x 64-bit product from the words' products, each as its high half and
+// its low word (one UMULL or MULHU and MUL where the core has them, four 16 x 16-bit products
+// and a MULS on a Cortex-M0, inline), the lowest as its high half alone: the terms of weight
+// 2^32 and that half stay below 3 * 2^32, so their sum's upper word is the carry into the high
+// half. Exact.
+constexpr uint64_t mul_high_64_by_words(uint64_t a, uint64_t b) {
+    const auto ah = static_cast<uint32_t>(a >> 32), al = static_cast<uint32_t>(a);
+    const auto bh = static_cast<uint32_t>(b >> 32), bl = static_cast<uint32_t>(b);
+    const uint64_t middle = uint64_t{ah * bl} + (al * bh) + mul_high(al, bl);
+    const uint64_t high = (uint64_t{mul_high(ah, bh)} << 32) | (ah * bh);
+    return high + mul_high(ah, bl) + mul_high(al, bh) + (middle >> 32);
+}
+
+static_assert(mul_high_64_by_words(~uint64_t{0}, ~uint64_t{0}) == ~uint64_t{1});
+static_assert(mul_high_64_by_words(0x8000000080000000u, 0xFFFFFFFF00000001u) == 0x8000000000000000u);
+
+constexpr uint64_t mul_high(uint64_t a, uint64_t b) { return mul_high_64_by_words(a, b); }
 
 constexpr int64_t mul_high(int64_t a, int64_t b) {
     const auto ua = static_cast<uint64_t>(a), ub = static_cast<uint64_t>(b);

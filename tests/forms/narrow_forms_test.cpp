@@ -256,6 +256,22 @@ TEST(NarrowForms, HighProductOfSixteenBitHalves) {
     EXPECT_EQ(failed, 0u);
 }
 
+// The math functions' 64 x 64-bit high half from the words' products against the whole product's
+// (held against schoolbook multiplication above), on random operands of every length and the ends.
+TEST(NarrowForms, HighHalfOfSixtyFourBitProducts) {
+    test::Random random{test::seed() + 9};
+    uint64_t failed = 0;
+    const auto check = [&](uint64_t a, uint64_t b) {
+        failed += ieee32::math::mul_high_64_by_words(a, b) != ieee32::word::multiply_64_by_words(a, b).high ? 1u : 0u;
+    };
+    constexpr uint64_t ends[] = {0, 1, 0xFFFFFFFFu, uint64_t{1} << 32, 0x8000000080000000u, ~uint64_t{0}};
+    for (uint64_t a : ends) {
+        for (uint64_t b : ends) check(a, b);
+    }
+    for (int i = 0; i < 10000000; ++i) check(random.next() >> random.below(64), random.next() >> random.below(64));
+    EXPECT_EQ(failed, 0u);
+}
+
 // The 64-bit shift in words against the shift, for every count it takes and random words.
 TEST(NarrowForms, ShiftOfTwoWords) {
     test::Random random{test::seed() + 8};
