@@ -338,9 +338,6 @@ inline uint32_t exp10(uint32_t w) { return exponential<false>(w, base_10); }
 
 inline constexpr Approximation exact_one{0, uint64_t{1} << 63, 0};
 
-// The two paths' steps for the hyperbolic functions and expm1: e^a of a = (-1)^sign * m *
-// 2^(e - 150), the series of sinh near zero, and the quotient, fast or accurate. The body that
-// combines them is one copy for both paths, the steps chosen as it runs.
 // e^x alone, or e^a + e^-a or e^a - e^-a, from one reduction of x = (-1)^sign * m * 2^(e - 150)
 // (of a = m * 2^(e - 150) for the two). From e^a >= 2^32 on, e^-a lies below half a unit of
 // e^a's last bit and is not computed, one unit more in the bound.
@@ -357,6 +354,9 @@ Approximation exp_combination(int64_t t, uint64_t argument_error, Combination c,
     return c == Combination::sum ? sum(plus, minus) : difference(plus, minus);
 }
 
+// The two paths' steps for the hyperbolic functions and expm1: e^x and its combinations, the
+// series of sinh near zero, and the quotient, fast or accurate. The body that combines them is
+// one copy for both paths, the steps chosen as it runs.
 struct FastPath {
     [[gnu::noinline, gnu::flatten]] static Approximation exp(uint32_t sign, uint32_t m, uint32_t e, Combination c) {
         return exp_combination(negated_if(sign, argument_36(m, e, base_e)), argument_36_error, c, exp2_fast);
