@@ -2,8 +2,8 @@
 // Fixed-point products for the math functions' reductions and polynomials: the high halves of
 // 32 x 32 and 64 x 64-bit products, unsigned and signed, exact (the floor of the product over
 // 2^32 or 2^64). One instruction where the target multiplies 32 x 32 -> 64 (UMULL and SMULL on
-// ARMv7-M, MULHU and MULH on RV32M, x86), four 16 x 16-bit products on a Cortex-M0
-// (core/primitives.hpp). Not installed.
+// ARMv7-M, MULHU and MULH on RV32M, x86), four 16 x 16-bit products on a Cortex-M0. And the
+// 64-bit shift by an exponent, in two words where a core has no 64-bit shift. Not installed.
 #ifndef IEEE32_SRC_MATH_FIXED_HPP
 #define IEEE32_SRC_MATH_FIXED_HPP
 
@@ -16,7 +16,7 @@ namespace ieee32::math {
 namespace {
 
 // The high half alone from four 16 x 16-bit products, for cores without the wide multiply: the
-// terms of weight 2^16 summed in a word (xh * yl plus the low product's upper half stays below
+// terms of weight 2^16 summed in a word (ah * bl plus the low product's upper half stays below
 // 2^32), the third added modulo 2^32 with its carry worth 2^16 in the result. No 64-bit value is
 // built, so a Cortex-M0 keeps it in its low registers. Always inline, as the instruction it stands
 // for (at -Os GCC would call it out of line, each call a dozen cycles more).
