@@ -217,7 +217,7 @@ inline Approximation exp2_fast(int64_t t36) {
 // The accurate step, which the power function shares: 2^t for a signed 64-bit fixed-point
 // t = t55 * 2^-55 (so |t| < 256), as m * 2^(e - 63) with 2^63 <= m < 2^64 and e = floor(t), m
 // within exp2_accurate_error units of m's last bit of 2^t * 2^(63 - e) (a relative error below
-// 2^-61.7). An error d * 2^-55 in t itself adds less than d * 356 units (2^t's relative change
+// 2^-61.4). An error d * 2^-55 in t itself adds less than d * 356 units (2^t's relative change
 // is below d * 2^-55 * ln 2 * (1 + 2^-40)).
 //
 // q68 = (2^r - 1) * 2^68 by the 64-bit polynomial: within Sollya's bound, exp2_accurate_bound /
