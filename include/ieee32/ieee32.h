@@ -240,6 +240,35 @@ IEEE32_API size_t ieee32_to_scientific(char *buf, size_t size, uint32_t x, uint1
 
 /* -- Exponentials and hyperbolic functions */
 
+/*
+ * e^x, 2^x and 10^x. Specials in order: NaN gives the NaN; +inf gives +inf, -inf gives +0;
+ * +-0 gives 1. Results are exact where the value is a word: 2^n for every integer n from -149
+ * to 127, 10^n for n from 0 to 10. Overflow to +inf from x = 88.7228394 (0x42B17218), 128 and
+ * 38.5318413 (0x421A209B); results are subnormal from x below -87.3365479 (0xC2AEAC50),
+ * -126 and -37.9297829 (0xC217B819), and +0 from -103.972084 (0xC2CFF1B5), -150 (2^-150 is
+ * a tie between 0 and the smallest subnormal, to the even zero) and -45.1545029 (0xC2349E36).
+ */
+IEEE32_API uint32_t ieee32_exp_u(uint32_t x);
+IEEE32_API uint32_t ieee32_exp2_u(uint32_t x);
+IEEE32_API uint32_t ieee32_exp10_u(uint32_t x);
+
+/*
+ * e^x - 1, without the cancellation near 0 (x itself for |x| < 2^-24). Specials in order: NaN
+ * gives the NaN; -inf gives -1 (as does every x from -17.32868, 0xC18AA123, down); +inf gives
+ * +inf (as does every x from 88.7228394 up); +-0 gives +-0.
+ */
+IEEE32_API uint32_t ieee32_expm1_u(uint32_t x);
+
+/*
+ * The hyperbolic sine, cosine and tangent. Specials in order: NaN gives the NaN; sinh(+-inf) is
+ * +-inf, cosh(+-inf) +inf, tanh(+-inf) +-1; sinh(+-0) and tanh(+-0) are +-0, cosh(+-0) is 1.
+ * sinh and tanh are odd and cosh even, bit for bit. sinh and cosh overflow from |x| = 89.4159927
+ * (0x42B2D4FD); tanh is +-1 from |x| = 9.01091385 (0x41102CB4) on.
+ */
+IEEE32_API uint32_t ieee32_sinh_u(uint32_t x);
+IEEE32_API uint32_t ieee32_cosh_u(uint32_t x);
+IEEE32_API uint32_t ieee32_tanh_u(uint32_t x);
+
 /* -- Logarithms, powers and roots */
 
 /*

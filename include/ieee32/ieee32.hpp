@@ -71,6 +71,13 @@ inline bool is_unordered(binary32 a, binary32 b) { return ieee32_unordered_u(a.w
 // argument-dependent lookup: exp(x), pow(x, y), ...
 
 // -- Exponentials and hyperbolic functions
+inline binary32 exp(binary32 x) { return binary32::from_word(ieee32_exp_u(x.word())); }
+inline binary32 exp2(binary32 x) { return binary32::from_word(ieee32_exp2_u(x.word())); }
+inline binary32 exp10(binary32 x) { return binary32::from_word(ieee32_exp10_u(x.word())); }
+inline binary32 expm1(binary32 x) { return binary32::from_word(ieee32_expm1_u(x.word())); }
+inline binary32 sinh(binary32 x) { return binary32::from_word(ieee32_sinh_u(x.word())); }
+inline binary32 cosh(binary32 x) { return binary32::from_word(ieee32_cosh_u(x.word())); }
+inline binary32 tanh(binary32 x) { return binary32::from_word(ieee32_tanh_u(x.word())); }
 
 // -- Logarithms, powers and roots
 

@@ -33,6 +33,7 @@ inline constexpr uint32_t negative_infinity = 0xFF800000u;
 
 inline constexpr uint32_t exponent_bias = 127;
 inline constexpr uint32_t max_exponent_field = 254;  // of a finite word
+inline constexpr uint32_t one = 0x3F800000u;
 inline constexpr uint32_t one_half = 0x3F000000u;
 inline constexpr uint32_t two_to_126 = 0x7E800000u;
 // The exponent field of 2^63 and of every magnitude in [2^63, 2^64): the first that a signed
@@ -66,7 +67,7 @@ static_assert(is_finite_non_zero(0x00000001u) && !is_finite_non_zero(0x7F800000u
 static_assert(exponent_field(0xC0490E56u) == 128 && fraction(0xC0490E56u) == 0x490E56u);
 static_assert(significand(0x00000001u) == 0x800001u && sign_of(0xB8D1B717u) == sign_bit);
 static_assert(exponent_field(positive_infinity) == max_exponent_field + 1);
-static_assert(one_half == (exponent_bias - 1) << 23 && two_to_126 == (exponent_bias + 126) << 23);
+static_assert(one == exponent_bias << 23 && one_half == (exponent_bias - 1) << 23 && two_to_126 == (exponent_bias + 126) << 23);
 static_assert(two_to_63_field == exponent_bias + 63 && integer_field == exponent_bias + 23);
 
 // The one rounding step of every operation that rounds. m holds the exact result's

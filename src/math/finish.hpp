@@ -25,6 +25,7 @@
 #include <stdint.h>
 
 #include "../core/word.hpp"
+#include "fixed.hpp"
 
 namespace ieee32::math {
 namespace {
@@ -87,6 +88,49 @@ constexpr Rounding round_approximation(uint32_t sign, int32_t e, M m, M err) {
     if (!halfway_is_clear(d, half, err)) return {0, false};
     return {sign | round_at(m, drop), true};
 }
+
+// The same rounding for a 64-bit m in fewer steps and bytes, for approximations that are never
+// exact values: where it decides, the word is round_approximation's; it leaves undecided what
+// that does and the exact ties too (err = 0 with the dropped part at half). The normal case
+// rounds at bit 40 of m: the dropped part d = m mod 2^40 is clear of the halfway point 2^39 by
+// more than err exactly when d - (2^39 - err), wrapping round below 2^39 - err, exceeds 2 err;
+// then the kept bits round up exactly when d is above half. Below 2^-126, m shifted down by
+// -126 - e has the unit 2^-149 at bit 40 (the bound one unit more for the bits shifted out), and
+// the same step rounds it with e = -126: the kept bits are the subnormal's, 2^23 the word of
+// 2^-126. From e = -190 down every value rounds to zero.
+constexpr Rounding round_at_bit_40(uint32_t sign, int32_t e, uint64_t m, uint64_t err) {
+    constexpr uint64_t half = uint64_t{1} << 39;
+    const uint64_t d = m & (2 * half - 1);
+    if (err >= half / 2 || d - (half - err) <= 2 * err) return {0, false};
+    const auto kept = static_cast<uint32_t>(m >> 40);
+    return {pack(sign, static_cast<uint32_t>(e + 127), kept + (d > half ? 1u : 0u)), true};
+}
+
+constexpr Rounding round_approximation_64(uint32_t sign, int32_t e, uint64_t m, uint64_t err) {
+    if (e < -126) {
+        const auto shift = static_cast<uint32_t>(-126 - e);
+        if (shift >= 64) return {sign, true};
+        m = shift_right_64(m, shift);
+        err = (err >> shift) + 1;
+        e = -126;
+    }
+    return round_at_bit_40(sign, e, m, err);
+}
+
+// Its normal case alone, for fast paths that leave every result below 2^-126 to their accurate
+// path.
+constexpr Rounding round_normal_approximation(uint32_t sign, int32_t e, uint64_t m, uint64_t err) {
+    if (e < -126) return {0, false};
+    return round_at_bit_40(sign, e, m, err);
+}
+
+static_assert(round_normal_approximation(0, 0, uint64_t{1} << 63, 1).word == 0x3F800000u);
+static_assert(!round_normal_approximation(0, 0, (uint64_t{1} << 63) | (uint64_t{1} << 39), 0).decided);
+static_assert(round_normal_approximation(0, 127, ~uint64_t{0}, 1 << 20).word == positive_infinity);
+static_assert(!round_normal_approximation(0, -127, uint64_t{1} << 63, 1).decided);
+static_assert(round_approximation_64(0, -127, uint64_t{1} << 63, 1).word == 0x00400000u);
+static_assert(round_approximation_64(0, -149, 13ull << 60, 1).word == 2 && round_approximation_64(0, -151, ~0ull, 1).word == 0);
+static_assert(!round_approximation_64(0, -150, uint64_t{1} << 63, 1).decided && round_approximation_64(0, -200, 1ull << 63, 9).decided);
 
 // The exact value (err = 0), rounded once: the packing step of results that are known exactly.
 template <class M>

@@ -2,8 +2,8 @@
 // Fixed-point products for the math functions' reductions and polynomials: the high halves of
 // 32 x 32 and 64 x 64-bit products, unsigned and signed, exact (the floor of the product over
 // 2^32 or 2^64). One instruction where the target multiplies 32 x 32 -> 64 (UMULL and SMULL on
-// ARMv7-M, MULHU and MULH on RV32M, x86), four 16 x 16-bit products on a Cortex-M0
-// (core/primitives.hpp). Not installed.
+// ARMv7-M, MULHU and MULH on RV32M, x86), four 16 x 16-bit products on a Cortex-M0. And the
+// 64-bit shift by an exponent, in two words where a core has no 64-bit shift. Not installed.
 #ifndef IEEE32_SRC_MATH_FIXED_HPP
 #define IEEE32_SRC_MATH_FIXED_HPP
 
@@ -15,21 +15,25 @@
 namespace ieee32::math {
 namespace {
 
-// floor(a * b / 2^32) from four 16 x 16-bit products in 32-bit words: the terms of weight 2^16,
-// a.high * b.low + (a.low * b.low >> 16) (below 2^32) and a.low * b.high, added with their carry
-// into bit 48 kept apart, so that no 64-bit addition takes registers a Cortex-M0 has too few of.
-constexpr uint32_t mul_high_by_halves(uint32_t a, uint32_t b) {
+// The high half alone from four 16 x 16-bit products, for cores without the wide multiply: the
+// terms of weight 2^16 summed in a word (ah * bl plus the low product's upper half stays below
+// 2^32), the third added modulo 2^32 with its carry worth 2^16 in the result. No 64-bit value is
+// built, so a Cortex-M0 keeps it in its low registers. Always inline, as the instruction it stands
+// for (at -Os GCC would call it out of line, each call a dozen cycles more).
+[[gnu::always_inline]] constexpr uint32_t mul_high_by_halves(uint32_t a, uint32_t b) {
     const uint32_t ah = a >> 16, al = a & 0xFFFFu, bh = b >> 16, bl = b & 0xFFFFu;
     const uint32_t middle = ah * bl + ((al * bl) >> 16);
-    const uint32_t other = al * bh;
-    const uint32_t sum = middle + other;
-    const uint32_t carry = sum < other ? 1u << 16 : 0;
-    return ah * bh + (sum >> 16) + carry;
+    const uint32_t cross = middle + al * bh;
+    const uint32_t carry = cross < middle ? 0x10000u : 0;
+    return ah * bh + (cross >> 16) + carry;
 }
 
-constexpr uint32_t mul_high(uint32_t a, uint32_t b) {
+static_assert(mul_high_by_halves(0xFFFFFFFFu, 0xFFFFFFFFu) == 0xFFFFFFFEu && mul_high_by_halves(0xFFFFu, 0xFFFFFFFFu) == 0xFFFEu);
+static_assert(mul_high_by_halves(0x8000FFFFu, 0xFFFF8000u) == 0x8000BFFEu && mul_high_by_halves(0x0001FFFFu, 0xFFFF0001u) == 0x0001FFFDu);
+
+[[gnu::always_inline]] constexpr uint32_t mul_high(uint32_t a, uint32_t b) {
     if constexpr (target::has_wide_multiply) {
-        return static_cast<uint32_t>(ieee32::word::multiply_words(a, b) >> 32);
+        return static_cast<uint32_t>((uint64_t{a} * b) >> 32);
     } else {
         return mul_high_by_halves(a, b);
     }
@@ -53,7 +57,23 @@ constexpr int32_t mul_high(int32_t a, int32_t b) {
     }
 }
 
-constexpr uint64_t mul_high(uint64_t a, uint64_t b) { return ieee32::word::multiply_64(a, b).high; }
+// The high half of a 64 x 64-bit product from the words' products, each as its high half and
+// its low word (one UMULL or MULHU and MUL where the core has them, four 16 x 16-bit products
+// and a MULS on a Cortex-M0, inline), the lowest as its high half alone: the terms of weight
+// 2^32 and that half stay below 3 * 2^32, so their sum's upper word is the carry into the high
+// half. Exact.
+constexpr uint64_t mul_high_64_by_words(uint64_t a, uint64_t b) {
+    const auto ah = static_cast<uint32_t>(a >> 32), al = static_cast<uint32_t>(a);
+    const auto bh = static_cast<uint32_t>(b >> 32), bl = static_cast<uint32_t>(b);
+    const uint64_t middle = uint64_t{ah * bl} + (al * bh) + mul_high(al, bl);
+    const uint64_t high = (uint64_t{mul_high(ah, bh)} << 32) | (ah * bh);
+    return high + mul_high(ah, bl) + mul_high(al, bh) + (middle >> 32);
+}
+
+static_assert(mul_high_64_by_words(~uint64_t{0}, ~uint64_t{0}) == ~uint64_t{1});
+static_assert(mul_high_64_by_words(0x8000000080000000u, 0xFFFFFFFF00000001u) == 0x8000000000000000u);
+
+constexpr uint64_t mul_high(uint64_t a, uint64_t b) { return mul_high_64_by_words(a, b); }
 
 constexpr int64_t mul_high(int64_t a, int64_t b) {
     const auto ua = static_cast<uint64_t>(a), ub = static_cast<uint64_t>(b);
@@ -62,6 +82,27 @@ constexpr int64_t mul_high(int64_t a, int64_t b) {
     if (b < 0) high -= ua;
     return static_cast<int64_t>(high);
 }
+
+// x >> s for a 64-bit x and s below 64, the shifts of the reductions by an exponent. Where a
+// 64-bit shift is no instruction (at -Os GCC calls a helper for one on 32-bit cores), the two
+// words: from 32 on the high word alone, below it the words shifted apart, the high word's bits
+// that move down in two steps (s = 0 would shift it by 32).
+constexpr uint64_t shift_right_by_words(uint64_t x, uint32_t s) {
+    const auto high = static_cast<uint32_t>(x >> 32), low = static_cast<uint32_t>(x);
+    if (s >= 32) return high >> (s - 32);
+    return (uint64_t{high >> s} << 32) | (low >> s) | ((high << 1) << (31 - s));
+}
+
+constexpr uint64_t shift_right_64(uint64_t x, uint32_t s) {
+    if constexpr (target::has_shift_64) {
+        return x >> s;
+    } else {
+        return shift_right_by_words(x, s);
+    }
+}
+
+static_assert(shift_right_by_words(0x123456789ABCDEF0u, 0) == 0x123456789ABCDEF0u && shift_right_by_words(0x123456789ABCDEF0u, 32) == 0x12345678u);
+static_assert(shift_right_by_words(0x123456789ABCDEF0u, 4) == 0x0123456789ABCDEFu && shift_right_by_words(~uint64_t{0}, 63) == 1);
 
 // v >> k with the bits shifted out folded into bit 0 (sticky), for any k: from 64 on v's
 // whole value lies below bit 0, and bit 0 tells whether it was 0.
@@ -74,7 +115,6 @@ constexpr uint64_t shift_right_sticky(uint64_t v, uint32_t k) {
 static_assert(shift_right_sticky(0x8000000000000001u, 1) == 0x4000000000000001u && shift_right_sticky(4, 2) == 1);
 static_assert(shift_right_sticky(5, 2) == 1 && shift_right_sticky(1, 200) == 1 && shift_right_sticky(0, 64) == 0);
 
-static_assert(mul_high_by_halves(0xFFFFFFFFu, 0xFFFFFFFFu) == 0xFFFFFFFEu && mul_high_by_halves(0x0001FFFFu, 0xFFFF0001u) == 0x0001FFFDu);
 static_assert(mul_high(uint32_t{0xFFFFFFFFu}, uint32_t{0xFFFFFFFFu}) == 0xFFFFFFFEu && mul_high(uint32_t{1} << 31, uint32_t{1} << 31) == 0x40000000u);
 static_assert(mul_high(int32_t{-1}, int32_t{1}) == -1 && mul_high(INT32_MIN, INT32_MIN) == 0x40000000);
 static_assert(mul_high(INT32_MIN, INT32_MAX) == -0x3FFFFFFF - 1 && mul_high(int32_t{-3}, int32_t{-5}) == 0);

@@ -304,6 +304,18 @@ static void check_fma(uint32_t a, uint32_t b, uint32_t c) {
     end_line();
 }
 
+/* The exponentials and hyperbolic functions, over the edge words, then random words, three in
+ * four with an exponent field from 100 to 134, where their main paths lie. */
+static void check_exponentials(uint32_t x) {
+    check_unary("exp", ieee32_exp_u, x);
+    check_unary("exp2", ieee32_exp2_u, x);
+    check_unary("exp10", ieee32_exp10_u, x);
+    check_unary("expm1", ieee32_expm1_u, x);
+    check_unary("sinh", ieee32_sinh_u, x);
+    check_unary("cosh", ieee32_cosh_u, x);
+    check_unary("tanh", ieee32_tanh_u, x);
+}
+
 static void run_math_checks(void) {
     for (size_t i = 0; i < EDGE_COUNT; ++i) {
         check_math_word(edges[i]);
@@ -324,6 +336,12 @@ static void run_math_checks(void) {
         for (size_t j = 0; j < EDGE_COUNT; j += 7) {
             for (size_t k = 0; k < EDGE_COUNT; k += 11) check_fma(edges[i], edges[j], edges[k]);
         }
+    }
+    for (size_t i = 0; i < EDGE_COUNT; ++i) check_exponentials(edges[i]);
+    for (int i = 0; i < 3000; ++i) {
+        const uint32_t r = next();
+        const uint32_t x = (r & 3u) == 0 ? random_word() : (r & 0x80000000u) | ((100u + next() % 35u) << 23) | (next() & 0x7FFFFFu);
+        check_exponentials(x);
     }
 }
 

@@ -241,11 +241,11 @@ TEST(NarrowForms, TwoLimbsByDoubling) {
     EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t v) { return test::hex(static_cast<uint32_t>(v)) + "\n"; });
 }
 
-// The math functions' unsigned high product from 16-bit halves in 32-bit words against the
-// 64-bit product, on the halves' ends' cross product (the carries between the middle terms) and
-// random words.
-TEST(NarrowForms, HighProductByHalves) {
-    test::Random random{test::seed()};
+// The math functions' high half of a product from 16-bit halves against the 64-bit product, on
+// the halves' ends' cross product (the carries between the middle terms) and random words of
+// every length.
+TEST(NarrowForms, HighProductOfSixteenBitHalves) {
+    test::Random random{test::seed() + 7};
     uint64_t failed = 0;
     const auto check = [&](uint32_t a, uint32_t b) {
         failed += ieee32::math::mul_high_by_halves(a, b) != static_cast<uint32_t>((uint64_t{a} * b) >> 32) ? 1u : 0u;
@@ -258,7 +258,34 @@ TEST(NarrowForms, HighProductByHalves) {
             }
         }
     }
-    for (int i = 0; i < 10000000; ++i) check(random.bits32(), random.bits32());
+    for (int i = 0; i < 20000000; ++i) check(random.bits32(), random.bits32() >> random.below(32));
+    EXPECT_EQ(failed, 0u);
+}
+
+// The math functions' 64 x 64-bit high half from the words' products against the whole product's
+// (held against schoolbook multiplication above), on random operands of every length and the ends.
+TEST(NarrowForms, HighHalfOfSixtyFourBitProducts) {
+    test::Random random{test::seed() + 9};
+    uint64_t failed = 0;
+    const auto check = [&](uint64_t a, uint64_t b) {
+        failed += ieee32::math::mul_high_64_by_words(a, b) != ieee32::word::multiply_64_by_words(a, b).high ? 1u : 0u;
+    };
+    constexpr uint64_t ends[] = {0, 1, 0xFFFFFFFFu, uint64_t{1} << 32, 0x8000000080000000u, ~uint64_t{0}};
+    for (uint64_t a : ends) {
+        for (uint64_t b : ends) check(a, b);
+    }
+    for (int i = 0; i < 10000000; ++i) check(random.next() >> random.below(64), random.next() >> random.below(64));
+    EXPECT_EQ(failed, 0u);
+}
+
+// The 64-bit shift in words against the shift, for every count it takes and random words.
+TEST(NarrowForms, ShiftOfTwoWords) {
+    test::Random random{test::seed() + 8};
+    uint64_t failed = 0;
+    for (int i = 0; i < 1000000; ++i) {
+        const uint64_t x = random.next() >> random.below(64);
+        for (uint32_t s = 0; s < 64; ++s) failed += ieee32::math::shift_right_by_words(x, s) != x >> s ? 1u : 0u;
+    }
     EXPECT_EQ(failed, 0u);
 }
 

@@ -7,6 +7,13 @@
 
 extern "C" {
 float sqrtf(float);
+float expf(float);
+float exp2f(float);
+float exp10f(float);
+float expm1f(float);
+float sinhf(float);
+float coshf(float);
+float tanhf(float);
 
 // Logarithms, powers and roots.
 float cbrtf(float);

@@ -12,6 +12,7 @@
 
 #include "ieee32/ieee32.h"
 #include "math/c_names.hpp"
+#include "math/exp.hpp"
 #include "math/reference.hpp"
 #include "math/sqrt.hpp"
 #include "support/words.hpp"
@@ -59,6 +60,13 @@ void same_bits_of_pairs(const char *name, CName c_name, Word word) {
 
 TEST(MathCNames, OneArgument) {
     same_bits("sqrtf", sqrtf, ieee32::math::sqrt);
+    same_bits("expf", expf, ieee32::math::exp);
+    same_bits("exp2f", exp2f, ieee32::math::exp2);
+    same_bits("exp10f", exp10f, ieee32::math::exp10);
+    same_bits("expm1f", expm1f, ieee32::math::expm1);
+    same_bits("sinhf", sinhf, ieee32::math::sinh);
+    same_bits("coshf", coshf, ieee32::math::cosh);
+    same_bits("tanhf", tanhf, ieee32::math::tanh);
     same_bits("cbrtf", cbrtf, ieee32_cbrt_u);
     same_bits("floorf", floorf, ieee32_floor_u);
     same_bits("ceilf", ceilf, ieee32_ceil_u);

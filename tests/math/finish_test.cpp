@@ -90,4 +90,50 @@ TEST(MathFinish, DecidedRoundingsAreTheHardwaresAtBothEndsOfTheBound) {
     EXPECT_GT(decided, 1000000u);
 }
 
+// The 64-bit forms against the general step: where they decide, the same word; where the general
+// step decides with a bound (not an exact value), the compact form decides too, and the normal
+// form wherever the result is normal.
+TEST(MathFinish, SixtyFourBitFormsAreTheGeneralOnesWhereTheyDecide) {
+    test::Random random{test::seed() + 1};
+    uint64_t decided = 0, failures = 0;
+    const auto report = [&](const char *name, uint64_t m, int e, uint64_t err, ieee32::math::Rounding got,
+                            ieee32::math::Rounding general) {
+        if (++failures <= 10) {
+            ADD_FAILURE() << name << ": m " << std::hex << m << " e " << std::dec << e << " err " << err << ": "
+                          << (got.decided ? mathtest::hex(got.word) : "undecided") << ", the general step "
+                          << (general.decided ? mathtest::hex(general.word) : "undecided");
+        }
+    };
+    const auto check = [&](uint64_t m, int e, uint64_t err) {
+        const ieee32::math::Rounding general = ieee32::math::round_approximation<uint64_t>(0, e, m, err);
+        const ieee32::math::Rounding normal = ieee32::math::round_normal_approximation(0, e, m, err);
+        const ieee32::math::Rounding compact = ieee32::math::round_approximation_64(0, e, m, err);
+        decided += compact.decided ? 1u : 0u;
+        if (normal.decided ? !general.decided || general.word != normal.word : general.decided && err != 0 && e >= -126)
+            report("normal", m, e, err, normal, general);
+        // Below 2^-126 the compact form's bound grows by the unit its shift drops.
+        const int shift = e < -126 ? -126 - e : 0;
+        const uint64_t widened = err + (shift ? uint64_t{1} << (shift < 63 ? shift : 63) : 0);
+        const bool decides = ieee32::math::round_approximation<uint64_t>(0, e, m, widened).decided && err != 0;
+        if (compact.decided ? !general.decided || general.word != compact.word : decides)
+            report("compact", m, e, err, compact, general);
+    };
+    for (int e = -200; e <= 130; ++e) {
+        for (int i = 0; i < 4000; ++i) {
+            const uint64_t m = random.next() | (uint64_t{1} << 63);
+            const uint64_t err = i % 8 == 0 ? 0 : random.next() >> (26 + random.below(38));
+            check(m, e, err);
+            // At, beside and a bound's width off a halfway point, and at the top of the binade.
+            const uint64_t h = (m & ~((uint64_t{1} << 40) - 1)) | (uint64_t{1} << 39);
+            const uint64_t w = random.below(4);
+            check(h + w - 2, e, w);
+            check(h + err, e, err);
+            check(h - err - 1, e, err);
+            check(~uint64_t{0} - random.below(1 << 20), e, err);
+        }
+    }
+    std::cout << "decided " << decided << " roundings\n";
+    EXPECT_EQ(failures, 0u);
+}
+
 }  // namespace
