@@ -188,8 +188,13 @@ std::pair<std::string, std::string> evaluate(const Example &e) {
     if (e.function == "ieee32_logb_u") return word1(ieee32_logb_u, logbf);
     if (e.function == "ieee32_fmod_u") return word2(ieee32_fmod_u, fmodf);
     if (e.function == "ieee32_remainder_u") return word2(ieee32_remainder_u, remainderf);
-    if (e.function == "ieee32_fmin_u") return word2(ieee32_fmin_u, fminf);
-    if (e.function == "ieee32_fmax_u") return word2(ieee32_fmax_u, fmaxf);
+    if (e.function == "ieee32_fmin_u" || e.function == "ieee32_fmax_u") {
+        // Between zeros of opposite signs C leaves the choice open (glibc's differs by target).
+        const uint32_t x = word_arg(a[0]), y = word_arg(a[1]);
+        const bool min = e.function == "ieee32_fmin_u";
+        const auto r = word2(min ? ieee32_fmin_u : ieee32_fmax_u, min ? fminf : fmaxf);
+        return x << 1 == 0 && y << 1 == 0 && x != y ? std::pair{r.first, std::string("unspecified")} : r;
+    }
     if (e.function == "ieee32_fdim_u") return word2(ieee32_fdim_u, fdimf);
     if (e.function == "ieee32_hypot_u") return word2(ieee32_hypot_u, hypotf);
     if (e.function == "ieee32_nextafter_u") return word2(ieee32_nextafter_u, nextafterf);
