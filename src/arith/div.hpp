@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: MIT
-// a / b on binary32 words, rounded to nearest, ties to even.
-//
-// Bit for bit the IEEE 754 quotient for normal operands whose quotient, rounded to 24 bits, is
-// at least 2^-126 in magnitude. Departures: an exponent-field-0 operand is read with its hidden
-// bit, as (2^23 + f) * 2^-150; a quotient whose rounded magnitude is below 2^-126 is the zero
-// with the quotient's sign. NaN results are 0x7FC00000. One 64-bit division, or on 32-bit cores
+// a / b on binary32 words, rounded to nearest, ties to even, under either contract
+// (../core/contract.hpp); NaN results are 0x7FC00000. One 64-bit division, or on 32-bit cores
 // the reciprocal's Newton iteration, a product and an exact remainder in 32 bits, or on cores
-// without a multiply instruction long division one bit a step.
+// without a multiply instruction long division one bit a step (significands.hpp).
+//
+// The library's contract (ieee32_div_u): bit for bit the IEEE 754 quotient for normal operands
+// whose quotient, rounded to 24 bits, is at least 2^-126 in magnitude. Departures: an
+// exponent-field-0 operand is read with its hidden bit, as (2^23 + f) * 2^-150; a quotient whose
+// rounded magnitude is below 2^-126 is the zero with the quotient's sign.
+//
+// IEEE 754's contract (ieee32_fdiv_u, the runtime's __divsf3): the IEEE quotient for every pair,
+// subnormal operands and results included.
 #ifndef IEEE32_SRC_DIV_HPP
 #define IEEE32_SRC_DIV_HPP
 
 #include <stdint.h>
 
+#include "../core/contract.hpp"
+#include "../core/round.hpp"
 #include "../core/word.hpp"
 #include "significands.hpp"
 
@@ -20,16 +26,31 @@ namespace {
 
 using namespace ieee32::word;
 
+// IEEE 754's quotient of two finite non-zero words, for those with a subnormal operand (and the
+// ARMv6-M kernel's quotients that may round to a subnormal): both normalised, then the main
+// path's quotient step and one rounding of its 26 bits (the sticky bit at 0 standing for
+// everything below) at the unit of the result, normal or subnormal. The exponent field, ea - eb
+// + 127 less 1 when x < y, lies in [-150, 403]. Out of line: a rare path.
+[[gnu::noinline]] inline uint32_t div_near_zero(uint32_t a, uint32_t b) {
+    const contract::Operand x = contract::normalised(a), y = contract::normalised(b);
+    const uint32_t below = x.m < y.m ? 1u : 0u;
+    const uint32_t q = divide_significands(x.m << below, y.m);
+    const int32_t e = x.e - y.e + static_cast<int32_t>(exponent_bias - below);
+    return round_ieee(sign_of(a ^ b), e - static_cast<int32_t>(exponent_bias), q << 6);
+}
+
+template <class Contract>
 inline uint32_t div(uint32_t a, uint32_t b) {
     const uint32_t sign = sign_of(a ^ b);
 
-    // Two finite non-zero operands skip the ladder.
-    if (!is_finite_non_zero(a) || !is_finite_non_zero(b)) {
-        if (is_nan(a) || is_nan(b)) return canonical_nan;                     // NaN / x = x / NaN = NaN
-        if (is_infinity(a)) return is_infinity(b) ? canonical_nan : sign | positive_infinity;  // inf / inf = NaN
+    // Two plain operands (finite and non-zero; under IEEE's contract, normal) skip the ladder.
+    if (!Contract::plain(a) || !Contract::plain(b)) {
+        if (is_nan(a) || is_nan(b)) return Contract::nan;                     // NaN / x = x / NaN = NaN
+        if (is_infinity(a)) return is_infinity(b) ? Contract::nan : sign | positive_infinity;  // inf / inf = NaN
         if (is_infinity(b)) return sign;                                      // x / inf = +-0
-        if (is_zero(a)) return is_zero(b) ? canonical_nan : sign;            // 0 / 0 = NaN, else +-0
-        return sign | positive_infinity;                                      // x / 0 = +-inf
+        if (is_zero(a)) return is_zero(b) ? Contract::nan : sign;            // 0 / 0 = NaN, else +-0
+        if (!Contract::subnormals || is_zero(b)) return sign | positive_infinity;  // x / 0 = +-inf
+        return div_near_zero(a, b);                                           // subnormal operands
     }
 
     // The quotient's 26 leading bits, their bit 0 already the sticky bit for all below the
@@ -44,6 +65,11 @@ inline uint32_t div(uint32_t a, uint32_t b) {
     // when x < y, so its arithmetic shift by 23 is ea - eb less that 1, in one subtraction and
     // a shift (|difference| < 255 * 2^23 < 2^31: no overflow).
     const int32_t e = (static_cast<int32_t>(magnitude(a) - magnitude(b)) >> 23) + static_cast<int32_t>(exponent_bias);
+    if constexpr (Contract::subnormals) {
+        // Under IEEE's contract a quotient of field 0 or less is rounded at the subnormals' unit,
+        // from the same 26 bits, which hold every bit that rounding there needs.
+        if (e <= 0) return round_ieee(sign, e - static_cast<int32_t>(exponent_bias), q << 6);
+    }
     return pack_with_limits(sign, e, round_to_nearest(q, 2));
 }
 

@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: MIT
-// a * b on binary32 words, rounded to nearest, ties to even.
+// a * b on binary32 words, rounded to nearest, ties to even, under either contract
+// (../core/contract.hpp); NaN results are 0x7FC00000. One 32 x 32 -> 64-bit multiplication, or
+// on cores without one four 12 x 12-bit ones (significands.hpp).
 //
-// Bit for bit the IEEE 754 product for normal operands whose product, rounded to 24 bits, is at
-// least 2^-126 in magnitude. Departures: an exponent-field-0 operand is read with its hidden
-// bit, as (2^23 + f) * 2^-150; a product whose rounded magnitude is below 2^-126 is the zero
-// with the product's sign. NaN results are 0x7FC00000. One 32 x 32 -> 64-bit multiplication, or
-// on cores without one four 12 x 12-bit ones (forms.hpp).
+// The library's contract (ieee32_mul_u): bit for bit the IEEE 754 product for normal operands
+// whose product, rounded to 24 bits, is at least 2^-126 in magnitude. Departures: an
+// exponent-field-0 operand is read with its hidden bit, as (2^23 + f) * 2^-150; a product whose
+// rounded magnitude is below 2^-126 is the zero with the product's sign.
+//
+// IEEE 754's contract (ieee32_fmul_u, the runtime's __mulsf3): the IEEE product for every pair,
+// subnormal operands and results included.
 #ifndef IEEE32_SRC_MUL_HPP
 #define IEEE32_SRC_MUL_HPP
 
 #include <stdint.h>
 
+#include "../core/contract.hpp"
+#include "../core/primitives.hpp"
+#include "../core/round.hpp"
 #include "../core/word.hpp"
 #include "significands.hpp"
 
@@ -19,17 +26,39 @@ namespace {
 
 using namespace ieee32::word;
 
+// IEEE 754's product of two finite non-zero words, for the pairs whose product may round to a
+// subnormal (exponent fields summing to 127 or less) and those with a subnormal operand, which is
+// normalised first. The product of the significands exactly, its 32 leading bits with a sticky
+// bit for the rest, rounded once. Out of line: a rare path, and the ARMv6-M kernel's way out for
+// it.
+[[gnu::noinline]] inline uint32_t mul_near_zero(uint32_t a, uint32_t b) {
+    const contract::Operand x = contract::normalised(a), y = contract::normalised(b);
+    // 2^46 <= p < 2^48: its leading bit moved to 47 by doubling where it is at 46 (a sum, where a
+    // variable 64-bit shift is a helper call on 32-bit cores), then its 32 leading bits taken,
+    // the 16 below folded into bit 0 (sticky):
+    //   | p's bits 47 .. 16 at 31 .. 0 | bits 15 .. 0 or-ed into bit 0 |
+    uint64_t p = multiply_words(x.m, y.m);
+    const auto top = static_cast<uint32_t>(p >> 47);
+    p += top ? 0 : p;
+    const uint32_t m = static_cast<uint32_t>(p >> 16) | ((static_cast<uint32_t>(p) & 0xFFFFu) != 0 ? 1u : 0u);
+    // The value m * 2^(e - 31): e from -298 (two subnormals) to 255, the binade of the product.
+    const int32_t e = x.e + y.e + static_cast<int32_t>(top) - 2 * static_cast<int32_t>(exponent_bias);
+    return round_ieee(sign_of(a ^ b), e, m);
+}
+
+template <class Contract>
 inline uint32_t mul(uint32_t a, uint32_t b) {
     const uint32_t sign = sign_of(a ^ b);
     const uint32_t ea = exponent_field(a), eb = exponent_field(b);
 
-    // Two normal operands skip the ladder; words with exponent field 0 pass through it to the
-    // main path like any finite word.
+    // Two normal operands skip the ladder; under the library's contract, words with exponent field
+    // 0 pass through it to the main path like any finite word.
     if (ea - 1 >= max_exponent_field || eb - 1 >= max_exponent_field) {
-        if (is_nan(a) || is_nan(b)) return canonical_nan;              // NaN * x = x * NaN = NaN
-        if (is_zero(a)) return is_infinity(b) ? canonical_nan : sign;  // 0 * inf = NaN, else +-0
-        if (is_zero(b)) return is_infinity(a) ? canonical_nan : sign;  // inf * 0 = NaN, else +-0
-        if (is_infinity(a) || is_infinity(b)) return sign | positive_infinity;  // +-inf
+        if (is_nan(a) || is_nan(b)) return Contract::nan;                            // NaN * x = x * NaN = NaN
+        if (is_zero(a)) return is_infinity(b) ? Contract::nan : sign;                // 0 * inf = NaN, else +-0
+        if (is_zero(b)) return is_infinity(a) ? Contract::nan : sign;                // inf * 0 = NaN, else +-0
+        if (is_infinity(a) || is_infinity(b)) return sign | positive_infinity;       // +-inf
+        if constexpr (Contract::subnormals) return mul_near_zero(a, b);              // subnormal operands
     }
 
     const uint32_t es = ea + eb;
@@ -37,9 +66,15 @@ inline uint32_t mul(uint32_t a, uint32_t b) {
     const auto [r, top] = round_product(significand(a), significand(b));
 
     // ea + eb - 127 + top lies in [-127, 382], pack_with_limits' range. Its common range is
-    // packed here from a base made before the product, which frees registers across it.
+    // packed here from a base made before the product, which frees registers across it: the
+    // same two additions as pack_with_limits' own common range.
     const auto e = static_cast<int32_t>(es + top) - static_cast<int32_t>(exponent_bias);
     if (static_cast<uint32_t>(e - 1) < max_exponent_field - 1) return base + (top << 23) + r;
+    // Under IEEE's contract a product of field 0 or less was rounded at the wrong place: again,
+    // from the exact product, at the subnormals' unit.
+    if constexpr (Contract::subnormals) {
+        if (e <= 0) return mul_near_zero(a, b);
+    }
     return pack_with_limits(sign, e, r);
 }
 

@@ -24,6 +24,7 @@
 
 #include <stdint.h>
 
+#include "../core/round.hpp"
 #include "../core/word.hpp"
 
 namespace ieee32::math {
@@ -45,14 +46,6 @@ constexpr bool halfway_is_clear(M d, M h, M err) {
     return err < (h >> 1) && err < distance;
 }
 
-// m rounded at bit `drop` (1 <= drop < W), nearest, ties to even: the kept bits and the dropped
-// ones left-aligned, so that no addition can carry out of m's top bit.
-template <class M>
-constexpr uint32_t round_at(M m, uint32_t drop) {
-    constexpr uint32_t width = sizeof(M) * 8;
-    return round_to_nearest_split(static_cast<uint32_t>(m >> drop), static_cast<M>(m << (width - drop)));
-}
-
 template <class M>
 constexpr Rounding round_approximation(uint32_t sign, int32_t e, M m, M err) {
     constexpr uint32_t width = sizeof(M) * 8;
@@ -64,7 +57,7 @@ constexpr Rounding round_approximation(uint32_t sign, int32_t e, M m, M err) {
         constexpr M half = M{1} << (normal_drop - 1);
         const M d = m & ((M{1} << normal_drop) - 1);
         if (!halfway_is_clear(d, half, err)) return {0, false};
-        return {pack(sign, static_cast<uint32_t>(e + 127), round_at(m, normal_drop)), true};
+        return {round_ieee(sign, e, m), true};
     }
 
     // At most half the smallest subnormal, 2^-150, which rounds to zero (a tie, to the even
@@ -81,17 +74,18 @@ constexpr Rounding round_approximation(uint32_t sign, int32_t e, M m, M err) {
         // Only the halfway point 2^-150 at m = 2^(W - 1) is near: above it the word is the
         // smallest subnormal, at it (a tie) the even zero.
         if (!halfway_is_clear(m, half, err)) return {0, false};
-        return {sign | (m > half ? 1u : 0u), true};
+        return {round_ieee(sign, e, m), true};
     }
     const M d = m & ((M{1} << drop) - 1);
     if (!halfway_is_clear(d, half, err)) return {0, false};
-    return {sign | round_at(m, drop), true};
+    return {round_ieee(sign, e, m), true};
 }
 
-// The exact value (err = 0), rounded once: the packing step of results that are known exactly.
+// The exact value (err = 0), rounded once: the packing step of results that are known exactly,
+// the core's IEEE rounding itself.
 template <class M>
 constexpr uint32_t round_exact(uint32_t sign, int32_t e, M m) {
-    return round_approximation(sign, e, m, M{0}).word;
+    return round_ieee(sign, e, m);
 }
 
 static_assert(round_exact(0, 0, 0x80000000u) == 0x3F800000u && round_exact(0, 0, 0x80000080u) == 0x3F800000u);

@@ -8,8 +8,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "../convert/ll_to.hpp"
 #include "../core/primitives.hpp"
+#include "../core/round.hpp"
 #include "../core/word.hpp"
 #include "decimal.hpp"
 #include "digits.hpp"
@@ -157,12 +157,11 @@ constexpr uint32_t round_integer(const Big &b) {
     const uint32_t p = bit_length(b) - 1;
     if (p < 64) {
         const uint64_t v = b.count > 1 ? (uint64_t{b.limb[1]} << 32) | b.limb[0] : b.limb[0];
-        return op::round_integer(0, v, p);
+        return word::round_integer(0, v, p);
     }
-    // The leading 64 bits rounded as an integer of 64 bits (exponent field 190, or 191 when
-    // rounding carried), then scaled by 2^(p - 63) in the exponent field: at p = 127 a carry
-    // gives 190 + 1 + 64 = 255, the infinity, and nothing larger can occur.
-    return op::round_integer(0, leading_64_bits(b), 63) + ((p - 63) << 23);
+    // The leading 64 bits rounded as an integer of 64 bits, scaled by 2^(p - 63): exponent field
+    // p + 127 at most 254, or the infinity when rounding carries at p = 127.
+    return word::round_integer(0, leading_64_bits(b), 63, p - 63);
 }
 
 // FLT_MAX = (2^24 - 1) * 2^104, and FLT_MAX + 2^103 is the halfway point to 2^128: one below it

@@ -11,6 +11,7 @@
 
 #include "../convert/ll_to.hpp"
 #include "../core/primitives.hpp"
+#include "../core/round.hpp"
 #include "../core/word.hpp"
 #include "digits.hpp"
 
@@ -48,7 +49,7 @@ static_assert(power_of_ten(unchecked_integer_digits) - 1 <= uint64_t{INT64_MAX} 
 // 3.32193) has the same integer part for every such k; that saves the leading-zero count, a
 // slow instruction on some processors and a helper call on others.
 constexpr uint32_t power_of_ten_word(uint64_t power, uint32_t k) {
-    return op::round_integer(0, power, k * 1701 >> 9);
+    return round_integer(0, power, k * 1701 >> 9);
 }
 
 static_assert([] {

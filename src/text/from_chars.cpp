@@ -191,30 +191,25 @@ Rounded round_product(uint64_t w, int32_t q) {
     const uint32_t top = high >> 31;
     const int32_t g = ieee32::powers::binary_exponent(q) + 1 - static_cast<int32_t>(z);
     const int32_t lead = 62 + static_cast<int32_t>(top) + g;  // 2^lead <= value < 2^(lead + 1)
-    if (lead > 127) return {positive_infinity, false};
-
-    // The bits of H below the result's last place: 24 kept from the leading bit in the normal
-    // range, below it those down to 2^-149. From 64 + top dropped bits on the value is at most
-    // 2^-150, which rounds to zero (a tie there goes to the even zero). So H's low word and
-    // s = 7 + top .. 32 bits of its high word are dropped:
-    //   | high: kept, 32 - s bits | high: s bits | low: 32 bits | L | c |
-    const int32_t drop = lead >= -126 ? 39 + static_cast<int32_t>(top) : -149 - g;
-    if (drop >= 64 + static_cast<int32_t>(top)) return {0, false};
-    const auto s = static_cast<uint32_t>(drop) - 32;
-    const uint32_t kept = (high >> 1) >> (s - 1);  // s - 1 < 32
     const bool exact = q >= 0 && q <= 27;
 
-    // Dropped bits of half a unit less one (the high word plus 1 has its s bits at half a unit,
-    // and the low word is all ones): the word below, kept as it is.
-    const bool ambiguous = !exact && low == 0xFFFFFFFFu && (high + 1) << (32 - s) == 0x80000000u;
+    // H's leading 32 bits left-aligned, everything below them folded into bit 0 (sticky):
+    //   | high word, shifted up by 1 - top | sticky: H's low word, L, c |
+    // rounded once as IEEE 754 rounds, normal or subnormal, to zero from 2^-150 down and to the
+    // infinity from FLT_MAX plus half a unit up (lead is at most 217, within round_ieee's range).
+    const uint32_t rounded = round_ieee(0, lead, (high << (1 - top)) | (low != 0 || p.low != 0 || !exact ? 1u : 0u));
 
-    // Else the dropped bits left-aligned, everything below the high word folded into bit 0
-    // (sticky), which is free unless s = 32; a set bit 0 there is no tie either way.
-    const uint32_t rest = (high << (32 - s)) | (low != 0 || p.low != 0 || !exact ? 1u : 0u);
-    const uint32_t r = ambiguous ? kept : round_to_nearest_split(kept, rest);
-    // A carry to 2^24 and an exponent field of 255 are pack's; in the subnormal range r <= 2^23,
-    // and 2^23 is the smallest normal word, which the same bits encode.
-    return {lead >= -126 ? pack(0, static_cast<uint32_t>(lead + 127), r) : r, ambiguous};
+    // The bits of H below the result's last place: 24 kept from the leading bit in the normal
+    // range, below it those down to 2^-149; from 64 + top dropped bits on the value is at most
+    // 2^-150, and rounds to zero, which nothing can move. Ambiguous: dropped bits of half a unit
+    // less one (the high word plus 1 has its drop - 32 low bits at half a unit, and the low word
+    // is all ones). Rounding then gives the word below, as the sticky bit falls on a dropped bit
+    // that is already set: below half either way.
+    //   | high: kept | high: drop - 32 bits | low: 32 bits | L | c |
+    const int32_t drop = lead >= -126 ? 39 + static_cast<int32_t>(top) : -149 - g;
+    const bool ambiguous = !exact && drop < 64 + static_cast<int32_t>(top) && low == 0xFFFFFFFFu &&
+                           (high + 1) << (64 - drop) == 0x80000000u;
+    return {rounded, ambiguous};
 }
 
 // The word nearest to the text's exact value x, where it is b or the word after b: x compared

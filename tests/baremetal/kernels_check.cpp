@@ -10,7 +10,6 @@
 #include "arith/add.hpp"
 #include "arith/div.hpp"
 #include "arith/mul.hpp"
-#include "arith/sub.hpp"
 
 extern "C" {
 #include "check.h"
@@ -108,10 +107,10 @@ struct Kernel {
     uint32_t (*body)(uint32_t, uint32_t);
 };
 
-uint32_t add_body(uint32_t a, uint32_t b) { return ieee32::op::add(a, b); }
-uint32_t sub_body(uint32_t a, uint32_t b) { return ieee32::op::sub(a, b); }
-uint32_t mul_body(uint32_t a, uint32_t b) { return ieee32::op::mul(a, b); }
-uint32_t div_body(uint32_t a, uint32_t b) { return ieee32::op::div(a, b); }
+uint32_t add_body(uint32_t a, uint32_t b) { return ieee32::op::add<ieee32::contract::Library>(a, b); }
+uint32_t sub_body(uint32_t a, uint32_t b) { return ieee32::op::sub<ieee32::contract::Library>(a, b); }
+uint32_t mul_body(uint32_t a, uint32_t b) { return ieee32::op::mul<ieee32::contract::Library>(a, b); }
+uint32_t div_body(uint32_t a, uint32_t b) { return ieee32::op::div<ieee32::contract::Library>(a, b); }
 
 }  // namespace
 
