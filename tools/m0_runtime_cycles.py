@@ -128,27 +128,34 @@ def text_size(path):
         return sum(s["sh_size"] for s in elf.iter_sections() if s.name in (".text", ".ARM.exidx"))
 
 
+def runtime_archive(build):
+    return os.path.join(build, "src", "runtime", "libieee32-runtime.a")
+
+
 def runtime_helper_bytes(build):
-    """The code of every run-time ABI helper of the archive and the internal functions they
-    share, from its objects' sections (each function in its own section)."""
-    archive = os.path.join(build, "src", "runtime", "libieee32-runtime.a")
-    listing = subprocess.run(["arm-none-eabi-size", "-A", archive], capture_output=True, text=True,
-                             check=True).stdout
+    """The code of every run-time ABI helper of the archive (the kernels' entries among them) and
+    the internal functions they share or leave for, from its objects' sections (each function in
+    its own section)."""
+    listing = subprocess.run(["arm-none-eabi-size", "-A", runtime_archive(build)], capture_output=True,
+                             text=True, check=True).stdout
     total = 0
     for name, size in re.findall(r"^(\.text\S*)\s+(\d+)", listing, re.M):
         # Not the float-typed __addsf3 ... names, which the compiler does not call on Arm.
-        if name.startswith(".text.__aeabi_") or name.startswith(".text._ZN") or name in (".text", ".text.__ieee32_cfcmp"):
+        if (name.startswith(".text.__aeabi_") or name.startswith(".text._ZN") or name.startswith(".text.__ieee32_")
+                or name == ".text"):
             total += int(size)
     return total
 
 
-def library_bytes(path):
-    """The library's functions that the runtime's addition, multiplication and division call,
-    as linked in the image (the subtraction comes with the addition's object)."""
+def library_bytes(build, path):
+    """The library's functions that the runtime's helpers call (the archive's undefined ieee32_
+    names), as linked in the image."""
+    listing = subprocess.run(["arm-none-eabi-nm", "-u", runtime_archive(build)], capture_output=True,
+                             text=True, check=True).stdout
+    called = set(re.findall(r"\bU (ieee32_\w+)", listing))
     with open(path, "rb") as f:
         symbols = ELFFile(f).get_section_by_name(".symtab")
-        return sum(s["st_size"] for s in symbols.iter_symbols()
-                   if s.name in ("ieee32_add_u", "ieee32_sub_u", "ieee32_mul_u", "ieee32_div_u"))
+        return sum(s["st_size"] for s in symbols.iter_symbols() if s.name in called), sorted(called)
 
 
 def main(argv):
@@ -200,10 +207,11 @@ def main(argv):
                  for b in argv[1:3]]
         print(f"| sample programs' image, {helpers} helpers (text) | {sizes[0]} | {sizes[1]} |")
     own = [runtime_helper_bytes(b) for b in argv[1:3]]
-    called = [library_bytes(path) for path in images]
+    called = [library_bytes(b, path) for b, path in zip(argv[1:3], images)]
+    names = ", ".join(f"`{n}`" for n in called[1][1]) or "none"
     print(f"| the runtime's run-time ABI helpers | {own[0]} | {own[1]} |")
-    print(f"| the library's functions they call (`ieee32_add_u`, `_sub_u`, `_mul_u`, `_div_u`) | {called[0]} | {called[1]} |")
-    print(f"| together (target ≤ 2048 at -Os) | {own[0] + called[0]} | {own[1] + called[1]} |")
+    print(f"| the library's functions they call ({names}) | {called[0][0]} | {called[1][0]} |")
+    print(f"| together (target ≤ 2048 at -Os) | {own[0] + called[0][0]} | {own[1] + called[1][0]} |")
 
 
 if __name__ == "__main__":

@@ -104,28 +104,18 @@ inline uint32_t add_finite_non_zero(uint32_t a, uint32_t b) {
     return pack_sign_exponent(se, round_to_nearest(m, 7));
 }
 
-// A word below 2^-95, finite and non-zero, times 2^64, exactly: a normal word's exponent field
-// plus 64 (below 96, so the sign is untouched), a subnormal one normalised first (field 42 and
-// up).
-constexpr uint32_t scaled_up(uint32_t w) {
-    constexpr uint32_t scale = 64 << 23;
-    if (exponent_field(w) != 0) return w + scale;
-    const contract::Operand x = contract::normalised(w);
-    return sign_of(w) | ((static_cast<uint32_t>(x.e - 1) << 23) + x.m + scale);
-}
-
-static_assert(scaled_up(0x00000001u) == 0x15000000u && scaled_up(0x80800000u) == 0xA0800000u);
-
 // IEEE 754's sum of two finite non-zero words below 2^-95 (exponent fields below 32), one of
-// them subnormal or both normal. Both are whole multiples of 2^-149, so their sum is too: a sum
-// below 2^-126 is below 2^23 such units, which the scaled addition holds exactly and which is a
-// subnormal word; a larger sum is rounded to 24 bits in the scaled range exactly as it would be
-// unscaled. Scaled, the operands and the sum lie in [2^-85, 2^-30]: normal words, no overflow.
-// Out of line: a rare path, and the ARMv6-M kernel's way out for it.
+// them subnormal or both normal, from Add, the sum of two normal words, on both scaled by 2^64.
+// Both are whole multiples of 2^-149, so their sum is too: a sum below 2^-126 is below 2^23 such
+// units, which the scaled addition holds exactly and which is a subnormal word; a larger sum is
+// rounded to 24 bits in the scaled range exactly as it would be unscaled. Scaled, the operands
+// and the sum lie in [2^-85, 2^-30]: normal words, far from either limit. Add is the body's main
+// path, or a kernel's entry for the kernel's way out here. Out of line: a rare path.
+template <uint32_t (*Add)(uint32_t, uint32_t)>
 [[gnu::noinline]] inline uint32_t add_small(uint32_t a, uint32_t b) {
-    const uint32_t r = add_finite_non_zero<contract::Ieee>(scaled_up(a), scaled_up(b));
+    const uint32_t r = Add(contract::scaled_up(a), contract::scaled_up(b));
     if (r == 0) return 0;  // exact cancellation: +0
-    // r * 2^-64 is exact: the unscaled field, or below 1 the subnormal's bits, nothing dropped.
+    // r * 2^-64 is exact: the unscaled field, or below 2^-126 the subnormal's bits, nothing dropped.
     return round_ieee(sign_of(r), static_cast<int32_t>(exponent_field(r)) - 64 - 127, significand(r) << 8);
 }
 
@@ -139,7 +129,9 @@ inline uint32_t add(uint32_t a, uint32_t b) {
         if (is_infinity(b)) return b;                                              // x + inf = inf
         if (is_zero(b)) return a;                                                  // a + 0 = a
         if constexpr (Contract::subnormals) {
-            if (((a | b) << 1) >> 29 == 0) return add_small(a, b);  // subnormal + x, both below 2^-95
+            // subnormal + x, both below 2^-95 (the zero rule does not arise: the scaled sum of two
+            // non-zero words is 0 only as an exact cancellation, +0)
+            if (((a | b) << 1) >> 29 == 0) return add_small<add_finite_non_zero<contract::Ieee>>(a, b);
         }
     }
     return add_finite_non_zero<Contract>(a, b);

@@ -26,32 +26,24 @@ namespace {
 
 using namespace ieee32::word;
 
-// IEEE 754's quotient of two finite non-zero words, for those with a subnormal operand (and the
-// ARMv6-M kernel's quotients that may round to a subnormal): both normalised, then the main
-// path's quotient step and one rounding of its 26 bits (the sticky bit at 0 standing for
-// everything below) at the unit of the result, normal or subnormal. The exponent field, ea - eb
-// + 127 less 1 when x < y, lies in [-150, 403]. Out of line: a rare path.
-[[gnu::noinline]] inline uint32_t div_near_zero(uint32_t a, uint32_t b) {
-    const contract::Operand x = contract::normalised(a), y = contract::normalised(b);
-    const uint32_t below = x.m < y.m ? 1u : 0u;
-    const uint32_t q = divide_significands(x.m << below, y.m);
-    const int32_t e = x.e - y.e + static_cast<int32_t>(exponent_bias - below);
-    return round_ieee(sign_of(a ^ b), e - static_cast<int32_t>(exponent_bias), q << 6);
+// IEEE 754's quotient of two finite non-zero words of which one at least is subnormal, from
+// Divide, the quotient of two normal words: both scaled up by 2^64, exactly, which leaves the
+// quotient as it is. Beside a word of exponent field 191 or more (2^64 and up) which scaling would
+// take past the largest, a subnormal dividend gives less than 2^-190, the zero of the sign, and a
+// subnormal divisor more than 2^190, the infinity. Divide is the body's main path, or a kernel's
+// entry for the kernel's way out here. Out of line: a rare path.
+template <uint32_t (*Divide)(uint32_t, uint32_t)>
+[[gnu::noinline]] inline uint32_t div_subnormal(uint32_t a, uint32_t b) {
+    const uint32_t sign = sign_of(a ^ b);
+    if (exponent_field(a) > 190) return sign | positive_infinity;  // b subnormal
+    if (exponent_field(b) > 190) return sign;                      // a subnormal
+    return Divide(contract::scaled_up(a), contract::scaled_up(b));
 }
 
+// The main path: two normal operands, or under the library's contract two finite non-zero ones.
 template <class Contract>
-inline uint32_t div(uint32_t a, uint32_t b) {
+inline uint32_t quotient(uint32_t a, uint32_t b) {
     const uint32_t sign = sign_of(a ^ b);
-
-    // Two plain operands (finite and non-zero; under IEEE's contract, normal) skip the ladder.
-    if (!Contract::plain(a) || !Contract::plain(b)) {
-        if (is_nan(a) || is_nan(b)) return Contract::nan;                     // NaN / x = x / NaN = NaN
-        if (is_infinity(a)) return is_infinity(b) ? Contract::nan : sign | positive_infinity;  // inf / inf = NaN
-        if (is_infinity(b)) return sign;                                      // x / inf = +-0
-        if (is_zero(a)) return is_zero(b) ? Contract::nan : sign;            // 0 / 0 = NaN, else +-0
-        if (!Contract::subnormals || is_zero(b)) return sign | positive_infinity;  // x / 0 = +-inf
-        return div_near_zero(a, b);                                           // subnormal operands
-    }
 
     // The quotient's 26 leading bits, their bit 0 already the sticky bit for all below the
     // guard bit, go to the rounding step as they are: 24 kept, guard and sticky dropped.
@@ -71,6 +63,22 @@ inline uint32_t div(uint32_t a, uint32_t b) {
         if (e <= 0) return round_ieee(sign, e - static_cast<int32_t>(exponent_bias), q << 6);
     }
     return pack_with_limits(sign, e, round_to_nearest(q, 2));
+}
+
+template <class Contract>
+inline uint32_t div(uint32_t a, uint32_t b) {
+    const uint32_t sign = sign_of(a ^ b);
+
+    // Two plain operands (finite and non-zero; under IEEE's contract, normal) skip the ladder.
+    if (!Contract::plain(a) || !Contract::plain(b)) {
+        if (is_nan(a) || is_nan(b)) return Contract::nan;                     // NaN / x = x / NaN = NaN
+        if (is_infinity(a)) return is_infinity(b) ? Contract::nan : sign | positive_infinity;  // inf / inf = NaN
+        if (is_infinity(b)) return sign;                                      // x / inf = +-0
+        if (is_zero(a)) return is_zero(b) ? Contract::nan : sign;            // 0 / 0 = NaN, else +-0
+        if (!Contract::subnormals || is_zero(b)) return sign | positive_infinity;  // x / 0 = +-inf
+        return div_subnormal<quotient<Contract>>(a, b);                       // subnormal operands
+    }
+    return quotient<Contract>(a, b);
 }
 
 // pack_with_limits takes exponents from -128, the lowest a quotient reaches, so the quotient

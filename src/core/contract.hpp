@@ -13,8 +13,8 @@
 //   of two zeros)
 //   a NaN result                0x7FC00000                      0x7FC00000
 //
-// Beside them, IEEE 754's reading of an exponent-field-0 word, normalised(), for the paths that
-// take subnormal operands.
+// Beside them, IEEE 754's reading of an exponent-field-0 word, normalised(), and scaled_up(), for
+// the paths that take subnormal operands.
 #ifndef IEEE32_SRC_CORE_CONTRACT_HPP
 #define IEEE32_SRC_CORE_CONTRACT_HPP
 
@@ -77,6 +77,19 @@ constexpr Operand normalised(uint32_t w) {
 static_assert(normalised(0x00000001u).m == hidden_bit && normalised(0x00000001u).e == -22);
 static_assert(normalised(0x00400000u).m == hidden_bit && normalised(0x00400000u).e == 0);
 static_assert(normalised(0x3F800001u).m == 0x800001u && normalised(0x3F800001u).e == 127);
+
+// A finite non-zero word of exponent field 190 or less times 2^64, exactly, as a normal word:
+// its field plus 64 (254 at most, so the sign is untouched), a subnormal normalised first (field
+// 42 and up). The paths that take subnormal operands scale them into the normal range so.
+constexpr uint32_t scaled_up(uint32_t w) {
+    constexpr uint32_t scale = 64 << 23;
+    if (exponent_field(w) != 0) return w + scale;
+    const Operand x = normalised(w);
+    return sign_of(w) | ((static_cast<uint32_t>(x.e - 1) << 23) + x.m + scale);
+}
+
+static_assert(scaled_up(0x00000001u) == 0x15000000u && scaled_up(0x80800000u) == 0xA0800000u);
+static_assert(scaled_up(0x5F7FFFFFu) == 0x7F7FFFFFu && scaled_up(0x807FFFFFu) == 0xA07FFFFEu);
 
 }  // namespace
 }  // namespace ieee32::contract

@@ -1,25 +1,44 @@
 @ SPDX-License-Identifier: MIT
-@ ieee32_mul_u for ARMv7-M (Cortex-M3, and the M4 and M7 without their FPU): the body of
+@ The multiplication for ARMv7-M (Cortex-M3, and the M4 and M7 without their FPU): the body of
 @ src/arith/mul.hpp with the wide product of src/arith/significands.hpp, the same results bit for
 @ bit (the bare-metal checks hold the two against each other), written out for the reasons
-@ add_sub.S gives: one UMULL, the rounding on the product's high word against its low one, no
+@ add.S gives: one UMULL, the rounding on the product's high word against its low one, no
 @ register saved on the common path.
 @
-@ a * b, rounded to nearest, ties to even; the contract and its departures are mul.hpp's: an
-@ exponent-field-0 operand is read with its hidden bit, a product whose rounded magnitude is
-@ below 2^-126 is the zero with the product's sign, NaN results are 0x7FC00000.
+@ a * b, rounded to nearest, ties to even. Assembled under one of the two contracts of
+@ src/core/contract.hpp:
+@  - the library's (ieee32_mul_u): an exponent-field-0 operand is read with its hidden bit, a
+@    product whose rounded magnitude is below 2^-126 is the zero with the product's sign;
+@  - IEEE 754's, with IEEE32_RUNTIME_ENTRIES defined (the float runtime's __aeabi_fmul):
+@    subnormal operands and results. Subnormal operands leave for C++, __ieee32_fmul_subnormal
+@    (the body's mul_subnormal, which scales them and comes back), and so do exponent fields that
+@    sum to 103 to 127, where the product may round to a subnormal, __ieee32_fmul_underflow (the
+@    body's mul_underflow).
+@ NaN results are 0x7FC00000 under both.
 
     .syntax unified
     .arch armv7-m
     .thumb
-    .section .text.ieee32_mul_u, "ax", %progbits
 
+#if defined(IEEE32_RUNTIME_ENTRIES)
+    .set ieee, 1
+    .section .text.__aeabi_fmul, "ax", %progbits
+@ uint32_t __aeabi_fmul(uint32_t a, uint32_t b)
+    .global __aeabi_fmul
+    .type __aeabi_fmul, %function
+    .thumb_func
+    .p2align 1
+__aeabi_fmul:
+#else
+    .set ieee, 0
+    .section .text.ieee32_mul_u, "ax", %progbits
 @ uint32_t ieee32_mul_u(uint32_t a, uint32_t b)
     .global ieee32_mul_u
     .type ieee32_mul_u, %function
     .thumb_func
     .p2align 1
 ieee32_mul_u:
+#endif
     ubfx    r2, r0, #23, #8         @ ea
     ubfx    r3, r1, #23, #8         @ eb
     @ Two normal operands skip the ladder; exponent-field-0 words pass through it.
@@ -79,6 +98,16 @@ ieee32_mul_u:
 @ (modulo 2^32), gives the exponent field w >> 23: 0, or above 256 where w wrapped below 0,
 @ for the zero; 255 or 256 for the infinity.
 .Llimits:
+.if ieee
+    @ ea + eb from 103 to 127: the product may round to a subnormal. From 102 down it is below
+    @ 2^-150, half the smallest subnormal: the zero of the sign, as for the library, below.
+    cmp     r2, #0
+    bge     1f
+    cmn     r2, #25
+    it      ge
+    bge.w   __ieee32_fmul_underflow
+1:
+.endif
     eor     r12, r0, r1
     and     r12, r12, #0x80000000   @ the sign
     adds    r3, r2, #2
@@ -115,9 +144,13 @@ ieee32_mul_u:
     beq     .Linfinity              @ inf * x = +-inf
     cmp     r3, #0xFF000000
     beq     .Linfinity              @ x * inf = +-inf
+.if ieee
+    b.w     __ieee32_fmul_subnormal    @ C++ scales subnormal operands into the normal range
+.else
     lsrs    r2, r2, #24             @ an exponent-field-0 operand: the main path
     lsrs    r3, r3, #24
     b       .Lmain
+.endif
 .La_zero:
     cmp     r3, #0xFF000000
     beq     .Lnan                   @ 0 * inf = NaN
@@ -136,4 +169,8 @@ ieee32_mul_u:
     orr     r0, r0, #0x00400000
     bx      lr
 
+.if ieee
+    .size __aeabi_fmul, . - __aeabi_fmul
+.else
     .size ieee32_mul_u, . - ieee32_mul_u
+.endif
