@@ -12,11 +12,12 @@
 //   round_at(m, drop)                  any W-bit m rounded at bit drop, by the split step
 //   round_word(x)                      leading bit at 31; 8 dropped; sticky in bit 0
 //   pack(sign, e, r)                   a rounded significand with exponent field e, overflow to inf
+//   pack_rounded(sign, e, r)           the same, or a subnormal's bits for e <= 0
 //   pack_sign_exponent(se, r)          the same with sign and field as a word's top nine bits
 //   pack_with_limits(sign, e, r)       both limits: overflow to inf, underflow to the zero
 //   round_ieee(sign, e, m)             a left-aligned W-bit value rounded once under IEEE 754's
 //                                      rules: normal, subnormal, zero or infinity
-//   round_integer(sign, a, p, scale)   an integer of leading bit p, times 2^scale
+//   round_integer(sign, a, p)          a 64-bit integer of leading bit p
 //
 // The operations' main paths bring their significands to one of these layouts as they come out of
 // the arithmetic (the addition's sum at bit 30, the quotient's 26 bits, the product's split
@@ -108,6 +109,17 @@ static_assert(pack(0, 254, 0x1000000u) == positive_infinity && pack(sign_bit, 25
 static_assert(pack(0, 254, 0xFFFFFFu) == 0x7F7FFFFFu && pack(0, 0, 0x1000000u) == 0x00800000u);
 static_assert(pack(0, 403, 0x1000000u) == positive_infinity && pack(sign_bit, 510, 0x1000000u) == negative_infinity);
 
+// Packs a significand r rounded at the unit of the result as IEEE 754 has it: for an exponent
+// field e >= 1 as pack() does (a carry to 2^24 and the infinity included); for a subnormal
+// result (e <= 0, rounded at 2^-149) its bits are the word, r at most 2^23, the word of 2^-126
+// itself (field 1, a zero fraction).
+constexpr uint32_t pack_rounded(uint32_t sign, int32_t e, uint32_t r) {
+    return e >= 1 ? pack(sign, static_cast<uint32_t>(e), r) : sign | r;
+}
+
+static_assert(pack_rounded(0, 1, 0x800000u) == 0x00800000u && pack_rounded(sign_bit, 0, 0x800000u) == 0x80800000u);
+static_assert(pack_rounded(0, -20, 0x1234u) == 0x1234u && pack_rounded(0, 254, 0x1000000u) == positive_infinity);
+
 // The same without the limit, for a caller that has ruled out overflow before rounding: se is
 // the result's sign and exponent field as a word's top nine bits, (sign >> 23) | e with e >= 1,
 // so that packing is one shift and one addition. A carry of rounding into exponent field 255
@@ -192,9 +204,8 @@ static_assert(round_ieee(0, 0, uint64_t{1} << 63) == 0x3F800000u && round_ieee(0
 
 // ---- Rounding an integer
 
-// A magnitude a >= 1 whose leading bit is p (0..63), times 2^scale, rounded to nearest, ties to
-// even, and packed with the given sign: exponent field p + scale + 127, which pack() takes up to
-// 510 (a caller that scales keeps a's leading bit at 63 and every bit it cut folded into bit 0).
+// A magnitude a >= 1 whose leading bit is p (0..63), rounded to nearest, ties to even, and packed
+// with the given sign: exponent field p + 127, at most 190.
 //
 // With 64-bit shifts: the leading bit moved to bit 62, one below the top to leave the rounding
 // addition room: the 24 bits kept are then 62..39 and the 39 below are dropped (all zeros when
@@ -212,17 +223,17 @@ constexpr uint32_t leading_word(uint64_t a, uint32_t p) {
     return (high << s) | ((low >> 1) >> (31 - s)) | (low << s != 0 ? 1u : 0u);
 }
 
-constexpr uint32_t round_integer_by_words(uint32_t sign, uint64_t a, uint32_t p, uint32_t scale = 0) {
-    return pack(sign, p + scale + exponent_bias, round_word(leading_word(a, p)));
+constexpr uint32_t round_integer_by_words(uint32_t sign, uint64_t a, uint32_t p) {
+    return pack(sign, p + exponent_bias, round_word(leading_word(a, p)));
 }
 
-constexpr uint32_t round_integer(uint32_t sign, uint64_t a, uint32_t p, uint32_t scale = 0) {
+constexpr uint32_t round_integer(uint32_t sign, uint64_t a, uint32_t p) {
     if constexpr (target::has_shift_64) {
         const uint64_t top = a << (63 - p);
         const uint64_t normalised = (top >> 1) | (top & 1);
-        return pack(sign, p + scale + exponent_bias, round_to_nearest(normalised, 39));
+        return pack(sign, p + exponent_bias, round_to_nearest(normalised, 39));
     } else {
-        return round_integer_by_words(sign, a, p, scale);
+        return round_integer_by_words(sign, a, p);
     }
 }
 
@@ -230,7 +241,6 @@ static_assert(round_integer_by_words(0, 0x8000008000000001u, 63) == 0x5F000001u 
 static_assert(round_integer_by_words(0, 0x100000100u, 32) == 0x4F800000u && round_integer_by_words(0, 0x100000101u, 32) == 0x4F800001u);
 static_assert(round_integer_by_words(sign_bit, 0xFFFFFF, 23) == 0xCB7FFFFFu && round_integer_by_words(0, 0x1000001, 24) == 0x4B800000u);
 static_assert(round_integer(0, 0x8000008000000001u, 63) == 0x5F000001u && round_integer(0, ~uint64_t{0}, 63) == 0x5F800000u);
-static_assert(round_integer(0, 0xFFFFFF0000000000u, 63, 64) == 0x7F7FFFFFu && round_integer(0, 0xFFFFFF8000000000u, 63, 64) == positive_infinity);
 
 }  // namespace
 }  // namespace ieee32::word

@@ -60,14 +60,6 @@ constexpr uint64_t exponent_limit = 100000000000000000;
 
 constexpr char lower(char c) { return static_cast<char>(c | 0x20); }
 
-// Whether [p, last) starts with `word` (lower case letters), in any case.
-bool starts_with(const char *p, const char *last, const char *word) {
-    for (; *word != '\0'; ++p, ++word) {
-        if (p == last || lower(*p) != *word) return false;
-    }
-    return true;
-}
-
 // The significant digits as the scan takes them: the first nine in one 32-bit group, the
 // next nine in another (10^9 < 2^32), so that each digit costs a 32-bit multiply by ten; of
 // the rest only whether one is non-zero.
@@ -191,25 +183,29 @@ Rounded round_product(uint64_t w, int32_t q) {
     const uint32_t top = high >> 31;
     const int32_t g = ieee32::powers::binary_exponent(q) + 1 - static_cast<int32_t>(z);
     const int32_t lead = 62 + static_cast<int32_t>(top) + g;  // 2^lead <= value < 2^(lead + 1)
-    const bool exact = q >= 0 && q <= 27;
-
-    // H's leading 32 bits left-aligned, everything below them folded into bit 0 (sticky):
-    //   | high word, shifted up by 1 - top | sticky: H's low word, L, c |
-    // rounded once as IEEE 754 rounds, normal or subnormal, to zero from 2^-150 down and to the
-    // infinity from FLT_MAX plus half a unit up (lead is at most 217, within round_ieee's range).
-    const uint32_t rounded = round_ieee(0, lead, (high << (1 - top)) | (low != 0 || p.low != 0 || !exact ? 1u : 0u));
+    if (lead > 127) return {positive_infinity, false};
 
     // The bits of H below the result's last place: 24 kept from the leading bit in the normal
-    // range, below it those down to 2^-149; from 64 + top dropped bits on the value is at most
-    // 2^-150, and rounds to zero, which nothing can move. Ambiguous: dropped bits of half a unit
-    // less one (the high word plus 1 has its drop - 32 low bits at half a unit, and the low word
-    // is all ones). Rounding then gives the word below, as the sticky bit falls on a dropped bit
-    // that is already set: below half either way.
-    //   | high: kept | high: drop - 32 bits | low: 32 bits | L | c |
+    // range, below it those down to 2^-149. From 64 + top dropped bits on the value is at most
+    // 2^-150, which rounds to zero (a tie there goes to the even zero). So H's low word and
+    // s = 7 + top .. 32 bits of its high word are dropped:
+    //   | high: kept, 32 - s bits | high: s bits | low: 32 bits | L | c |
     const int32_t drop = lead >= -126 ? 39 + static_cast<int32_t>(top) : -149 - g;
-    const bool ambiguous = !exact && drop < 64 + static_cast<int32_t>(top) && low == 0xFFFFFFFFu &&
-                           (high + 1) << (64 - drop) == 0x80000000u;
-    return {rounded, ambiguous};
+    if (drop >= 64 + static_cast<int32_t>(top)) return {0, false};
+    const auto s = static_cast<uint32_t>(drop) - 32;
+    const uint32_t kept = (high >> 1) >> (s - 1);  // s - 1 < 32
+    const bool exact = q >= 0 && q <= 27;
+
+    // Dropped bits of half a unit less one (the high word plus 1 has its s bits at half a unit,
+    // and the low word is all ones): the word below, kept as it is.
+    const bool ambiguous = !exact && low == 0xFFFFFFFFu && (high + 1) << (32 - s) == 0x80000000u;
+
+    // Else the dropped bits left-aligned, everything below the high word folded into bit 0
+    // (sticky), which is free unless s = 32; a set bit 0 there is no tie either way.
+    const uint32_t rest = (high << (32 - s)) | (low != 0 || p.low != 0 || !exact ? 1u : 0u);
+    const uint32_t r = ambiguous ? kept : round_to_nearest_split(kept, rest);
+    // A carry to 2^24 and an exponent field of 255 are pack's, a subnormal's bits the word.
+    return {pack_rounded(0, lead + 127, r), ambiguous};
 }
 
 // The word nearest to the text's exact value x, where it is b or the word after b: x compared
@@ -224,15 +220,8 @@ Rounded round_product(uint64_t w, int32_t q) {
     big::set_word(a, 0);
     uint32_t taken = 0;
     while (p != end && taken < significant_digits) {
-        uint32_t group = 0, scale = 1;
-        for (uint32_t i = 0; i < limb_digits && p != end && taken < significant_digits; ++p) {
-            if (*p == '.') continue;
-            group = group * 10 + digit_value(*p);
-            scale *= 10;
-            ++i;
-            ++taken;
-        }
-        big::multiply_add(a, scale, group);
+        const uint32_t left = significant_digits - taken;
+        taken += big::append_digits(a, p, end, left < limb_digits ? left : limb_digits);
     }
     bool sticky = false;
     for (; p != end; ++p) sticky = sticky || (*p != '0' && *p != '.');
@@ -301,11 +290,11 @@ ieee32_from_chars_result ieee32_from_chars(const char *first, const char *last, 
     // The words, in any case; the longer spelling of the infinity where it is there. A digit
     // or a '.' starts neither.
     const bool word = p != last && digit_value(*p) > 9 && *p != '.';
-    if (word && starts_with(p, last, "inf")) {
+    if (word && starts_with(p, last, "inf", 0x20)) {
         *value = sign | positive_infinity;
-        return {starts_with(p, last, "infinity") ? p + 8 : p + 3, IEEE32_OK};
+        return {starts_with(p, last, "infinity", 0x20) ? p + 8 : p + 3, IEEE32_OK};
     }
-    if (word && starts_with(p, last, "nan")) {
+    if (word && starts_with(p, last, "nan", 0x20)) {
         // "nan(" letters, digits, '_' ")" is taken whole; without the ')' only "nan" is.
         const char *end = p + 3;
         if (end != last && *end == '(') {
