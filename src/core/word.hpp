@@ -3,11 +3,11 @@
 // fixed words. The rounding and packing steps are round.hpp's. Not installed.
 //
 // The operations are written once each, as inline functions in their own headers (add.hpp,
-// mul.hpp, ...), and exported by a .cpp of the same name. One rule for [[gnu::flatten]]: every
-// exported arithmetic or conversion function carries it, so that the exported function is the
-// body itself, not a call to it (at -Os GCC would otherwise keep the inline body out of line
-// behind a push/bl/pop wrapper, about 11 cycles a call on a Cortex-M0). The text functions do
-// not: they call the exported functions, so that an image holds each body once.
+// mul.hpp, ...) under either contract (contract.hpp), and exported by a .cpp of the same name.
+// One rule for [[gnu::flatten]]: every exported arithmetic or conversion function carries it, so
+// that the exported function is the body itself, not a call to it (at -Os GCC would otherwise
+// keep the inline body out of line behind a push/bl/pop wrapper). The text functions do not:
+// they call the exported functions, so that an image holds each body once.
 //
 // Everything in the private headers has internal linkage (an unnamed namespace): the archive
 // defines the public functions and nothing else, so no program's own symbol can replace a

@@ -54,7 +54,8 @@ constexpr void copy(Big &to, const Big &from) {
 // product plus a carry below 2^32 stays below 2^64: (2^32 - 1)^2 + 2^32 - 1 < 2^64.
 constexpr void multiply_add(Big &b, uint32_t factor, uint32_t addend) {
     uint32_t carry = addend;
-    for (uint32_t i = 0; i < b.count; ++i) {
+    const uint32_t n = b.count;  // a local: a store to a limb might be one to the count
+    for (uint32_t i = 0; i < n; ++i) {
         const uint64_t t = word::multiply_words(b.limb[i], factor) + carry;
         b.limb[i] = static_cast<uint32_t>(t);
         carry = static_cast<uint32_t>(t >> 32);

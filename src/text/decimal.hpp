@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Private decimal helpers of the two text functions: the digit limits, powers of ten, and the
-// exact decimal digits of integer-valued words. 32-bit arithmetic except where a 64-bit
-// integer is the value itself, and no division by a variable: a Cortex-M0 has no divide
-// instruction and would call a helper for each. The limbs and their shift are in forms.hpp.
+// Private decimal helpers of the text functions: the digit limits, powers of ten, and the exact
+// decimal digits of integer-valued words (the fixed-point pair's and the precision formatters').
+// 32-bit arithmetic except where a 64-bit integer is the value itself, and no division by a
+// variable: a Cortex-M0 has no divide instruction and would call a helper for each. The limbs and
+// their shift are in digits.hpp.
 #ifndef IEEE32_SRC_DECIMAL_HPP
 #define IEEE32_SRC_DECIMAL_HPP
 

@@ -70,8 +70,8 @@ bool scan_number(const char *text, Number &number) {
 // digits' value, then the rest nine at a time. A value that reaches 2^128 is +inf, as is every
 // value that more digits make of it; below, rounding at FLT_MAX plus half a unit or above carries
 // into the infinity's exponent field. Leading zeros count among the digits, so the value may be
-// small, or 0.
-uint32_t long_integer_word(uint64_t first, const char *digits, size_t count) {
+// small, or 0. Kept out of line: a rare path, whose limbs, inlined, would cost the common one.
+[[gnu::noinline]] uint32_t long_integer_word(uint64_t first, const char *digits, size_t count) {
     ieee32::big::Big x;
     ieee32::big::set_words(x, first);
     for (const char *p = digits, *const end = digits + count; p != end;) {
