@@ -125,12 +125,12 @@ inline uint32_t add(uint32_t a, uint32_t b) {
     if (!Contract::plain(a) || !Contract::plain(b)) {
         if (is_nan(a) || is_nan(b)) return Contract::nan;                          // NaN + x = NaN
         if (is_infinity(a)) return b == (a ^ sign_bit) ? Contract::nan : a;        // inf - inf = NaN
-        if (is_zero(a)) return is_zero(b) ? Contract::zero_sum(a, b) : b;         // 0 + b = b
+        if (is_zero(a)) return is_zero(b) ? Contract::zero_sum(a, b) : b;         // 0 + b = b, 0 + 0 the contract's zero
         if (is_infinity(b)) return b;                                              // x + inf = inf
         if (is_zero(b)) return a;                                                  // a + 0 = a
         if constexpr (Contract::subnormals) {
-            // subnormal + x, both below 2^-95 (the zero rule does not arise: the scaled sum of two
-            // non-zero words is 0 only as an exact cancellation, +0)
+            // A subnormal operand beside one of 2^-95 or more is the main path's (its sum is that
+            // operand); two below 2^-95 are added scaled by 2^64, where no zero rule arises.
             if (((a | b) << 1) >> 29 == 0) return add_small<add_finite_non_zero<contract::Ieee>>(a, b);
         }
     }

@@ -88,13 +88,7 @@ constexpr uint32_t round_exact(uint32_t sign, int32_t e, M m) {
     return round_ieee(sign, e, m);
 }
 
-static_assert(round_exact(0, 0, 0x80000000u) == 0x3F800000u && round_exact(0, 0, 0x80000080u) == 0x3F800000u);
-static_assert(round_exact(0, 0, 0x80000180u) == 0x3F800002u && round_exact(sign_bit, 127, 0xFFFFFF80u) == negative_infinity);
-static_assert(round_exact(0, 0, 0xFFFFFFC0u) == 0x40000000u && round_exact(0, 127, 0xFFFFFF7Fu) == 0x7F7FFFFFu);
-static_assert(round_exact(0, -127, 0x80000000u) == 0x00400000u && round_exact(0, -149, 0x80000000u) == 1u);
-static_assert(round_exact(0, -150, 0x80000000u) == 0 && round_exact(0, -150, 0x80000001u) == 1u);
-static_assert(round_exact(0, -127, 0xFFFFFF00u) == 0x00800000u && round_exact(0, -151, 0xFFFFFFFFu) == 0);
-static_assert(round_exact(0, 0, uint64_t{1} << 63) == 0x3F800000u && round_exact(0, -140, uint64_t{3} << 62) == 0x00000300u);
+// round_exact is round_ieee, whose words core/round.hpp asserts.
 static_assert(!round_approximation(0, 0, 0x80000080u, 1u).decided && round_approximation(0, 0, 0x80000082u, 1u).decided);
 static_assert(!round_approximation(0, 0, 0x80000010u, 0x40u).decided);  // err not below a quarter unit
 static_assert(!round_approximation(0, -150, 0x80000001u, 1u).decided && round_approximation(0, -150, 0x80000002u, 1u).word == 1u);
