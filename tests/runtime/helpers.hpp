@@ -59,7 +59,6 @@ int __ieee32_cfcmp(uint32_t, uint32_t);  // cfcmp.S's comparison
 // the multiplication and the division leave for (src/runtime/<op>_exits.cpp).
 uint32_t __ieee32_fadd_small(uint32_t, uint32_t);
 uint32_t __ieee32_fmul_subnormal(uint32_t, uint32_t);
-uint32_t __ieee32_fmul_underflow(uint32_t, uint32_t);
 uint32_t __ieee32_fdiv_subnormal(uint32_t, uint32_t);
 int32_t __aeabi_f2iz(uint32_t);
 uint32_t __aeabi_f2uiz(uint32_t);

@@ -11,9 +11,8 @@
 @    product whose rounded magnitude is below 2^-126 is the zero with the product's sign;
 @  - IEEE 754's, with IEEE32_RUNTIME_ENTRIES defined (the float runtime's __aeabi_fmul):
 @    subnormal operands and results. Subnormal operands leave for C++, __ieee32_fmul_subnormal
-@    (the body's mul_subnormal, which scales them and comes back), and so do exponent fields that
-@    sum to 103 to 127, where the product may round to a subnormal, __ieee32_fmul_underflow (the
-@    body's mul_underflow).
+@    (the body's mul_subnormal, which scales them and comes back); a product of normal operands
+@    that may round to a subnormal is rounded here from its exact bits, off the common path.
 @ NaN results are 0x7FC00000 under both.
 
     .syntax unified
@@ -98,18 +97,17 @@ ieee32_mul_u:
 @ (modulo 2^32), gives the exponent field w >> 23: 0, or above 256 where w wrapped below 0,
 @ for the zero; 255 or 256 for the infinity.
 .Llimits:
+    eor     r12, r0, r1
+    and     r12, r12, #0x80000000   @ the sign
 .if ieee
     @ ea + eb from 103 to 127: the product may round to a subnormal. From 102 down it is below
     @ 2^-150, half the smallest subnormal: the zero of the sign, as for the library, below.
     cmp     r2, #0
     bge     1f
     cmn     r2, #25
-    it      ge
-    bge.w   __ieee32_fmul_underflow
+    bge     .Lunderflow
 1:
 .endif
-    eor     r12, r0, r1
-    and     r12, r12, #0x80000000   @ the sign
     adds    r3, r2, #2
     bmi     .Lsign
     cmp     r2, #254
@@ -127,6 +125,45 @@ ieee32_mul_u:
     b       .Lsign
 1:  orr     r0, r0, r12
     bx      lr
+
+.if ieee
+@ t from -25 to -1: the product of the significands exactly, rounded once at the result's unit as
+@ round_ieee does: its 32 leading bits with the low word as a sticky bit, s = 1 - e more bits
+@ dropped than for a normal result, from 8 to 33 in all.
+.Lunderflow:
+    mov     r3, #0x80000000
+    orr     r0, r3, r0, lsl #8
+    orr     r1, r3, r1, lsl #8
+    umull   r1, r3, r0, r1          @ p = r3 : r1, from 2^62
+    cmp     r3, #0
+    bmi     1f
+    adds    r1, r1, r1              @ below 2^63: one place up, the leading bit at 63
+    adc     r3, r3, r3
+    b       2f
+1:  add     r2, r2, #1              @ from 2^63 the exponent is one more
+2:  cmp     r1, #0                  @ r2 = e - 1, from -25 to 0
+    it      ne
+    orrne   r3, r3, #1              @ the low word, sticky
+    rsb     r2, r2, #8              @ the drop, 8 - (e - 1)
+    cmp     r2, #32
+    bhs     3f
+    rsb     r0, r2, #32
+    lsl     r1, r3, r0              @ the dropped bits, left-aligned
+    lsr     r0, r3, r2              @ the kept ones, at most 2^23 below 2^-126: its word
+    and     r3, r0, #1
+    orr     r1, r1, r3              @ nearest, ties to even: up when above half with the kept
+    cmp     r1, #0x80000000         @ lowest bit or-ed in
+    it      hi
+    addhi   r0, r0, #1
+    orr     r0, r0, r12
+    bx      lr
+3:  bne     .Lsign                  @ a drop of 33: below 2^-150, zero
+    cmp     r3, #0x80000000         @ 32: above 2^-150 the smallest subnormal, at it (a tie) zero
+    ite     hi
+    orrhi   r0, r12, #1
+    movls   r0, r12
+    bx      lr
+.endif
 
 @ The ladder, in the order of mul.hpp.
 .Lspecial:
