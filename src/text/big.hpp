@@ -63,21 +63,20 @@ constexpr void multiply_add(Big &b, uint32_t factor, uint32_t addend) {
     if (carry != 0) b.limb[b.count++] = carry;
 }
 
-// b * 10^k + the next k digits of [p, end), a '.' among them passed over: nine of them (so that
-// the group and 10^k stay below 2^32: one 32-bit multiply by ten a digit), fewer at end or where
-// `taken`, the count of digits read, reaches limit; p is left after them. The one reader of digit
-// groups into limbs: the correctly rounded parser's exact comparison and str_to_ieee32's long
-// integer parts.
-constexpr void append_digits(Big &b, const char *&p, const char *end, uint32_t &taken, uint32_t limit) {
-    uint32_t group = 0, scale = 1;
-    for (uint32_t k = 0; k < decimal::limb_digits && p != end && taken < limit; ++p) {
+// b * 10^k + the next k <= limit digits of [p, end) (limit <= 9, so that the group and 10^k stay
+// below 2^32: one 32-bit multiply by ten a digit), a '.' among them passed over; p is left after
+// them, and k is returned, less than limit only at end. The one reader of digit groups into
+// limbs: the correctly rounded parser's exact comparison and str_to_ieee32's long integer parts.
+constexpr uint32_t append_digits(Big &b, const char *&p, const char *end, uint32_t limit) {
+    uint32_t group = 0, scale = 1, k = 0;
+    for (; p != end && k < limit; ++p) {
         if (*p == '.') continue;
         group = group * 10 + decimal::digit_value(*p);
         scale *= 10;
         ++k;
-        ++taken;
     }
     multiply_add(b, scale, group);
+    return k;
 }
 
 // b * 10^k, in steps of 10^9.

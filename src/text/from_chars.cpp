@@ -219,7 +219,10 @@ Rounded round_product(uint64_t w, int32_t q) {
     big::Big a;
     big::set_word(a, 0);
     uint32_t taken = 0;
-    while (p != end && taken < significant_digits) big::append_digits(a, p, end, taken, significant_digits);
+    while (p != end && taken < significant_digits) {
+        const uint32_t left = significant_digits - taken;
+        taken += big::append_digits(a, p, end, left < limb_digits ? left : limb_digits);
+    }
     bool sticky = false;
     for (; p != end; ++p) sticky = sticky || (*p != '0' && *p != '.');
     // x = (D + a fraction, non-zero exactly when sticky) * 10^e.

@@ -74,9 +74,8 @@ bool scan_number(const char *text, Number &number) {
 [[gnu::noinline]] uint32_t long_integer_word(uint64_t first, const char *digits, size_t count) {
     ieee32::big::Big x;
     ieee32::big::set_words(x, first);
-    uint32_t taken = 0;
     for (const char *p = digits, *const end = digits + count; p != end;) {
-        ieee32::big::append_digits(x, p, end, taken, UINT32_MAX);  // no limit but the value's
+        ieee32::big::append_digits(x, p, end, limb_digits);
         if (x.count > 4) return positive_infinity;  // x >= 2^128
     }
     return ieee32::big::round_integer(x);
