@@ -60,7 +60,7 @@ inline uint32_t quotient(uint32_t a, uint32_t b) {
     if constexpr (Contract::subnormals) {
         // Under IEEE's contract a quotient of field 0 or less is rounded at the subnormals' unit,
         // from the same 26 bits, which hold every bit that rounding there needs.
-        if (e <= 0) return round_ieee(sign, e - static_cast<int32_t>(exponent_bias), q << 6);
+        if (e <= 0) return pack_subnormal(sign, e, q << 5);
     }
     return pack_with_limits(sign, e, round_to_nearest(q, 2));
 }

@@ -15,6 +15,7 @@
 //   pack_rounded(sign, e, r)           the same, or a subnormal's bits for e <= 0
 //   pack_sign_exponent(se, r)          the same with sign and field as a word's top nine bits
 //   pack_with_limits(sign, e, r)       both limits: overflow to inf, underflow to the zero
+//   pack_subnormal(sign, e, m)         a result of field e <= 0 from its exact bits (leading at 30)
 //   round_ieee(sign, e, m)             a left-aligned W-bit value rounded once under IEEE 754's
 //                                      rules: normal, subnormal, zero or infinity
 //   round_integer(sign, a, p)          a 64-bit integer of leading bit p
@@ -166,6 +167,25 @@ static_assert(pack_with_limits(sign_bit, min_packed_exponent, 0x1000000u) == sig
               pack_with_limits(0, min_packed_exponent + 1, 0x1000000u) == 0);
 
 // ---- Rounding an exact value under IEEE 754's rules
+
+// Packs a result whose exponent field before rounding, e, is 0 or less: a subnormal, 2^-126 or a
+// zero. m is laid out as for pack() after round_to_nearest(m, 7): the exact result's leading
+// bit at 30, every bit below the 31 held folded into bit 0,
+//   | 0 | 24 bits (30 .. 7) | 7 bits below, sticky in bit 0 |
+// so the value is m * 2^(e - 157). The subnormals' unit is 2^-149, so the one rounding drops
+// 8 - e bits; a result that rounds up to 2^23 units is the word of 2^-126 itself. From a drop of
+// 32 on, m < 2^31 lies below half a unit: the zero of the sign. Up to a drop of 31 the rounding
+// addition stays below 2^31 + 2^30. The subnormal half of round_ieee below, for the 32-bit callers
+// that have tested e already: on a Cortex-M0 the smaller and the faster.
+constexpr uint32_t pack_subnormal(uint32_t sign, int32_t e, uint32_t m) {
+    const uint32_t drop = static_cast<uint32_t>(8 - e);
+    if (drop >= 32) return sign;
+    return sign | round_to_nearest(m, drop);
+}
+
+static_assert(pack_subnormal(0, 0, 0x40000000u) == 0x00400000u && pack_subnormal(0, 0, 0x7FFFFFC0u) == hidden_bit);
+static_assert(pack_subnormal(0, -22, 0x40000000u) == 1 && pack_subnormal(0, -23, 0x40000000u) == 0);
+static_assert(pack_subnormal(sign_bit, -23, 0x40000001u) == (sign_bit | 1) && pack_subnormal(0, -24, 0x7FFFFFFFu) == 0);
 
 // The value m * 2^(e - (W - 1)) for a W-bit m (W = 32 or 64) with its leading bit at W - 1, so
 // that it lies in [2^e, 2^(e + 1)), and any bits cut below m folded into bit 0, rounded once as
