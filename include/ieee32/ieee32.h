@@ -11,9 +11,11 @@
  *  - Rounding is to nearest, ties to even, wherever a result has more than 24 significant bits.
  *  - A NaN result is always the canonical quiet NaN 0x7FC00000; input NaN signs and payloads
  *    are never passed on.
- *  - There is no subnormal arithmetic: a word with exponent field 0 and a non-zero fraction is
- *    read like any other finite word, with the hidden bit set, as +-(2^23 + f) * 2^-150, and a
- *    result below 2^-126 in magnitude becomes a zero (which one, each function says).
+ *  - The library's contract has no subnormal arithmetic: a word with exponent field 0 and a
+ *    non-zero fraction is read like any other finite word, with the hidden bit set, as
+ *    +-(2^23 + f) * 2^-150, and a result below 2^-126 in magnitude becomes a zero (which one,
+ *    each function says). The ieee32_f*_u functions and the math library take IEEE 754's
+ *    contract instead, subnormals and all.
  *  - Overflow gives the infinity of the result's sign; conversions to integers saturate.
  *  - Wherever IEEE 754 gives a result within these rules, the result is exactly IEEE's: for
  *    normal operands with a normal result every arithmetic function is correctly rounded.
@@ -99,6 +101,25 @@ IEEE32_API uint32_t ieee32_sqrt_u(uint32_t x);
 /* -x and |x|: the sign bit flipped or cleared; a NaN gives the NaN 0x7FC00000. */
 IEEE32_API uint32_t ieee32_neg_u(uint32_t x);
 IEEE32_API uint32_t ieee32_abs_u(uint32_t x);
+
+/* ---- Arithmetic under IEEE 754's contract */
+
+/*
+ * a + b, a - b, a * b, a / b and the square root of x exactly as IEEE 754 binary32 arithmetic
+ * gives them, bit for bit the result of the hardware's float operations: round to nearest, ties
+ * to even; a word with exponent field 0 is the subnormal +-f * 2^-149, and a result below 2^-126
+ * is the subnormal (or zero) it rounds to; overflow gives the infinity of the result's sign.
+ * Zeros: +0 + -0 is +0, x - x is +0, -0 - +0 and -0 + -0 are -0; sqrt(-0) is -0. The NaN results
+ * are those of IEEE 754 (inf - inf, 0 * inf, 0 / 0, inf / inf, the square root of a negative
+ * word, any NaN operand), and each is 0x7FC00000: an operand's sign and payload are never passed
+ * on, the one difference from the hardware. These are the float runtime's helpers
+ * (libieee32-runtime.a) as word functions, on the same bodies as the functions above.
+ */
+IEEE32_API uint32_t ieee32_fadd_u(uint32_t a, uint32_t b);
+IEEE32_API uint32_t ieee32_fsub_u(uint32_t a, uint32_t b);
+IEEE32_API uint32_t ieee32_fmul_u(uint32_t a, uint32_t b);
+IEEE32_API uint32_t ieee32_fdiv_u(uint32_t a, uint32_t b);
+IEEE32_API uint32_t ieee32_fsqrt_u(uint32_t x);
 
 /* ---- Comparisons */
 

@@ -24,6 +24,7 @@
 
 #include <stdint.h>
 
+#include "../core/round.hpp"
 #include "../core/word.hpp"
 #include "fixed.hpp"
 
@@ -46,14 +47,6 @@ constexpr bool halfway_is_clear(M d, M h, M err) {
     return err < (h >> 1) && err < distance;
 }
 
-// m rounded at bit `drop` (1 <= drop < W), nearest, ties to even: the kept bits and the dropped
-// ones left-aligned, so that no addition can carry out of m's top bit.
-template <class M>
-constexpr uint32_t round_at(M m, uint32_t drop) {
-    constexpr uint32_t width = sizeof(M) * 8;
-    return round_to_nearest_split(static_cast<uint32_t>(m >> drop), static_cast<M>(m << (width - drop)));
-}
-
 template <class M>
 constexpr Rounding round_approximation(uint32_t sign, int32_t e, M m, M err) {
     constexpr uint32_t width = sizeof(M) * 8;
@@ -65,7 +58,7 @@ constexpr Rounding round_approximation(uint32_t sign, int32_t e, M m, M err) {
         constexpr M half = M{1} << (normal_drop - 1);
         const M d = m & ((M{1} << normal_drop) - 1);
         if (!halfway_is_clear(d, half, err)) return {0, false};
-        return {pack(sign, static_cast<uint32_t>(e + 127), round_at(m, normal_drop)), true};
+        return {round_ieee(sign, e, m), true};
     }
 
     // At most half the smallest subnormal, 2^-150, which rounds to zero (a tie, to the even
@@ -82,11 +75,11 @@ constexpr Rounding round_approximation(uint32_t sign, int32_t e, M m, M err) {
         // Only the halfway point 2^-150 at m = 2^(W - 1) is near: above it the word is the
         // smallest subnormal, at it (a tie) the even zero.
         if (!halfway_is_clear(m, half, err)) return {0, false};
-        return {sign | (m > half ? 1u : 0u), true};
+        return {round_ieee(sign, e, m), true};
     }
     const M d = m & ((M{1} << drop) - 1);
     if (!halfway_is_clear(d, half, err)) return {0, false};
-    return {sign | round_at(m, drop), true};
+    return {round_ieee(sign, e, m), true};
 }
 
 // The same rounding for a 64-bit m in fewer steps and bytes, for approximations that are never
@@ -132,19 +125,14 @@ static_assert(round_approximation_64(0, -127, uint64_t{1} << 63, 1).word == 0x00
 static_assert(round_approximation_64(0, -149, 13ull << 60, 1).word == 2 && round_approximation_64(0, -151, ~0ull, 1).word == 0);
 static_assert(!round_approximation_64(0, -150, uint64_t{1} << 63, 1).decided && round_approximation_64(0, -200, 1ull << 63, 9).decided);
 
-// The exact value (err = 0), rounded once: the packing step of results that are known exactly.
+// The exact value (err = 0), rounded once: the packing step of results that are known exactly,
+// the core's IEEE rounding itself.
 template <class M>
 constexpr uint32_t round_exact(uint32_t sign, int32_t e, M m) {
-    return round_approximation(sign, e, m, M{0}).word;
+    return round_ieee(sign, e, m);
 }
 
-static_assert(round_exact(0, 0, 0x80000000u) == 0x3F800000u && round_exact(0, 0, 0x80000080u) == 0x3F800000u);
-static_assert(round_exact(0, 0, 0x80000180u) == 0x3F800002u && round_exact(sign_bit, 127, 0xFFFFFF80u) == negative_infinity);
-static_assert(round_exact(0, 0, 0xFFFFFFC0u) == 0x40000000u && round_exact(0, 127, 0xFFFFFF7Fu) == 0x7F7FFFFFu);
-static_assert(round_exact(0, -127, 0x80000000u) == 0x00400000u && round_exact(0, -149, 0x80000000u) == 1u);
-static_assert(round_exact(0, -150, 0x80000000u) == 0 && round_exact(0, -150, 0x80000001u) == 1u);
-static_assert(round_exact(0, -127, 0xFFFFFF00u) == 0x00800000u && round_exact(0, -151, 0xFFFFFFFFu) == 0);
-static_assert(round_exact(0, 0, uint64_t{1} << 63) == 0x3F800000u && round_exact(0, -140, uint64_t{3} << 62) == 0x00000300u);
+// round_exact is round_ieee, whose words core/round.hpp asserts.
 static_assert(!round_approximation(0, 0, 0x80000080u, 1u).decided && round_approximation(0, 0, 0x80000082u, 1u).decided);
 static_assert(!round_approximation(0, 0, 0x80000010u, 0x40u).decided);  // err not below a quarter unit
 static_assert(!round_approximation(0, -150, 0x80000001u, 1u).decided && round_approximation(0, -150, 0x80000002u, 1u).word == 1u);

@@ -17,7 +17,7 @@
 
 #include <stdint.h>
 
-#include "../core/ieee.hpp"
+#include "../core/contract.hpp"
 #include "../core/primitives.hpp"
 #include "../core/word.hpp"
 #include "finish.hpp"
@@ -42,13 +42,13 @@ inline uint32_t fma(uint32_t a, uint32_t b, uint32_t c) {
 
     // The product P = x.m * y.m in [2^46, 2^48), P << 15 worth 2^(x.e + y.e - 315) a unit:
     //   | 0 | P: 62 or 61 .. 15 | 0: 14 .. 0 |
-    const ieee::Operand x = ieee::normalised(a), y = ieee::normalised(b);
+    const contract::Operand x = contract::normalised(a), y = contract::normalised(b);
     uint64_t m = ieee32::word::multiply_words(x.m, y.m) << 15;
     int32_t e = x.e + y.e - 315;
     uint32_t result_sign = sign;
     if (!is_zero(c)) {
         // c's significand at 62, worth 2^(z.e - 189) a unit:  | 0 | z.m: 62 .. 39 | 0: 38 .. 0 |
-        const ieee::Operand z = ieee::normalised(c);
+        const contract::Operand z = contract::normalised(c);
         uint64_t addend = uint64_t{z.m} << 39;
         const int32_t ez = z.e - 189;
         if (e >= ez) {

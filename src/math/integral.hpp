@@ -20,6 +20,7 @@
 
 #include "../convert/truncate.hpp"
 #include "../core/primitives.hpp"
+#include "../core/round.hpp"
 #include "../core/word.hpp"
 
 namespace ieee32::math {

@@ -8,9 +8,10 @@
 
 #include <stdint.h>
 
+#include "../arith/add.hpp"
 #include "../arith/compare.hpp"
+#include "../core/contract.hpp"
 #include "../core/word.hpp"
-#include "add.hpp"
 
 namespace ieee32::math {
 namespace {
@@ -30,12 +31,12 @@ constexpr uint32_t fmax(uint32_t x, uint32_t y) {
     return ordered(x) >= ordered(y) ? x : y;              // +0 is above -0
 }
 
-// x - y where x > y, else +0. The subtraction is IEEE 754's (add.hpp): its infinities are
+// x - y where x > y, else +0. The subtraction is IEEE 754's (../arith/add.hpp): its infinities are
 // those of inf - y, x - (-inf) and of overflow.
 inline uint32_t fdim(uint32_t x, uint32_t y) {
     if (is_nan(x) || is_nan(y)) return canonical_nan;      // NaN in either -> NaN
     if (ieee32::op::le(x, y)) return 0;                    // x <= y, +-0 and equal infinities included -> +0
-    return ieee32::ieee::add(x, y ^ sign_bit);
+    return ieee32::op::sub<ieee32::contract::Ieee>(x, y);
 }
 
 // The word next to x toward y: y itself where x == y (so that nextafter(+0, -0) is -0), the

@@ -19,7 +19,7 @@
 
 #include "../arith/significands.hpp"
 #include "../core/capabilities.hpp"
-#include "../core/ieee.hpp"
+#include "../core/contract.hpp"
 #include "../core/primitives.hpp"
 #include "../core/word.hpp"
 #include "finish.hpp"
@@ -108,7 +108,7 @@ struct Division {
 };
 
 constexpr Division divide(uint32_t x, uint32_t y) {
-    const ieee::Operand a = ieee::normalised(x), b = ieee::normalised(y);
+    const contract::Operand a = contract::normalised(x), b = contract::normalised(y);
     if (a.e < b.e) return {a.m, b.m << (b.e - a.e < 2 ? b.e - a.e : 2), 0, a.e};
     // Both significands lie in [2^23, 2^24), so the first quotient bit is a.m >= b.m and its
     // remainder is below b.m; then the exponents' difference, up to 276, in long division.

@@ -104,8 +104,8 @@ int sweep(const char *name, uint32_t (*kernel)(uint32_t), uint32_t (*body)(uint3
 }
 
 uint32_t inv_body(uint32_t x) { return ieee32::op::inv(x); }
-uint32_t sqrt_body(uint32_t x) { return ieee32::op::sqrt(x); }
-uint32_t div_body(uint32_t a, uint32_t b) { return ieee32::op::div(a, b); }
+uint32_t sqrt_body(uint32_t x) { return ieee32::op::sqrt<ieee32::contract::Library>(x); }
+uint32_t div_body(uint32_t a, uint32_t b) { return ieee32::op::div<ieee32::contract::Library>(a, b); }
 
 // A significand pair x, y (2^23 <= x, y < 2^24) whose quotient x' 2^23 / y, x' = x or 2x when
 // x < y, lies r / 2yo units from a halfway point Q + 1/2, for the divisor's odd part yo

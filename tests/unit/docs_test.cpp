@@ -110,6 +110,21 @@ std::pair<std::string, std::string> evaluate(const Example &e) {
                 word_or_nan(test::value(word_arg(a[0])) / test::value(word_arg(a[1])))};
     if (e.function == "ieee32_sqrt_u")
         return {test::hex(ieee32_sqrt_u(word_arg(a[0]))), word_or_nan(std::sqrt(test::value(word_arg(a[0]))))};
+    // IEEE 754's contract: the same references.
+    if (e.function == "ieee32_fadd_u")
+        return {test::hex(ieee32_fadd_u(word_arg(a[0]), word_arg(a[1]))),
+                word_or_nan(test::value(word_arg(a[0])) + test::value(word_arg(a[1])))};
+    if (e.function == "ieee32_fsub_u")
+        return {test::hex(ieee32_fsub_u(word_arg(a[0]), word_arg(a[1]))),
+                word_or_nan(test::value(word_arg(a[0])) - test::value(word_arg(a[1])))};
+    if (e.function == "ieee32_fmul_u")
+        return {test::hex(ieee32_fmul_u(word_arg(a[0]), word_arg(a[1]))),
+                word_or_nan(test::value(word_arg(a[0])) * test::value(word_arg(a[1])))};
+    if (e.function == "ieee32_fdiv_u")
+        return {test::hex(ieee32_fdiv_u(word_arg(a[0]), word_arg(a[1]))),
+                word_or_nan(test::value(word_arg(a[0])) / test::value(word_arg(a[1])))};
+    if (e.function == "ieee32_fsqrt_u")
+        return {test::hex(ieee32_fsqrt_u(word_arg(a[0]))), word_or_nan(std::sqrt(test::value(word_arg(a[0]))))};
     // The IEEE operations on the sign change that bit alone, a NaN's included.
     if (e.function == "ieee32_neg_u")
         return {test::hex(ieee32_neg_u(word_arg(a[0]))), test::hex(word_arg(a[0]) ^ 0x80000000u)};
