@@ -76,6 +76,12 @@ inline bool is_unordered(binary32 a, binary32 b) { return ieee32_unordered_u(a.w
 
 // -- Trigonometry
 
+// -- Inverse trigonometric functions
+inline binary32 atan(binary32 x) { return binary32::from_word(ieee32_atan_u(x.word())); }
+inline binary32 atan2(binary32 y, binary32 x) { return binary32::from_word(ieee32_atan2_u(y.word(), x.word())); }
+inline binary32 asin(binary32 x) { return binary32::from_word(ieee32_asin_u(x.word())); }
+inline binary32 acos(binary32 x) { return binary32::from_word(ieee32_acos_u(x.word())); }
+
 // -- Fused multiply-add and the exact functions
 
 }  // namespace ieee32

@@ -7,6 +7,10 @@
 
 extern "C" {
 float sqrtf(float);
+float atanf(float);
+float atan2f(float, float);
+float asinf(float);
+float acosf(float);
 }
 
 #endif
