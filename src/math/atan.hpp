@@ -46,7 +46,7 @@ inline constexpr uint32_t pi = 0x40490FDBu;
 
 // ---- The quotient and where its arctangent goes
 
-// q = (y / x) 2^d < 1, x in [2^30, 2^31) and y in [x, 2x): q in [2^d, 2^(d + 1)), d <= -1.
+// q = (y / x) 2^d < 1 for x and y in [2^31, 2^32): q in [2^(d - 1), 2^(d + 1)), d <= 0.
 struct Ratio {
     uint32_t y, x;
     int32_t d;
@@ -64,20 +64,19 @@ struct Mantissa {
     int32_t e;
 };
 
-// The ratio of two values m 2^(e - 30), m in [2^30, 2^31), num <= den: y takes num's mantissa
-// doubled where it is below den's, so that x <= y < 2x.
-constexpr Ratio ratio_of(Mantissa num, Mantissa den) {
-    const uint32_t below = num.m < den.m ? 1u : 0u;
-    return {num.m << below, den.m, num.e - den.e - static_cast<int32_t>(below)};
-}
+// num / den for num < den.
+constexpr Ratio ratio_of(Mantissa num, Mantissa den) { return {num.m, den.m, num.e - den.e}; }
 
-// i = round(16 q) for q >= 1/32 (d >= -5): the largest j with 16 q >= j - 1/2, that is
-// y 2^(d + 5) >= (2j - 1) x, from 1 up by a binary search, on the words' leading 28 and 27 bits
-// (y 2^(d + 5) / 16 and x / 16 below 2^32). Exact for operands of 24 significant bits; for others
-// i may be the neighbour where 16 q lies within 2^-22 of a halfway point, and then |t| is at
-// most 2^-5 (1 + 2^-21).
+// q < 1/32, where the reduction takes t = q itself.
+constexpr bool is_small(int32_t d, bool y_below_x) { return d <= -6 || (d == -5 && y_below_x); }
+
+// i = round(16 q) for q >= 1/32: the largest j with 16 q >= j - 1/2, that is
+// y 2^(d + 5) >= (2j - 1) x, from 1 up by a binary search on the words' leading 27 bits
+// (y 2^(d + 5) / 32 and x / 32, below 2^32 with the factor). Exact for operands of 24
+// significant bits; for others i may be the neighbour where 16 q lies within 2^-21 of a halfway
+// point, and then |t| is at most 2^-5 (1 + 2^-20).
 constexpr uint32_t index_of(Ratio r) {
-    const uint32_t a = (r.y >> 4) << (r.d + 5), b = r.x >> 4;
+    const uint32_t a = (r.y >> 5) << (r.d + 5), b = r.x >> 5;
     uint32_t i = 1;
     for (uint32_t step = 8; step != 0; step >>= 1) {
         if (a >= (2 * (i + step) - 1) * b) i += step;
@@ -103,60 +102,64 @@ constexpr uint32_t reciprocal(uint32_t d) {
 }
 
 // t = z / den 2^f for z > 0, den in [2^31, 2^32), as a Mantissa: the product of z's normalised
-// word and the reciprocal has its leading bit at 63 or 62, and its 32 leading bits are t's. Within
-// 3 units of m: the reciprocal's two, relative to its 2^31, and the product's floor.
+// word and the reciprocal has its leading bit at 63 or 62, and its 32 leading bits are t's.
+// Within 3 units of m: the reciprocal's two, relative to its 2^31, and the product's floor;
+// exact where den is 2^31.
 constexpr Mantissa divide(uint32_t z, uint32_t den, int32_t f) {
     const Normalised n = normalise(z);
-    const auto shift = static_cast<int32_t>(n.shift);
-    if (den == 0x80000000u) return {n.m, f - shift};  // a power of two: t exact
+    const int32_t e = f - static_cast<int32_t>(n.shift);
+    if (den == 0x80000000u) return {n.m, e};
     const uint64_t p = multiply_words(n.m, reciprocal(den));
     const auto high = static_cast<uint32_t>(p >> 32);
-    if (high >> 31) return {high, f - shift};
-    return {(high << 1) | static_cast<uint32_t>(p >> 31 & 1), f - shift - 1};
+    if (high >> 31) return {high, e};
+    return {high << 1 | static_cast<uint32_t>(p >> 31 & 1), e - 1};
 }
 
 // atan(t) = t (1 - u) for |t| = m 2^(e - 31) < 2^-5 (e <= -5), u = s (a1 - a2 s) / 2^32 with
 // s = t^2, as m (1 - u) 2^32: a 64-bit word with its leading bit at 63 or 62 (u < 2^-11.5),
-// worth atan(|t|) 2^(63 - e). Against t (1 - u) for the exact t of this m, within 2^-35.6
-// relative: the polynomial's 2^-35.8 (atan_tables.hpp) and the floors, each below 2^-40
-// relative to t: s = m^2 2^(2e + 10) / 2^32 to one unit of 2^-40 (and the square's floor, 2^-30
-// relative, so s a1 to 2^-41.6 more); p = a1 - a2 s at 2^-32; u = s p at 2^-40 (three bits
-// below the product shifted in as zeros); the last product's floor at one unit of 2^-63.
+// worth atan(|t|) 2^(63 - e). Against atan of this m's t, within 2^-35.6 relative: the
+// polynomial's 2^-35.8 (atan_tables.hpp) and the floors, each below 2^-40 relative to t:
+// s = m^2 2^(2e + 10) / 2^32 to one unit of 2^-40 (and the square's floor, 2^-30 relative, so
+// s a1 to 2^-41.6 more); p = a1 - a2 s at 2^-32; u = s p at 2^-40 (three bits below the product
+// shifted in as zeros); the last product's floor at one unit of 2^-63.
 constexpr uint64_t atan_of_small(Mantissa t) {
-    const uint32_t square = mul_high(t.m, t.m);                  // m^2 / 2^32, in [2^30, 2^32)
-    const auto shift = static_cast<uint32_t>(-2 * t.e - 10);     // s 2^40 = square 2^(2e + 10)
-    const uint32_t s = shift < 32 ? square >> shift : 0;         // s 2^40 <= 2^30 (1 + 2^-17)
-    const uint32_t p = atan_a1 - (mul_high(s, atan_a2) >> 8);   // (a1 - a2 s) 2^32
-    const uint32_t u = mul_high(s, p) << 3;                      // u 2^43 < 2^31.5
+    const uint32_t square = mul_high(t.m, t.m);               // m^2 / 2^32, in [2^30, 2^32)
+    const auto shift = static_cast<uint32_t>(-2 * t.e - 10);  // s 2^40 = square 2^(2e + 10)
+    const uint32_t s = shift < 32 ? square >> shift : 0;      // s 2^40 <= 2^30 (1 + 2^-19)
+    const uint32_t p = atan_a1 - (mul_high(s, atan_a2) >> 8);  // (a1 - a2 s) 2^32
+    const uint32_t u = mul_high(s, p) << 3;                   // u 2^43 < 2^31.5
     return (uint64_t{t.m} << 32) - (multiply_words(t.m, u) >> 11);
 }
 
-// t = (negative ? -z : z) / den 2^f, |t| <= 2^-5 (1 + 2^-21), for q's index i; den in
-// [2^31, 2^32), exact or within one unit below.
+// t = (negative ? -z : z) / den 2^f, |t| <= 2^-5 (1 + 2^-20), for q's index i; den in
+// [2^31, 2^32) and z each exact or within one unit below: floors counts the inexact ones.
 struct Reduced {
     uint32_t i, z, den;
     int32_t f;
-    bool negative, exact;
+    bool negative;
+    uint32_t floors;
 };
 
 constexpr Reduced reduce(Ratio r) {
-    // q < 1/32: i = 0 and t = q = y 2^(d + 1) / 2x, den exact.
-    if (r.d <= -6) return {0, r.y, r.x << 1, r.d + 1, false, true};
+    // q < 1/32: i = 0 and t = q itself.
+    if (is_small(r.d, r.y < r.x)) return {0, r.y, r.x, r.d, false, 0};
     const uint32_t i = index_of(r);
 
-    // N = y 2^(d + 5) - 2i x = 32 x (q - c_i), exact in 64 bits, below 2^32 in magnitude as
-    // |16 q - i| <= (1 + 2^-21) / 2 and x < 2^31.
-    const auto up = static_cast<uint32_t>(r.d + 5);  // 0 .. 4
+    // N = y 2^(d + 5) - 2i x = 2x (16 q - i), exact in 64 bits, at most x (1 + 2^-20) in
+    // magnitude: below 2^32 but where i is a neighbour and x near 2^32, where it is halved.
+    const auto up = static_cast<uint32_t>(r.d + 5);  // 0 .. 5
     const uint64_t scaled = uint64_t{(r.y >> 1) >> (31 - up)} << 32 | (r.y << up);
     const auto n = static_cast<int64_t>(scaled - multiply_words(2 * i, r.x));
+    const uint64_t magnitude = static_cast<uint64_t>(n < 0 ? -n : n);
+    const uint32_t halved = static_cast<uint32_t>(magnitude >> 32);  // 0 or 1
 
     // D = x (1 + q c_i) = x + i y 2^(d - 4) in [x, 2x), so t = N / 32D: from the exact
-    // x 2^(4 - d) + i y (below 2^41), D or 2D, whichever has its leading bit at 31, to its floor.
+    // x 2^(4 - d) + i y (below 2^42), D or D / 2, whichever has its leading bit at 31, to its floor.
     const uint64_t exact = (uint64_t{r.x} << (4 - r.d)) + multiply_words(i, r.y);
-    const uint64_t twice = exact >> (3 - r.d);  // 2D, in [2^31, 2^33)
-    const uint32_t wide = static_cast<uint32_t>(twice >> 32) != 0 ? 1u : 0u;
-    return {i, static_cast<uint32_t>(n < 0 ? -n : n), static_cast<uint32_t>(twice >> wide),
-            wide ? -5 : -4, n < 0, false};
+    const uint64_t d = exact >> (4 - r.d);  // in [2^31, 2^33)
+    const uint32_t wide = static_cast<uint32_t>(d >> 32) != 0 ? 1u : 0u;
+    return {i, static_cast<uint32_t>(magnitude >> halved), static_cast<uint32_t>(d >> wide),
+            static_cast<int32_t>(halved) - static_cast<int32_t>(wide) - 5, n < 0, 1 + halved};
 }
 
 // The result's magnitude as m 2^(e - 63), m's leading bit set, within error units of m.
@@ -165,15 +168,15 @@ struct Approximation {
     uint64_t m, error;
 };
 
-// The fast step. operand_error is the operands' own error relative to 2^-31 (0 for words, 1
-// for a rounded root): it moves q by as much relative, so atan(q) by at most as much relative
-// (q atan'(q) <= atan(q)).
+// The fast step. operand_error bounds the operands' own error relative to 2^-32 (0 for words,
+// 1 for a root rounded to 32 bits): it moves q by as much relative, so atan(q) by at most as
+// much relative (q atan'(q) <= atan(q)).
 constexpr Approximation fast_approximation(Ratio r, Placement place, uint32_t operand_error) {
     const Reduced t = reduce(r);
 
     // atan(|t|) = a 2^(e - 63), a's leading bit at 63 or 62, within `error` units of a: t's
     // error (the reciprocal's and the product's 3 units of 2^-31, none where den is a power of
-    // two; den's floor one more where it has one), 2^33 units of a each, and the evaluation's
+    // two, and one for each floor of z and den), 2^33 units of a each, and the evaluation's
     // 2^-35.6, 2^28.4 units. t = 0 where q is c_i.
     uint64_t a = 0, error = 0;
     int32_t e = -64;
@@ -181,14 +184,14 @@ constexpr Approximation fast_approximation(Ratio r, Placement place, uint32_t op
         const Mantissa m = divide(t.z, t.den, t.f);
         a = atan_of_small(m);
         e = m.e;
-        const uint32_t units = (t.den == 0x80000000u ? 0u : 3u) + (t.exact ? 0u : 1u);
+        const uint32_t units = (t.den == 0x80000000u ? 0u : 3u) + t.floors;
         error = (uint64_t{units} << 33) + (uint64_t{1} << 29);
     }
 
     // atan(q) itself, below 1/32, relative.
     if (place.half_pis == 0 && t.i == 0) {
         const uint32_t low = static_cast<uint32_t>(a >> 63) ^ 1u;
-        return {e - static_cast<int32_t>(low), a << low, error + (uint64_t{operand_error} << 33)};
+        return {e - static_cast<int32_t>(low), a << low, error + (uint64_t{operand_error} << 32)};
     }
 
     // Else in units of 2^-62 (pi below 2^64): atan(q) = atan(c_i) +- atan(|t|), within a's
@@ -198,7 +201,7 @@ constexpr Approximation fast_approximation(Ratio r, Placement place, uint32_t op
     const uint64_t a62 = right < 64 ? a >> right : 0;
     const uint64_t c = uint64_t{atan_table[t.i][0]} << 32 | atan_table[t.i][1];
     uint64_t v = t.negative ? c - a62 : c + a62;
-    uint64_t v_error = (right < 64 ? error >> right : 0) + 2 + (v >> 31) * operand_error;
+    uint64_t v_error = (right < 64 ? error >> right : 0) + 2 + (v >> 32) * operand_error;
 
     // k pi/2 +- atan(q), pi/4 from the table within one unit.
     if (place.half_pis != 0) {
@@ -304,7 +307,7 @@ constexpr Rounding round_wide(uint32_t sign, WideApproximation a) {
     return {word, wide::less({a.error >> 32, a.error << 32}, distance)};
 }
 
-// q = (y / x) 2^d as in Ratio, with 64-bit words: x in [2^62, 2^63), y in [x, 2x).
+// q = (y / x) 2^d as in Ratio, with 64-bit words in [2^63, 2^64).
 struct Ratio64 {
     uint64_t y, x;
     int32_t d;
@@ -319,7 +322,7 @@ constexpr WideApproximation accurate_approximation(Ratio64 r, Placement place, u
     Wide num{0, r.y}, den{0, r.x};
     int32_t f = r.d;
     bool negative = false;
-    if (r.d > -6) {
+    if (!is_small(r.d, r.y < r.x)) {
         i = index_of({static_cast<uint32_t>(r.y >> 32), static_cast<uint32_t>(r.x >> 32), r.d});
         const Wide n = wide::subtract(wide::shift_left({0, r.y}, static_cast<uint32_t>(r.d + 5)), multiply_64(2 * i, r.x));
         negative = (n.high >> 63) != 0;
@@ -379,18 +382,17 @@ constexpr uint32_t atan_of_ratio(Ratio r, Placement place) {
 
 inline uint32_t atan(uint32_t w) {
     const uint32_t sign = sign_of(w), a = magnitude(w);
-    if (is_nan(w)) return canonical_nan;          // atan(NaN) = NaN
-    if (a >= 0x4C800000u) return sign | half_pi;  // |x| >= 2^26, infinities included: +-pi/2 rounded
-    if (a < 0x39000000u) return w;                // |x| < 2^-13, zeros included: x
+    if (is_nan(w)) return canonical_nan;             // atan(NaN) = NaN
+    if (a >= 0x4C800000u) return sign | half_pi;     // |x| >= 2^26, infinities included: +-pi/2 rounded
+    if (a < 0x39000000u) return w;                   // |x| < 2^-13, zeros included: x
     if (a == 0x3F800000u) return sign | quarter_pi;  // atan(+-1) = +-pi/4 rounded
 
-    // x = m 2^(E - 150): below 1, q = |x| = (m 2^7 / 2^30) 2^(E - 127); above, q = 1 / |x|, with
-    // y = 2^31 and x = m 2^7 (or both 2^30 for m = 2^23) and atan |x| = pi/2 - atan(q).
+    // |x| = m 2^(E - 150): below 1, q = |x| = (m 2^8 / 2^31) 2^(E - 127); above, q = 1 / |x| =
+    // (2^31 / m 2^8) 2^(127 - E) and atan |x| = pi/2 - atan(q).
     const auto field = static_cast<int32_t>(exponent_field(w));
-    const uint32_t m = significand(w) << 7;
-    if (a < 0x3F800000u) return atan_of_ratio({m, 0x40000000u, field - 127}, {sign, 0, false});
-    if (m == 0x40000000u) return atan_of_ratio({m, m, 127 - field}, {sign, 1, true});
-    return atan_of_ratio({0x80000000u, m, 126 - field}, {sign, 1, true});
+    const uint32_t m = significand(w) << 8;
+    if (a < 0x3F800000u) return atan_of_ratio({m, 0x80000000u, field - 127}, {sign, 0, false});
+    return atan_of_ratio({0x80000000u, m, 127 - field}, {sign, 1, true});
 }
 
 inline uint32_t atan2(uint32_t y, uint32_t x) {
@@ -406,22 +408,22 @@ inline uint32_t atan2(uint32_t y, uint32_t x) {
     const uint32_t ay = magnitude(y), ax = magnitude(x);
     if (ay == ax) return sign | (west ? three_quarter_pi : quarter_pi);  // |y| = |x|: +-pi/4, +-3pi/4
 
-    // q = min / max of the magnitudes, below 1, and its quadrant: atan(q) east of the
+    // q = the smaller magnitude over the larger, below 1, and its quadrant: atan(q) east of the
     // diagonals, pi/2 -+ atan(q) beyond them, pi - atan(q) west.
     const bool steep = ay > ax;
     const Placement place{sign, steep ? 1u : (west ? 2u : 0u), steep != west};
     const ieee::Operand num = ieee::normalised(steep ? ax : ay), den = ieee::normalised(steep ? ay : ax);
-    const Ratio r = ratio_of({num.m << 7, num.e}, {den.m << 7, den.e});
+    const Ratio r = ratio_of({num.m << 8, num.e}, {den.m << 8, den.e});
 
     // q below 2^-25 and no offset: q's correctly rounded quotient less a hair (atan q = q -
     // q^3/3 + ..., q^2/3 below 2^-51.6 relative), which moves the exact quotient's 26 bits with
     // the sticky bit (ieee32_div_u's) only where it is exact, to just below it: an exact
-    // halfway point (a subnormal result) rounds down, an exact word stays. Every result from
-    // 2^-151 down is zero (round_exact).
+    // halfway point (a subnormal result) rounds down, an exact word stays (2^25 - 1, for an
+    // exact power of two, rounds up to it). Every result from 2^-151 down is zero (round_exact).
     if (r.d <= -26 && place.half_pis == 0) {
         const uint32_t below = num.m < den.m ? 1u : 0u;
         const uint32_t q = ieee32::op::divide_significands(num.m << below, den.m);
-        return round_exact(sign, r.d, ((q - 1) | 1) << 6);
+        return round_exact(sign, r.d - static_cast<int32_t>(below), ((q - 1) | 1) << 6);
     }
     return atan_of_ratio(r, place);
 }

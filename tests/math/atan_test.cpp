@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The inverse trigonometric functions (src/math/atan.hpp, asin.hpp): the special values of C's
 // Annex F and the rules of the ladders, each row also held against MPFR; the steps' own
-// promises against exact arithmetic (the reciprocal, the roots) and against MPFR at 300 bits
+// promises against exact arithmetic (the reciprocal, the roots) and against MPFR at 320 bits
 // (each step's approximation lies within its error bound, for words and for the roots).
 #include <gtest/gtest.h>
 #include <mpfr.h>
@@ -193,46 +193,45 @@ TEST(MathArctangentSteps, ReciprocalWithinTwoUnits) {
     EXPECT_EQ(failed, 0u);
 }
 
-TEST(MathArctangentSteps, SquareRootsAreFloors) {
-    test::Random random{test::seed() + 1};
-    uint64_t failed = 0;
-    const auto check64 = [&](uint64_t r) {
-        const uint64_t root = m::square_root(r);
-        const bool below = root * root <= r;
-        const bool above = root == 0xFFFFFFFFu || (root + 1) * (root + 1) > r;
-        if (!(below && above) && ++failed <= 8) ADD_FAILURE() << std::hex << r << ": " << root;
-    };
-    for (uint64_t r : {uint64_t{1} << 62, ~uint64_t{0}, (uint64_t{1} << 63) + 1, uint64_t{0xFFFFFFFE00000001u},
-                       uint64_t{0xFFFFFFFE00000000u}, uint64_t{0x4000000080000000u}}) {
-        check64(r);
-    }
-    for (int i = 0; i < 2000000; ++i) {
-        const uint64_t r = random.next() | (uint64_t{1} << 62);
-        check64(r & ~(uint64_t{random.below(2)} << 63));
-        // squares and their neighbours
-        const uint64_t s = (random.next() >> 32) | 0x80000000u;
-        check64(s * s);
-        check64(s * s - 1);
-        if (s * s != ~uint64_t{0}) check64(s * s + 1);
-    }
-    EXPECT_EQ(failed, 0u);
+// |root - sqrt(r)| < 1/2: (root - 1/2)^2 < r < (root + 1/2)^2, exactly (r is an integer).
+bool is_rounded_root(Big &r, uint64_t root, Big &low, Big &high) {
+    low.set(0, root);
+    mpfr_sub_d(low.v, low.v, 0.5, MPFR_RNDN);
+    mpfr_sqr(low.v, low.v, MPFR_RNDN);
+    high.set(0, root);
+    mpfr_add_d(high.v, high.v, 0.5, MPFR_RNDN);
+    mpfr_sqr(high.v, high.v, MPFR_RNDN);
+    return mpfr_less_p(low.v, r.v) && mpfr_less_p(r.v, high.v);
+}
 
-    // The 128-bit root: root^2 <= r < (root + 1)^2, by MPFR, exact at 256 bits.
-    Big r, root, next;
-    failed = 0;
+TEST(MathArctangentSteps, RootsRoundedToIntegers) {
+    test::Random random{test::seed() + 1};
+    Big r, low, high;
+    uint64_t failed = 0;
+    const auto check64 = [&](uint64_t radicand) {
+        r.set(0, radicand);
+        const uint64_t root = m::rounded_root(radicand);
+        if (!is_rounded_root(r, root, low, high) && ++failed <= 8) ADD_FAILURE() << std::hex << radicand << ": " << root;
+    };
+    for (uint64_t x : {uint64_t{1} << 62, ~uint64_t{0}, (uint64_t{1} << 63) + 1, uint64_t{0xFFFFFFFE00000001u},
+                       uint64_t{0xFFFFFFFF00000000u}, uint64_t{0x4000000080000000u}, uint64_t{0x400000007FFFFFFFu}}) {
+        check64(x);
+    }
+    for (int i = 0; i < 300000; ++i) {
+        check64((random.next() | (uint64_t{1} << 62)) & ~(uint64_t{random.below(2)} << 63));
+        // squares, the halfway points between them, and their neighbours
+        const uint64_t s = (random.next() >> 32) | 0x80000000u;
+        for (uint64_t x : {s * s, s * s - 1, s * s + s, s * s + s + 1}) check64(x);
+    }
     for (int i = 0; i < 200000; ++i) {
         m::Wide w{random.next() | (uint64_t{1} << 62), random.next()};
         if (i % 4 == 0) w.high |= uint64_t{1} << 63;
         if (i % 8 == 1) w = {~uint64_t{0}, ~uint64_t{0} - random.below(3)};
         r.set(w.high, w.low);
-        const uint64_t got = m::square_root(w);
-        root.set(0, got);
-        next.set(0, got);
-        mpfr_add_ui(next.v, next.v, 1, MPFR_RNDN);
-        mpfr_sqr(root.v, root.v, MPFR_RNDN);
-        mpfr_sqr(next.v, next.v, MPFR_RNDN);
-        if (!(mpfr_lessequal_p(root.v, r.v) && mpfr_less_p(r.v, next.v)) && ++failed <= 8)
-            ADD_FAILURE() << std::hex << w.high << " " << w.low << ": " << got;
+        const m::WideRoot root = m::rounded_root(w);
+        const bool ok = root.carry ? (root.root == 0 && is_rounded_root(r, ~uint64_t{0}, low, high) == false)
+                                   : is_rounded_root(r, root.root, low, high);
+        if (!ok && ++failed <= 8) ADD_FAILURE() << std::hex << w.high << " " << w.low << ": " << root.root << " " << root.carry;
     }
     EXPECT_EQ(failed, 0u);
 }
@@ -299,15 +298,15 @@ TEST(MathArctangentSteps, ApproximationsWithinTheirBounds) {
     for (int i = 0; i < 60000; ++i) {
         const uint32_t num = random.bits32() & 0x7FFFFFu, den = random.bits32() & 0x7FFFFFu;
         const auto gap = static_cast<int32_t>(random.below(31));
-        const m::Ratio r = m::ratio_of(m::Mantissa{(num | 0x800000u) << 7, -gap}, m::Mantissa{(den | 0x800000u) << 7, 0});
-        if (r.d > -1) continue;
+        const m::Ratio r = m::ratio_of(m::Mantissa{(num | 0x800000u) << 8, -gap}, m::Mantissa{(den | 0x800000u) << 8, 0});
+        if (r.d == 0 && r.y >= r.x) continue;
         check_steps("atan2", r, {uint64_t{r.y} << 32, uint64_t{r.x} << 32, r.d}, placement(random.below(4)), 0, 0, exact,
                     worst, failed);
     }
     // atan's: x = 1 (a power of two: t exact below 1/32).
     for (int i = 0; i < 20000; ++i) {
-        const uint32_t y = ((random.bits32() & 0x7FFFFFu) | 0x800000u) << 7;
-        const m::Ratio r{y, 0x40000000u, -1 - static_cast<int32_t>(random.below(12))};
+        const uint32_t y = ((random.bits32() & 0x7FFFFFu) | 0x800000u) << 8;
+        const m::Ratio r{y, 0x80000000u, -1 - static_cast<int32_t>(random.below(12))};
         check_steps("atan", r, {uint64_t{r.y} << 32, uint64_t{r.x} << 32, r.d}, {0, 0, false}, 0, 0, exact, worst, failed);
     }
     // asin's and acos's: the roots' quotients, both steps against asin or acos of the word.
@@ -328,7 +327,7 @@ TEST(MathArctangentSteps, ApproximationsWithinTheirBounds) {
             worst.fast = std::max(worst.fast, d / static_cast<double>(a.error));
             if (d > static_cast<double>(a.error) && ++failed <= 8)
                 ADD_FAILURE() << (f ? "acos" : "asin") << " fast: " << test::hex(w) << ": " << d << " units, bound " << a.error;
-            const m::WideApproximation b = m::accurate_approximation(q.accurate(), place, uint64_t{1} << 32);
+            const m::WideApproximation b = m::accurate_approximation(q.accurate(), place, uint64_t{1} << 31);
             const double dw = exact.distance(128, b.e, b.m.high, b.m.low) / 4294967296.0;
             worst.accurate = std::max(worst.accurate, dw / static_cast<double>(b.error));
             if (dw > static_cast<double>(b.error) && ++failed <= 8)
