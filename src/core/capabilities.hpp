@@ -41,6 +41,18 @@ inline constexpr bool has_divide_64 = !narrow_forms &&
                                       false;
 #endif
 
+// A 32 by 32-bit divide instruction: x86 (DIV), AArch64, Arm with the division extension
+// (__ARM_FEATURE_IDIV: ARMv7-M and ARMv7-R, ARMv7-A with it, ARMv8-M Mainline), RISC-V with M's
+// division (__riscv_div), z/Architecture, Power. Not a Cortex-M0, nor rv32e: there a division
+// is a helper call of dozens of steps.
+inline constexpr bool has_divide = !narrow_forms &&
+#if defined(__x86_64__) || defined(__i386__) || defined(__aarch64__) || defined(__s390x__) || \
+    defined(__ARM_FEATURE_IDIV) || defined(__riscv_div) || defined(__powerpc__)
+                                   true;
+#else
+                                   false;
+#endif
+
 // The same 64-bit registers make a 64-bit shift one instruction; 32-bit cores shift the two
 // words (at -Os GCC calls libgcc's __ashldi3 and __lshrdi3 for a 64-bit shift on RV32).
 inline constexpr bool has_shift_64 = has_divide_64;

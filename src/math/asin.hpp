@@ -43,28 +43,32 @@ constexpr uint64_t rounded_root(uint64_t r) {
     return uint64_t{root} + (low > static_cast<int64_t>(root) ? 1u : 0u);
 }
 
-// The same for r in [2^126, 2^128), one bit a step: the remainder stays below 2 root + 1 <
-// 2^65. The rounded root is at most 2^64, which carry reports.
+// The same for r in [2^126, 2^128), rounded to at most 2^64, which carry reports. From the
+// floor f of the root of r's upper word, f 2^32 is within 2^32 below sqrt(r); one Newton step
+// adds rem / 2 f 2^32 for rem = r - f^2 2^64 (exact, below 2^97), from the fast step's reciprocal
+// of f (2^-30 relative: within 4 units, and the step itself overshoots by less than one), and the
+// exact remainder settles the last units.
 struct WideRoot {
     uint64_t root;
     bool carry;
 };
 
 constexpr WideRoot rounded_root(Wide r) {
-    uint64_t root = 0;
-    Wide rem{0, 0};
-    for (int step = 0; step < 64; ++step) {
-        rem = wide::shift_left(rem, 2);
-        rem.low |= r.high >> 62;
-        r = wide::shift_left(r, 2);
-        const Wide trial{root >> 62, root << 2 | 1};  // 4 root + 1
-        root <<= 1;
-        if (!wide::less(rem, trial)) {
-            rem = wide::subtract(rem, trial);
-            root |= 1;
-        }
-    }
-    const bool up = wide::less({0, root}, rem);
+    uint64_t rounded = rounded_root(r.high);
+    if (rounded >> 32 != 0 || rounded * rounded > r.high) --rounded;
+    const auto f = static_cast<uint32_t>(rounded);
+    const Wide rem{r.high - multiply_words(f, f), r.low};
+    // rem / (f 2^33) = (rem / 2^33) (2^63 / f) / 2^63, at most 2^32 and a few units; the sum
+    // may pass 2^64 - 1 only where the root is that.
+    const Wide scaled = multiply_64(wide::shift_right(rem, 33).low, reciprocal(f));
+    const uint64_t base = uint64_t{f} << 32;
+    uint64_t root = base + wide::shift_right(scaled, 63).low;
+    if (root < base) root = ~uint64_t{0};
+    // rem = r - root^2 as a signed 128-bit word: step down while negative, up while above 2 root.
+    Wide low = wide::subtract(r, multiply_64(root, root));
+    for (; low.high >> 63; --root) low = wide::add(low, wide::subtract(Wide{root >> 63, root << 1}, Wide{0, 1}));
+    for (; wide::less(Wide{root >> 63, root << 1}, low); ++root) low = wide::subtract(low, Wide{root >> 63, (root << 1) | 1});
+    const bool up = wide::less(Wide{0, root}, low);
     return {root + (up ? 1u : 0u), up && root == ~uint64_t{0}};
 }
 
@@ -109,26 +113,34 @@ constexpr Mantissa64 cosine64_of(uint32_t w) {
 constexpr Mantissa sine_of(uint32_t w) { return {significand(w) << 8, static_cast<int32_t>(exponent_field(w)) - 127}; }
 constexpr Mantissa64 sine64_of(uint32_t w) { return {uint64_t{significand(w)} << 40, static_cast<int32_t>(exponent_field(w)) - 127}; }
 
-// atan of num / den placed, by the fast step on the 32-bit c (within 2^-32 relative) and where
-// that cannot decide the accurate one on the 64-bit c (2^-64, 2^31 units of 2^-95).
-template <class Ratios>
-constexpr uint32_t atan_of_roots(Placement place, Ratios ratios) {
-    const Approximation fast = fast_approximation(ratios.fast(), place, 1);
-    const Rounding rounded = round_approximation(place.sign, fast.e, fast.m, fast.error);
-    if (rounded.decided) return rounded.word;
-    return round_wide(place.sign, accurate_approximation(ratios.accurate(), place, uint64_t{1} << 31)).word;
-}
-
 // The two quotients of x and c, |x| over c where |x| is the smaller (up to 1/sqrt 2, just below
 // 0x3F3504F4), else c over |x|.
 struct Quotients {
     uint32_t w;
     bool steep;
-    constexpr Ratio fast() const { return steep ? ratio_of(cosine_of(w), sine_of(w)) : ratio_of(sine_of(w), cosine_of(w)); }
+    constexpr Ratio fast() const {
+        const Mantissa s = sine_of(w), c = cosine_of(w);
+        return steep ? ratio_of(c, s) : ratio_of(s, c);
+    }
     constexpr Ratio64 accurate() const {
-        return steep ? ratio_of(cosine64_of(w), sine64_of(w)) : ratio_of(sine64_of(w), cosine64_of(w));
+        const Mantissa64 s = sine64_of(w), c = cosine64_of(w);
+        return steep ? ratio_of(c, s) : ratio_of(s, c);
     }
 };
+
+// The accurate step on the 64-bit c (2^-64, 2^31 units of 2^-95), out of line with its root.
+[[gnu::noinline]] constexpr uint32_t accurate_word_of_roots(Quotients q, Placement place) {
+    return accurate_word(q.accurate(), place, uint64_t{1} << 31);
+}
+
+// atan of num / den placed, by the fast step on the 32-bit c (within 2^-32 relative) and where
+// that cannot decide the accurate one; out of line, one copy for asin and acos.
+[[gnu::noinline]] constexpr uint32_t atan_of_roots(Placement place, Quotients q) {
+    const Ratio r = q.fast();
+    const uint32_t fast = fast_word(r.y, r.x, r.d, packed(place, 1));
+    if (fast != undecided) return fast;
+    return accurate_word_of_roots(q, place);
+}
 
 inline constexpr uint32_t below_diagonal = 0x3F3504F3u;  // the largest word below 1/sqrt(2)
 

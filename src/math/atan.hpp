@@ -70,18 +70,28 @@ constexpr Ratio ratio_of(Mantissa num, Mantissa den) { return {num.m, den.m, num
 // q < 1/32, where the reduction takes t = q itself.
 constexpr bool is_small(int32_t d, bool y_below_x) { return d <= -6 || (d == -5 && y_below_x); }
 
-// i = round(16 q) for q >= 1/32: the largest j with 16 q >= j - 1/2, that is
-// y 2^(d + 5) >= (2j - 1) x, from 1 up by a binary search on the words' leading 27 bits
-// (y 2^(d + 5) / 32 and x / 32, below 2^32 with the factor). Exact for operands of 24
-// significant bits; for others i may be the neighbour where 16 q lies within 2^-21 of a halfway
-// point, and then |t| is at most 2^-5 (1 + 2^-20).
+// i = round(16 q) for q >= 1/32, from the words' leading 27 bits, a = y 2^(d + 5) / 32 and
+// b = x / 32 (a below 2^32, b in [2^26, 2^27)), as floor((floor(a / b) + 1) / 2), a / b being
+// 32 q: exact for operands of 24 significant bits; for others i may be the neighbour where
+// 16 q lies within 2^-21 of a halfway point, and then |t| is at most 2^-5 (1 + 2^-20).
+// Where there is no divide instruction, the largest j with a >= (2j - 1) b, by a binary search
+// from 1 (the same i: 16 q >= j - 1/2 exactly when floor(32 q) >= 2j - 1).
+constexpr uint32_t index_by_search(uint32_t a, uint32_t b) {
+    uint32_t i = 1;
+    i += a >= (2 * i + 15) * b ? 8u : 0u;
+    i += a >= (2 * i + 7) * b ? 4u : 0u;
+    i += a >= (2 * i + 3) * b ? 2u : 0u;
+    i += a >= (2 * i + 1) * b ? 1u : 0u;
+    return i;
+}
+
 constexpr uint32_t index_of(Ratio r) {
     const uint32_t a = (r.y >> 5) << (r.d + 5), b = r.x >> 5;
-    uint32_t i = 1;
-    for (uint32_t step = 8; step != 0; step >>= 1) {
-        if (a >= (2 * (i + step) - 1) * b) i += step;
+    if constexpr (target::has_divide) {
+        return (a / b + 1) >> 1;
+    } else {
+        return index_by_search(a, b);
     }
-    return i;
 }
 
 // ---- The fast step: 32-bit words
@@ -96,39 +106,31 @@ constexpr uint32_t index_of(Ratio r) {
 constexpr uint32_t reciprocal(uint32_t d) {
     const uint32_t q = ieee32::op::reciprocal_of_significand(d >> 8).q;
     const uint32_t r0 = (q << 8) - (q >> 24);  // q 2^8, or 2^32 - 1 for q = 2^24 (the shift wraps to 0)
-    const auto e = static_cast<int64_t>((uint64_t{1} << 63) - multiply_words(d, r0));
+    // e from d r0's high word and its low word (a 32-bit product modulo 2^32)
+    const uint64_t product = uint64_t{mul_high(d, r0)} << 32 | (d * r0);
+    const auto e = static_cast<int64_t>((uint64_t{1} << 63) - product);
     const uint32_t c = mul_high(r0, static_cast<uint32_t>((e < 0 ? -e : e) >> 9)) >> 22;
     return e < 0 ? r0 - c : r0 + c;
 }
 
-// t = z / den 2^f for z > 0, den in [2^31, 2^32), as a Mantissa: the product of z's normalised
-// word and the reciprocal has its leading bit at 63 or 62, and its 32 leading bits are t's.
-// Within 3 units of m: the reciprocal's two, relative to its 2^31, and the product's floor;
-// exact where den is 2^31.
-constexpr Mantissa divide(uint32_t z, uint32_t den, int32_t f) {
-    const Normalised n = normalise(z);
-    const int32_t e = f - static_cast<int32_t>(n.shift);
-    if (den == 0x80000000u) return {n.m, e};
-    const uint64_t p = multiply_words(n.m, reciprocal(den));
-    const auto high = static_cast<uint32_t>(p >> 32);
-    if (high >> 31) return {high, e};
-    return {high << 1 | static_cast<uint32_t>(p >> 31 & 1), e - 1};
+// u = s (a1 - a2 s) / 2^32 for s = t^2 <= 2^-10 (1 + 2^-19), from s 2^40 < 2^31, as u 2^43 <
+// 2^31.5: 1 - u is atan(t) / t within 2^-35.8 (atan_tables.hpp), and the floors add less than
+// 2^-40 relative to it (p = a1 - a2 s to 2^-32, times s; u's three bits shifted in as zeros).
+constexpr uint32_t correction(uint32_t s40) {
+    const uint32_t p = atan_a1 - (mul_high(s40, atan_a2) >> 8);  // (a1 - a2 s) 2^32
+    return mul_high(s40, p) << 3;
 }
 
-// atan(t) = t (1 - u) for |t| = m 2^(e - 31) < 2^-5 (e <= -5), u = s (a1 - a2 s) / 2^32 with
-// s = t^2, as m (1 - u) 2^32: a 64-bit word with its leading bit at 63 or 62 (u < 2^-11.5),
-// worth atan(|t|) 2^(63 - e). Against atan of this m's t, within 2^-35.6 relative: the
-// polynomial's 2^-35.8 (atan_tables.hpp) and the floors, each below 2^-40 relative to t:
-// s = m^2 2^(2e + 10) / 2^32 to one unit of 2^-40 (and the square's floor, 2^-30 relative, so
-// s a1 to 2^-41.6 more); p = a1 - a2 s at 2^-32; u = s p at 2^-40 (three bits below the product
-// shifted in as zeros); the last product's floor at one unit of 2^-63.
-constexpr uint64_t atan_of_small(Mantissa t) {
-    const uint32_t square = mul_high(t.m, t.m);               // m^2 / 2^32, in [2^30, 2^32)
-    const auto shift = static_cast<uint32_t>(-2 * t.e - 10);  // s 2^40 = square 2^(2e + 10)
-    const uint32_t s = shift < 32 ? square >> shift : 0;      // s 2^40 <= 2^30 (1 + 2^-19)
-    const uint32_t p = atan_a1 - (mul_high(s, atan_a2) >> 8);  // (a1 - a2 s) 2^32
-    const uint32_t u = mul_high(s, p) << 3;                   // u 2^43 < 2^31.5
-    return (uint64_t{t.m} << 32) - (multiply_words(t.m, u) >> 11);
+// z / den 2^(63 - shift) for den in [2^31, 2^32), shift >= 30, to its floor: the product of z
+// and the reciprocal shifted, within z / den 2^(63 - shift) 2^-30 + 1 units; exactly for den =
+// 2^31 (shift at most 32, where the quotient is z shifted).
+constexpr uint32_t scaled_quotient(uint32_t z, uint32_t den, uint32_t shift) {
+    if (den == 0x80000000u) return shift <= 32 ? z << (32 - shift) : (shift < 64 ? z >> (shift - 32) : 0);
+    const uint64_t p = multiply_words(z, reciprocal(den));
+    const auto high = static_cast<uint32_t>(p >> 32), low = static_cast<uint32_t>(p);
+    if (shift == 30) return high << 2 | low >> 30;
+    if (shift == 31) return high << 1 | low >> 31;
+    return shift < 64 ? high >> (shift - 32) : 0;
 }
 
 // t = (negative ? -z : z) / den 2^f, |t| <= 2^-5 (1 + 2^-20), for q's index i; den in
@@ -149,17 +151,17 @@ constexpr Reduced reduce(Ratio r) {
     // magnitude: below 2^32 but where i is a neighbour and x near 2^32, where it is halved.
     const auto up = static_cast<uint32_t>(r.d + 5);  // 0 .. 5
     const uint64_t scaled = uint64_t{(r.y >> 1) >> (31 - up)} << 32 | (r.y << up);
-    const auto n = static_cast<int64_t>(scaled - multiply_words(2 * i, r.x));
+    const auto n = static_cast<int64_t>(scaled - multiply_small(2 * i, r.x));
     const uint64_t magnitude = static_cast<uint64_t>(n < 0 ? -n : n);
     const uint32_t halved = static_cast<uint32_t>(magnitude >> 32);  // 0 or 1
 
-    // D = x (1 + q c_i) = x + i y 2^(d - 4) in [x, 2x), so t = N / 32D: from the exact
-    // x 2^(4 - d) + i y (below 2^42), D or D / 2, whichever has its leading bit at 31, to its floor.
-    const uint64_t exact = (uint64_t{r.x} << (4 - r.d)) + multiply_words(i, r.y);
-    const uint64_t d = exact >> (4 - r.d);  // in [2^31, 2^33)
-    const uint32_t wide = static_cast<uint32_t>(d >> 32) != 0 ? 1u : 0u;
-    return {i, static_cast<uint32_t>(magnitude >> halved), static_cast<uint32_t>(d >> wide),
-            static_cast<int32_t>(halved) - static_cast<int32_t>(wide) - 5, n < 0, 1 + halved};
+    // D = x (1 + q c_i) = x + i y 2^(d - 4) in [x, 2x), so t = N / 32D: D or D / 2, whichever
+    // has its leading bit at 31, to its floor (x plus the floor of i y 2^(d - 4), below x).
+    const uint64_t d = uint64_t{r.x} + shift_right_below_32(multiply_small(i, r.y), static_cast<uint32_t>(4 - r.d));
+    const uint32_t wide = static_cast<uint32_t>(d >> 32);
+    const auto z = static_cast<uint32_t>(halved != 0 ? magnitude >> 1 : magnitude);
+    const auto den = static_cast<uint32_t>(wide != 0 ? d >> 1 : d);
+    return {i, z, den, static_cast<int32_t>(halved) - static_cast<int32_t>(wide) - 5, n < 0, 1 + halved};
 }
 
 // The result's magnitude as m 2^(e - 63), m's leading bit set, within error units of m.
@@ -174,34 +176,30 @@ struct Approximation {
 constexpr Approximation fast_approximation(Ratio r, Placement place, uint32_t operand_error) {
     const Reduced t = reduce(r);
 
-    // atan(|t|) = a 2^(e - 63), a's leading bit at 63 or 62, within `error` units of a: t's
-    // error (the reciprocal's and the product's 3 units of 2^-31, none where den is a power of
-    // two, and one for each floor of z and den), 2^33 units of a each, and the evaluation's
-    // 2^-35.6, 2^28.4 units. t = 0 where q is c_i.
-    uint64_t a = 0, error = 0;
-    int32_t e = -64;
-    if (t.z != 0) {
-        const Mantissa m = divide(t.z, t.den, t.f);
-        a = atan_of_small(m);
-        e = m.e;
-        const uint32_t units = (t.den == 0x80000000u ? 0u : 3u) + t.floors;
-        error = (uint64_t{units} << 33) + (uint64_t{1} << 29);
-    }
+    // |t| 2^(37 + k), below 2^32: in fixed point (k = 0), but for q itself, without offset,
+    // whose result may be tiny: there t scaled to [2^31, 2^32) (k = -6 - d, or -5 - d where y < x).
+    const bool relative = place.half_pis == 0 && t.i == 0;
+    const int32_t k = relative ? (r.y < r.x ? -5 : -6) - r.d : 0;
+    const auto shift = static_cast<uint32_t>(26 - t.f - k);  // >= 30
+    const uint32_t ts = t.z != 0 ? scaled_quotient(t.z, t.den, shift) : 0;
 
-    // atan(q) itself, below 1/32, relative.
-    if (place.half_pis == 0 && t.i == 0) {
-        const uint32_t low = static_cast<uint32_t>(a >> 63) ^ 1u;
-        return {e - static_cast<int32_t>(low), a << low, error + (uint64_t{operand_error} << 32)};
-    }
+    // atan(|t|) 2^(69 + k) = ts 2^32 - ts u 2^32, s 2^40 = ts^2 2^(-2k - 34): within ts's error
+    // (the reciprocal's 2^-30 relative but for den = 2^31, each floor's of z and den 2^-31, the
+    // quotient's floor where it has one) and the evaluation's 2^-35.6 relative, less than one
+    // unit of ts: ts / 2^30 + floors (ts / 2^31 + 1) + 3 units of ts at most.
+    const auto square_shift = static_cast<uint32_t>(2 + 2 * k);
+    const uint32_t s40 = square_shift < 32 ? mul_high(ts, ts) >> square_shift : 0;
+    const uint64_t a = (uint64_t{ts} << 32) - (multiply_words(ts, correction(s40)) >> 11);
+    const bool exact = t.den == 0x80000000u && shift <= 32;
+    const uint32_t error = (exact ? 0 : (ts >> 30) + 2) + t.floors * ((ts >> 31) + 1) + 1;
 
-    // Else in units of 2^-62 (pi below 2^64): atan(q) = atan(c_i) +- atan(|t|), within a's
-    // error shifted, the shift's floor and the table's (2^-94, its leading 64 bits truncated),
-    // and the operands' error relative to atan(q).
-    const auto right = static_cast<uint32_t>(1 - e);  // >= 6
-    const uint64_t a62 = right < 64 ? a >> right : 0;
+    // In units of 2^-(62 + k) (pi below 2^64): atan(q) = atan(c_i) +- atan(|t|), within a's
+    // error and shift's floor, the table's (2^-94, its leading 64 bits truncated) and the
+    // operands' relative to atan(q). t = 0 where q is c_i.
     const uint64_t c = uint64_t{atan_table[t.i][0]} << 32 | atan_table[t.i][1];
+    const uint64_t a62 = a >> 7;
     uint64_t v = t.negative ? c - a62 : c + a62;
-    uint64_t v_error = (right < 64 ? error >> right : 0) + 2 + (v >> 32) * operand_error;
+    uint64_t v_error = (uint64_t{error} << 25) + 2 + (operand_error != 0 ? v >> 32 : 0);
 
     // k pi/2 +- atan(q), pi/4 from the table within one unit.
     if (place.half_pis != 0) {
@@ -210,9 +208,10 @@ constexpr Approximation fast_approximation(Ratio r, Placement place, uint32_t op
         v_error += uint64_t{1} << place.half_pis;
     }
 
-    // v >= atan(1/32) 2^62 > 2^56: at most 8 leading zeros.
-    const uint32_t zeros = count_leading_zeros(v);
-    return {1 - static_cast<int32_t>(zeros), v << zeros, v_error << zeros};
+    // v >= 2^56: beyond atan(1/32) 2^62, or a's 2^63 2^-7: at most 8 leading zeros, all in the
+    // upper word.
+    const uint32_t zeros = count_leading_zeros(static_cast<uint32_t>(v >> 32));
+    return {1 - static_cast<int32_t>(zeros) - k, shift_left_below_32(v, zeros), shift_left_below_32(v_error, zeros)};
 }
 
 // ---- The accurate step: 128-bit words
@@ -266,26 +265,33 @@ struct WideMantissa {
     int32_t e;
 };
 
-// num / den (both non-zero) to its 128 leading bits, within one unit below: long division one
-// bit a step on both normalised to [2^126, 2^127) (the remainder stays below 2 den < 2^128).
+// h ~ 2^255 / d for d in [2^127, 2^128), below 2^128: the fast step's reciprocal of d's leading
+// word (2^-30 relative, d's truncation included), then two Newton steps h + h (1 - d h / 2^255)
+// in 128-bit words, each squaring the error (2^-60, then 2^-120) and adding a few units of
+// 2^-128 for the floors. A step from below stays below 2^255 / d <= 2^128, one from above
+// comes down: no step passes 2^128 - 1.
+constexpr Wide reciprocal(Wide d) {
+    Wide h{uint64_t{reciprocal(static_cast<uint32_t>(d.high >> 32))} << 32, 0};
+    for (int step = 0; step < 2; ++step) {
+        // d h / 2^128 = 2^127 (1 - e), |e| < 2^-29: h e = 2 mul_high(h, 2^127 - d h / 2^128).
+        const Wide p = wide::mul_high(d, h), one{uint64_t{1} << 63, 0};
+        if (wide::less(p, one)) {
+            h = wide::add(h, wide::shift_left(wide::mul_high(h, wide::subtract(one, p)), 1));
+        } else {
+            h = wide::subtract(h, wide::shift_left(wide::mul_high(h, wide::subtract(p, one)), 1));
+        }
+    }
+    return h;
+}
+
+// num / den (both non-zero) to its 128 leading bits, within 2^-117 relative: num's normalised
+// word times den's reciprocal, its leading bit at 127 or 126.
 constexpr WideMantissa divide(Wide num, Wide den) {
     const uint32_t zn = wide::leading_zeros(num), zd = wide::leading_zeros(den);
-    Wide n = wide::shift_right(wide::shift_left(num, zn), 1), d = wide::shift_right(wide::shift_left(den, zd), 1);
-    int32_t e = static_cast<int32_t>(zd) - static_cast<int32_t>(zn);
-    if (wide::less(n, d)) {
-        n = wide::shift_left(n, 1);
-        --e;
-    }
-    Wide q{0, 0};
-    for (int step = 0; step < 128; ++step) {
-        q = wide::shift_left(q, 1);
-        if (!wide::less(n, d)) {
-            n = wide::subtract(n, d);
-            q.low |= 1;
-        }
-        n = wide::shift_left(n, 1);
-    }
-    return {q, e};
+    const Wide q = wide::mul_high(wide::shift_left(num, zn), reciprocal(wide::shift_left(den, zd)));  // n / d 2^127
+    const int32_t e = static_cast<int32_t>(zd) - static_cast<int32_t>(zn);
+    if (q.high >> 63) return {q, e};
+    return {wide::shift_left(q, 1), e - 1};
 }
 
 constexpr Wide wide_of(const uint32_t (&w)[3]) { return {uint64_t{w[0]} << 32 | w[1], uint64_t{w[2]} << 32}; }
@@ -331,11 +337,13 @@ constexpr WideApproximation accurate_approximation(Ratio64 r, Placement place, u
         f = -1 - r.d;
     }
 
-    // atan(|t|) = a 2^(e - 127) by the series t (1 - s (1/3 - s (1/5 - ... s / 19))), s = t^2,
-    // within 2^-103.8 relative: the tail beyond s^9 / 19 (2^-104.4), the reciprocals' rounding
-    // (2^-97, times s <= 2^-10) and the products' floors, a few units of 2^-128 each. a's leading
-    // bit is at 127 or 126 (s p(s) < 2^-11.5); its error is below 2^25 units, so below one unit
-    // of 2^32 in the rounding test, and in the sum below.
+    // atan(|t|) = a 2^(e - 127) by the series t (1 - s p_1), p_k = 1/(2k + 1) - s p_(k + 1),
+    // p_9 = 1/19, s = t^2 <= 2^-10 (1 + 2^-19): within 2^-103.8 relative, the tail beyond s^9 / 19
+    // (2^-104.4), the reciprocals' rounding (2^-97, times s) and the floors. p_k enters s p_1 times
+    // s^(k - 1), so it needs only 2^(10k - 110): p_9 .. p_5 in 64-bit words (2^-64), the rest and
+    // the products of t in 128-bit words (a few units of 2^-128 each). a's leading bit is at 127
+    // or 126 (s p_1 < 2^-11.5); its error is below 2^25 units, so below one unit of 2^32 in the
+    // rounding test, and in the sum below.
     Wide a{0, 0};
     int32_t e = -256;
     if (!wide::is_zero(num)) {
@@ -343,8 +351,10 @@ constexpr WideApproximation accurate_approximation(Ratio64 r, Placement place, u
         e = t.e + f;
         const Wide square = wide::mul_high(t.m, t.m);                                   // in [2^126, 2^128)
         const Wide s = wide::shift_right(square, static_cast<uint32_t>(-2 * e - 10));  // s 2^136
-        Wide p = wide_of(atan_series[8]);
-        for (int k = 7; k >= 0; --k) p = wide::subtract(wide_of(atan_series[k]), wide::shift_right(wide::mul_high(s, p), 8));
+        uint64_t p64 = wide_of(atan_series[8]).high;
+        for (int k = 7; k >= 4; --k) p64 = wide_of(atan_series[k]).high - (multiply_64(s.high, p64).high >> 8);
+        Wide p{p64, 0};
+        for (int k = 3; k >= 0; --k) p = wide::subtract(wide_of(atan_series[k]), wide::shift_right(wide::mul_high(s, p), 8));
         a = wide::subtract(t.m, wide::mul_high(t.m, wide::shift_right(wide::mul_high(s, p), 8)));
     }
 
@@ -370,12 +380,34 @@ constexpr WideApproximation accurate_approximation(Ratio64 r, Placement place, u
     return {1 - static_cast<int32_t>(zeros), wide::shift_left(v, zeros), v_error << zeros};
 }
 
+// The accurate step's word, out of line: every function of the family shares one copy of it,
+// taken once in a few hundred calls.
+[[gnu::noinline]] constexpr uint32_t accurate_word(Ratio64 r, Placement place, uint64_t operand_error) {
+    return round_wide(place.sign, accurate_approximation(r, place, operand_error)).word;
+}
+
+// The fast step's word when its bound decides it, else `undecided` (a NaN, never a result here);
+// out of line, one copy for the family, its arguments in four registers: the ratio's words and
+// the placement packed with the operands' error (0 or 1), the sign at bit 31, half_pis at bits
+// 0 and 1, subtract at bit 2, the error at bit 3.
+inline constexpr uint32_t undecided = 0xFFFFFFFFu;
+
+constexpr uint32_t packed(Placement place, uint32_t operand_error) {
+    return place.sign | place.half_pis | (place.subtract ? 4u : 0u) | operand_error << 3;
+}
+
+[[gnu::noinline]] constexpr uint32_t fast_word(uint32_t y, uint32_t x, int32_t d, uint32_t packed_placement) {
+    const Placement place{packed_placement & sign_bit, packed_placement & 3u, (packed_placement & 4u) != 0};
+    const Approximation a = fast_approximation({y, x, d}, place, packed_placement >> 3 & 1u);
+    const Rounding rounded = round_approximation(place.sign, a.e, a.m, a.error);
+    return rounded.decided ? rounded.word : undecided;
+}
+
 // The fast step, and where it cannot decide the accurate one on the same words.
 constexpr uint32_t atan_of_ratio(Ratio r, Placement place) {
-    const Approximation fast = fast_approximation(r, place, 0);
-    const Rounding rounded = round_approximation(place.sign, fast.e, fast.m, fast.error);
-    if (rounded.decided) return rounded.word;
-    return round_wide(place.sign, accurate_approximation({uint64_t{r.y} << 32, uint64_t{r.x} << 32, r.d}, place, 0)).word;
+    const uint32_t fast = fast_word(r.y, r.x, r.d, packed(place, 0));
+    if (fast != undecided) return fast;
+    return accurate_word({uint64_t{r.y} << 32, uint64_t{r.x} << 32, r.d}, place, 0);
 }
 
 // ---- The functions
@@ -391,8 +423,9 @@ inline uint32_t atan(uint32_t w) {
     // (2^31 / m 2^8) 2^(127 - E) and atan |x| = pi/2 - atan(q).
     const auto field = static_cast<int32_t>(exponent_field(w));
     const uint32_t m = significand(w) << 8;
-    if (a < 0x3F800000u) return atan_of_ratio({m, 0x80000000u, field - 127}, {sign, 0, false});
-    return atan_of_ratio({0x80000000u, m, 127 - field}, {sign, 1, true});
+    const bool above = a > 0x3F800000u;
+    const Ratio r = above ? Ratio{0x80000000u, m, 127 - field} : Ratio{m, 0x80000000u, field - 127};
+    return atan_of_ratio(r, {sign, above ? 1u : 0u, above});
 }
 
 inline uint32_t atan2(uint32_t y, uint32_t x) {

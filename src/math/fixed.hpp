@@ -15,7 +15,34 @@
 namespace ieee32::math {
 namespace {
 
-constexpr uint32_t mul_high(uint32_t a, uint32_t b) { return static_cast<uint32_t>(ieee32::word::multiply_words(a, b) >> 32); }
+// The high word alone from four 16 x 16-bit products: the terms of weight 2^16 summed in one
+// word with the carry out of it kept, so that no 64-bit value is built (on a Cortex-M0 the
+// full product's 34-bit middle sum and its assembly cost as much again as the products).
+constexpr uint32_t mul_high_by_halves(uint32_t a, uint32_t b) {
+    const uint32_t ah = a >> 16, al = a & 0xFFFFu, bh = b >> 16, bl = b & 0xFFFFu;
+    const uint32_t cross = al * bh;
+    const uint32_t middle = ah * bl + ((al * bl) >> 16) + cross;  // below 2^32 before the last term
+    const uint32_t carry = middle < cross ? 0x10000u : 0u;
+    return ah * bh + (middle >> 16) + carry;
+}
+
+constexpr uint32_t mul_high(uint32_t a, uint32_t b) {
+    if constexpr (target::has_wide_multiply) {
+        return static_cast<uint32_t>((uint64_t{a} * b) >> 32);
+    } else {
+        return mul_high_by_halves(a, b);
+    }
+}
+
+// a * b for a below 2^16, exact: one 32 x 32 -> 64-bit product where that is an instruction,
+// else the products of b's halves, each below 2^32.
+constexpr uint64_t multiply_small(uint32_t a, uint32_t b) {
+    if constexpr (target::has_wide_multiply) {
+        return uint64_t{a} * b;
+    } else {
+        return (uint64_t{a * (b >> 16)} << 16) + a * (b & 0xFFFFu);
+    }
+}
 
 // floor(a * b / 2^32) for signed a and b from the unsigned product: less b * 2^32 where a is
 // negative (a read unsigned is a + 2^32) and less a * 2^32 where b is, modulo 2^32.
@@ -45,7 +72,26 @@ constexpr int64_t mul_high(int64_t a, int64_t b) {
     return static_cast<int64_t>(high);
 }
 
-static_assert(mul_high(0xFFFFFFFFu, 0xFFFFFFFFu) == 0xFFFFFFFEu && mul_high(0x80000000u, 0x80000000u) == 0x40000000u);
+// A 64-bit word shifted by a count below 32: the two words shifted and the bits that cross
+// between them, with no test of the count (a 64-bit shift by a variable count is a helper call
+// on 32-bit cores, or a sequence that tests for counts of 32 and more).
+constexpr uint64_t shift_left_below_32(uint64_t x, uint32_t n) {
+    const auto high = static_cast<uint32_t>(x >> 32), low = static_cast<uint32_t>(x);
+    return uint64_t{high << n | (low >> 1) >> (31 - n)} << 32 | (low << n);
+}
+
+constexpr uint64_t shift_right_below_32(uint64_t x, uint32_t n) {
+    const auto high = static_cast<uint32_t>(x >> 32), low = static_cast<uint32_t>(x);
+    return uint64_t{high >> n} << 32 | (low >> n | (high << 1) << (31 - n));
+}
+
+static_assert(shift_left_below_32(0x0123456789ABCDEFu, 0) == 0x0123456789ABCDEFu && shift_left_below_32(0x0123456789ABCDEFu, 4) == 0x123456789ABCDEF0u);
+static_assert(shift_left_below_32(0x0123456789ABCDEFu, 31) == 0x0123456789ABCDEFu << 31);
+static_assert(shift_right_below_32(0x0123456789ABCDEFu, 0) == 0x0123456789ABCDEFu && shift_right_below_32(0x0123456789ABCDEFu, 31) == 0x0123456789ABCDEFu >> 31);
+
+static_assert(mul_high_by_halves(0xFFFFFFFFu, 0xFFFFFFFFu) == 0xFFFFFFFEu && mul_high_by_halves(0x0001FFFFu, 0xFFFF8001u) == 0x1FFFEu);
+static_assert(multiply_small(0xFFFFu, 0xFFFFFFFFu) == 0xFFFEFFFF0001u);
+static_assert(mul_high(uint32_t{0xFFFFFFFFu}, uint32_t{0xFFFFFFFFu}) == 0xFFFFFFFEu && mul_high(uint32_t{0x80000000u}, uint32_t{0x80000000u}) == 0x40000000u);
 static_assert(mul_high(int32_t{-1}, int32_t{1}) == -1 && mul_high(INT32_MIN, INT32_MIN) == 0x40000000);
 static_assert(mul_high(INT32_MIN, INT32_MAX) == -0x3FFFFFFF - 1 && mul_high(int32_t{-3}, int32_t{-5}) == 0);
 static_assert(mul_high_by_unsigned(INT32_MIN, INT32_MAX) == -0x3FFFFFFF - 1 && mul_high_by_unsigned(int32_t{-7}, int32_t{3}) == -1);

@@ -266,7 +266,7 @@ struct Exact {
 };
 
 struct Worst {
-    double fast = 0, accurate = 0;
+    double fast = 0, accurate = 0, fast_roots = 0, accurate_roots = 0;
 };
 
 void check_steps(const char *name, m::Ratio fast, m::Ratio64 accurate, m::Placement place, uint32_t fast_operand,
@@ -324,17 +324,18 @@ TEST(MathArctangentSteps, ApproximationsWithinTheirBounds) {
             else mpfr_acos(exact.value.v, x.v, MPFR_RNDN);
             const m::Approximation a = m::fast_approximation(q.fast(), place, 1);
             const double d = exact.distance(64, a.e, 0, a.m);
-            worst.fast = std::max(worst.fast, d / static_cast<double>(a.error));
+            worst.fast_roots = std::max(worst.fast_roots, d / static_cast<double>(a.error));
             if (d > static_cast<double>(a.error) && ++failed <= 8)
                 ADD_FAILURE() << (f ? "acos" : "asin") << " fast: " << test::hex(w) << ": " << d << " units, bound " << a.error;
             const m::WideApproximation b = m::accurate_approximation(q.accurate(), place, uint64_t{1} << 31);
             const double dw = exact.distance(128, b.e, b.m.high, b.m.low) / 4294967296.0;
-            worst.accurate = std::max(worst.accurate, dw / static_cast<double>(b.error));
+            worst.accurate_roots = std::max(worst.accurate_roots, dw / static_cast<double>(b.error));
             if (dw > static_cast<double>(b.error) && ++failed <= 8)
                 ADD_FAILURE() << (f ? "acos" : "asin") << " accurate: " << test::hex(w) << ": " << dw << ", bound " << b.error;
         }
     }
-    std::cout << "the largest distance over its bound: fast step " << worst.fast << ", accurate step " << worst.accurate << "\n";
+    std::cout << "the largest distance over its bound: fast step " << worst.fast << ", accurate step " << worst.accurate
+              << "; on the roots' quotients " << worst.fast_roots << " and " << worst.accurate_roots << "\n";
     EXPECT_EQ(failed, 0u);
 }
 
