@@ -44,31 +44,43 @@ constexpr uint64_t rounded_root(uint64_t r) {
 }
 
 // The same for r in [2^126, 2^128), rounded to at most 2^64, which carry reports. From the
-// floor f of the root of r's upper word, f 2^32 is within 2^32 below sqrt(r); one Newton step
-// adds rem / 2 f 2^32 for rem = r - f^2 2^64 (exact, below 2^97), from the fast step's reciprocal
-// of f (2^-30 relative: within 4 units, and the step itself overshoots by less than one), and the
-// exact remainder settles the last units.
+// floor f of the root of r's upper 64 bits, f 2^32 is within 2^32 below sqrt(r); one Newton
+// step adds rem / 2 f 2^32 for rem = r - f^2 2^64 (exact, below 2^97), from the fast step's
+// reciprocal of f (2^-30 relative: within 4 units, and the step itself overshoots by less than
+// one), and the exact remainder settles the last units.
 struct WideRoot {
     uint64_t root;
     bool carry;
 };
 
-constexpr WideRoot rounded_root(Wide r) {
-    uint64_t rounded = rounded_root(r.high);
-    if (rounded >> 32 != 0 || rounded * rounded > r.high) --rounded;
+constexpr WideRoot rounded_root(const Wide &r) {
+    uint64_t rounded = rounded_root(wide::high64(r));
+    if (rounded >> 32 != 0 || multiply_words(static_cast<uint32_t>(rounded), static_cast<uint32_t>(rounded)) > wide::high64(r)) --rounded;
     const auto f = static_cast<uint32_t>(rounded);
-    const Wide rem{r.high - multiply_words(f, f), r.low};
+    Wide rem = r;
+    wide::subtract(rem, wide::of(multiply_words(f, f), 0));
     // rem / (f 2^33) = (rem / 2^33) (2^63 / f) / 2^63, at most 2^32 and a few units; the sum
     // may pass 2^64 - 1 only where the root is that.
-    const Wide scaled = multiply_64(wide::shift_right(rem, 33).low, reciprocal(f));
+    wide::shift_right(rem, 33);
+    const WideProduct scaled = multiply_64(wide::low64(rem), reciprocal(f));
     const uint64_t base = uint64_t{f} << 32;
-    uint64_t root = base + wide::shift_right(scaled, 63).low;
+    uint64_t root = base + (scaled.high << 1 | scaled.low >> 63);
     if (root < base) root = ~uint64_t{0};
-    // rem = r - root^2 as a signed 128-bit word: step down while negative, up while above 2 root.
-    Wide low = wide::subtract(r, multiply_64(root, root));
-    for (; low.high >> 63; --root) low = wide::add(low, wide::subtract(Wide{root >> 63, root << 1}, Wide{0, 1}));
-    for (; wide::less(Wide{root >> 63, root << 1}, low); ++root) low = wide::subtract(low, Wide{root >> 63, (root << 1) | 1});
-    const bool up = wide::less(Wide{0, root}, low);
+    // low = r - root^2 as a signed 128-bit number: step down while negative, up while above
+    // 2 root (each step moves it by 2 root -+ 1).
+    const WideProduct square = multiply_64(root, root);
+    Wide low = r;
+    wide::subtract(low, wide::of(square.high, square.low));
+    const auto twice = [&] { return wide::of(root >> 63, root << 1); };
+    for (; low.limb[3] >> 31; --root) {
+        wide::add(low, twice());
+        wide::subtract(low, wide::of(0, 1));
+    }
+    for (; wide::less(twice(), low); ++root) {
+        wide::subtract(low, twice());
+        wide::subtract(low, wide::of(0, 1));
+    }
+    const bool up = wide::less(wide::of(0, root), low);
     return {root + (up ? 1u : 0u), up && root == ~uint64_t{0}};
 }
 
@@ -101,9 +113,12 @@ constexpr Ratio64 ratio_of(Mantissa64 num, Mantissa64 den) { return {num.m, den.
 constexpr Mantissa64 cosine64_of(uint32_t w) {
     const uint32_t m = significand(w);
     const uint32_t k = 150 - exponent_field(w);
-    const Wide r = wide::subtract(wide::shift_left({0, 1}, 2 * k), Wide{0, multiply_words(m, m)});
+    Wide r = wide::of(0, 1);
+    wide::shift_left(r, 2 * k);
+    wide::subtract(r, wide::of(0, multiply_words(m, m)));
     const uint32_t zeros = wide::leading_zeros(r) & ~1u;
-    const WideRoot root = rounded_root(wide::shift_left(r, zeros));  // c 2^(k + zeros / 2), rounded
+    wide::shift_left(r, zeros);
+    const WideRoot root = rounded_root(r);  // c 2^(k + zeros / 2), rounded
     const int32_t e = 63 - static_cast<int32_t>(k + zeros / 2);
     if (root.carry) return {uint64_t{1} << 63, e + 1};
     return {root.root, e};

@@ -214,47 +214,105 @@ constexpr Approximation fast_approximation(Ratio r, Placement place, uint32_t op
     return {1 - static_cast<int32_t>(zeros) - k, shift_left_below_32(v, zeros), shift_left_below_32(v_error, zeros)};
 }
 
-// ---- The accurate step: 128-bit words
+// ---- The accurate step: 128-bit numbers
 
-// 128-bit words, high 2^64 + low, and the few operations the accurate step takes; in a namespace
-// of their own, as their names are the common ones.
-using Wide = ieee32::word::WideProduct;
+// A 128-bit number in four 32-bit limbs, least significant first, and the few operations the
+// accurate step takes: each a loop over the limbs, out of line and on references, as the step
+// is taken once in a few hundred calls and loops keep it small on the cores with the least
+// flash. In a namespace of their own, as their names are the common ones.
+struct Wide {
+    uint32_t limb[4];
+};
 
 namespace wide {
 
-constexpr Wide add(Wide a, Wide b) {
-    const uint64_t low = a.low + b.low;
-    return {a.high + b.high + (low < a.low ? 1u : 0u), low};
+constexpr Wide of(uint64_t high, uint64_t low) {
+    return {{static_cast<uint32_t>(low), static_cast<uint32_t>(low >> 32), static_cast<uint32_t>(high),
+             static_cast<uint32_t>(high >> 32)}};
 }
 
-constexpr Wide subtract(Wide a, Wide b) { return {a.high - b.high - (a.low < b.low ? 1u : 0u), a.low - b.low}; }
+constexpr uint64_t high64(const Wide &a) { return uint64_t{a.limb[3]} << 32 | a.limb[2]; }
+constexpr uint64_t low64(const Wide &a) { return uint64_t{a.limb[1]} << 32 | a.limb[0]; }
 
-constexpr bool less(Wide a, Wide b) { return a.high < b.high || (a.high == b.high && a.low < b.low); }
+// A table entry, 2^94 times a value in three words, most significant first, as 2^126 times it.
+constexpr Wide of_table(const uint32_t (&w)[3]) { return {{0, w[2], w[1], w[0]}}; }
 
-constexpr bool is_zero(Wide a) { return (a.high | a.low) == 0; }
-
-constexpr Wide shift_left(Wide a, uint32_t n) {  // n < 128
-    if (n == 0) return a;
-    if (n >= 64) return {a.low << (n - 64), 0};
-    return {a.high << n | a.low >> (64 - n), a.low << n};
+[[gnu::noinline]] constexpr void add(Wide &a, const Wide &b) {
+    uint32_t carry = 0;
+    for (int i = 0; i < 4; ++i) {
+        const uint64_t sum = uint64_t{a.limb[i]} + b.limb[i] + carry;
+        a.limb[i] = static_cast<uint32_t>(sum);
+        carry = static_cast<uint32_t>(sum >> 32);
+    }
 }
 
-constexpr Wide shift_right(Wide a, uint32_t n) {  // any n
-    if (n == 0) return a;
-    if (n >= 128) return {0, 0};
-    if (n >= 64) return {0, a.high >> (n - 64)};
-    return {a.high >> n, a.low >> n | a.high << (64 - n)};
+[[gnu::noinline]] constexpr void subtract(Wide &a, const Wide &b) {
+    uint32_t borrow = 0;
+    for (int i = 0; i < 4; ++i) {
+        const uint64_t difference = uint64_t{a.limb[i]} - b.limb[i] - borrow;
+        a.limb[i] = static_cast<uint32_t>(difference);
+        borrow = static_cast<uint32_t>(difference >> 32) & 1u;
+    }
 }
 
-constexpr uint32_t leading_zeros(Wide a) {  // a != 0
-    return a.high != 0 ? ieee32::word::count_leading_zeros(a.high) : 64 + ieee32::word::count_leading_zeros(a.low);
+[[gnu::noinline]] constexpr bool less(const Wide &a, const Wide &b) {
+    for (int i = 3; i >= 0; --i) {
+        if (a.limb[i] != b.limb[i]) return a.limb[i] < b.limb[i];
+    }
+    return false;
 }
 
-// floor(a b / 2^128), or up to 3 below: the three upper products, the lowest one and the lower
-// halves of the middle ones left out.
-constexpr Wide mul_high(Wide a, Wide b) {
-    const Wide high = multiply_64(a.high, b.high);
-    return add(add(high, {0, multiply_64(a.high, b.low).high}), {0, multiply_64(a.low, b.high).high});
+constexpr bool is_zero(const Wide &a) { return (a.limb[0] | a.limb[1] | a.limb[2] | a.limb[3]) == 0; }
+
+// a times 2^n for n < 128, and a / 2^n floored for any n.
+[[gnu::noinline]] constexpr void shift_left(Wide &a, uint32_t n) {
+    const auto limbs = static_cast<int>(n >> 5);
+    const uint32_t bits = n & 31u;
+    for (int i = 3; i >= 0; --i) {
+        const int from = i - limbs;
+        const uint32_t high = from >= 0 ? a.limb[from] : 0, low = from >= 1 ? a.limb[from - 1] : 0;
+        a.limb[i] = high << bits | (low >> 1) >> (31 - bits);
+    }
+}
+
+[[gnu::noinline]] constexpr void shift_right(Wide &a, uint32_t n) {
+    const uint32_t limbs = n < 128 ? n >> 5 : 4, bits = n & 31u;
+    for (uint32_t i = 0; i < 4; ++i) {
+        const uint32_t from = i + limbs;
+        const uint32_t low = from < 4 ? a.limb[from] : 0, high = from < 3 ? a.limb[from + 1] : 0;
+        a.limb[i] = low >> bits | (high << 1) << (31 - bits);
+    }
+}
+
+constexpr uint32_t leading_zeros(const Wide &a) {  // a != 0
+    int i = 3;
+    while (a.limb[i] == 0) --i;
+    return 32 * static_cast<uint32_t>(3 - i) + ieee32::word::count_leading_zeros(a.limb[i]);
+}
+
+// floor(a b / 2^128), exactly: the whole product, limb by limb, and its upper half.
+[[gnu::noinline]] constexpr Wide mul_high(const Wide &a, const Wide &b) {
+    uint32_t p[8] = {};
+    for (int i = 0; i < 4; ++i) {
+        uint32_t carry = 0;
+        for (int j = 0; j < 4; ++j) {
+            const uint64_t t = multiply_words(a.limb[i], b.limb[j]) + p[i + j] + carry;  // below 2^64
+            p[i + j] = static_cast<uint32_t>(t);
+            carry = static_cast<uint32_t>(t >> 32);
+        }
+        p[i + 4] = carry;
+    }
+    return {{p[4], p[5], p[6], p[7]}};
+}
+
+// a times m, modulo 2^128.
+[[gnu::noinline]] constexpr void multiply_small(Wide &a, uint32_t m) {
+    uint32_t carry = 0;
+    for (int i = 0; i < 4; ++i) {
+        const uint64_t t = multiply_words(a.limb[i], m) + carry;
+        a.limb[i] = static_cast<uint32_t>(t);
+        carry = static_cast<uint32_t>(t >> 32);
+    }
 }
 
 }  // namespace wide
@@ -265,36 +323,49 @@ struct WideMantissa {
     int32_t e;
 };
 
-// h ~ 2^255 / d for d in [2^127, 2^128), below 2^128: the fast step's reciprocal of d's leading
-// word (2^-30 relative, d's truncation included), then two Newton steps h + h (1 - d h / 2^255)
-// in 128-bit words, each squaring the error (2^-60, then 2^-120) and adding a few units of
-// 2^-128 for the floors. A step from below stays below 2^255 / d <= 2^128, one from above
-// comes down: no step passes 2^128 - 1.
-constexpr Wide reciprocal(Wide d) {
-    Wide h{uint64_t{reciprocal(static_cast<uint32_t>(d.high >> 32))} << 32, 0};
-    for (int step = 0; step < 2; ++step) {
-        // d h / 2^128 = 2^127 (1 - e), |e| < 2^-29: h e = 2 mul_high(h, 2^127 - d h / 2^128).
-        const Wide p = wide::mul_high(d, h), one{uint64_t{1} << 63, 0};
-        if (wide::less(p, one)) {
-            h = wide::add(h, wide::shift_left(wide::mul_high(h, wide::subtract(one, p)), 1));
-        } else {
-            h = wide::subtract(h, wide::shift_left(wide::mul_high(h, wide::subtract(p, one)), 1));
-        }
+// h ~ 2^255 / d for d in [2^127, 2^128), below 2^128, by Newton's steps h + h (1 - d h / 2^255):
+// from the fast step's reciprocal of d's leading limb (2^-30 relative, d's truncation included),
+// one step on d's leading 64 bits in 64-bit words (2^-60, and 2^-63 for d's truncation and the
+// floors), then one on all of d (2^-120, and a few units of 2^-128). A step from below stays
+// below its 2^255 / d <= 2^128, one from above comes down: no step passes 2^128 - 1. Each step
+// adds h e = 2 h (2^127 - d h / 2^128) / 2^128 for d h = 2^255 (1 - e), |e| < 2^-29.
+constexpr Wide reciprocal(const Wide &d) {
+    const uint64_t d64 = wide::high64(d), one64 = uint64_t{1} << 63;
+    uint64_t h64 = uint64_t{reciprocal(d.limb[3])} << 32;
+    const uint64_t p64 = multiply_64(d64, h64).high;
+    if (p64 < one64) {
+        h64 += multiply_64(h64, one64 - p64).high << 1;
+    } else {
+        h64 -= multiply_64(h64, p64 - one64).high << 1;
+    }
+    Wide h = wide::of(h64, 0);
+    const Wide one = wide::of(one64, 0), p = wide::mul_high(d, h);
+    const bool below = wide::less(p, one);
+    Wide e = below ? one : p;
+    wide::subtract(e, below ? p : one);
+    Wide c = wide::mul_high(h, e);
+    wide::shift_left(c, 1);
+    if (below) {
+        wide::add(h, c);
+    } else {
+        wide::subtract(h, c);
     }
     return h;
 }
 
 // num / den (both non-zero) to its 128 leading bits, within 2^-117 relative: num's normalised
-// word times den's reciprocal, its leading bit at 127 or 126.
+// number times den's reciprocal, its leading bit at 127 or 126.
 constexpr WideMantissa divide(Wide num, Wide den) {
     const uint32_t zn = wide::leading_zeros(num), zd = wide::leading_zeros(den);
-    const Wide q = wide::mul_high(wide::shift_left(num, zn), reciprocal(wide::shift_left(den, zd)));  // n / d 2^127
-    const int32_t e = static_cast<int32_t>(zd) - static_cast<int32_t>(zn);
-    if (q.high >> 63) return {q, e};
-    return {wide::shift_left(q, 1), e - 1};
+    wide::shift_left(num, zn);
+    wide::shift_left(den, zd);
+    WideMantissa q{wide::mul_high(num, reciprocal(den)), static_cast<int32_t>(zd) - static_cast<int32_t>(zn)};
+    if (q.m.limb[3] >> 31 == 0) {
+        wide::shift_left(q.m, 1);
+        --q.e;
+    }
+    return q;
 }
-
-constexpr Wide wide_of(const uint32_t (&w)[3]) { return {uint64_t{w[0]} << 32 | w[1], uint64_t{w[2]} << 32}; }
 
 // The result's magnitude as m 2^(e - 127), m's leading bit set, within error 2^32 units of m.
 struct WideApproximation {
@@ -304,13 +375,17 @@ struct WideApproximation {
 };
 
 // A normal result rounded, when no halfway point lies within the bound; else, undecided, the
-// word nearest to m all the same.
+// word nearest to m all the same. The 24 kept bits are the upper limb's leading ones.
 constexpr Rounding round_wide(uint32_t sign, WideApproximation a) {
-    const auto kept = static_cast<uint32_t>(a.m.high >> 40);
-    const Wide dropped{a.m.high & ((uint64_t{1} << 40) - 1), a.m.low}, half{uint64_t{1} << 39, 0};
-    const Wide distance = wide::less(dropped, half) ? wide::subtract(half, dropped) : wide::subtract(dropped, half);
-    const uint32_t word = pack(sign, static_cast<uint32_t>(a.e + 127), kept + (wide::less(half, dropped) ? 1u : 0u));
-    return {word, wide::less({a.error >> 32, a.error << 32}, distance)};
+    const uint32_t kept = a.m.limb[3] >> 8;
+    Wide dropped = a.m;
+    dropped.limb[3] &= 0xFFu;
+    const Wide half{{0, 0, 0, 0x80u}}, bound = wide::of(a.error >> 32, a.error << 32);
+    const bool above = wide::less(half, dropped);
+    Wide distance = above ? dropped : half;
+    wide::subtract(distance, above ? half : dropped);
+    const uint32_t word = pack(sign, static_cast<uint32_t>(a.e + 127), kept + (above ? 1u : 0u));
+    return {word, wide::less(bound, distance)};
 }
 
 // q = (y / x) 2^d as in Ratio, with 64-bit words in [2^63, 2^64).
@@ -320,64 +395,95 @@ struct Ratio64 {
 };
 
 // The accurate step. operand_error bounds the operands' error relative to 2^-95 (0 for words,
-// 2^32 for a root within 2^-63).
+// 2^31 for a root within 2^-64).
 constexpr WideApproximation accurate_approximation(Ratio64 r, Placement place, uint64_t operand_error) {
     // t = num / den 2^f, exact: q itself below 1/32, else N / D as in reduce(), 2^(4 - d) times
     // both, N = y 2^(d + 5) - 2i x and D = x 2^(4 - d) + i y.
     uint32_t i = 0;
-    Wide num{0, r.y}, den{0, r.x};
+    Wide num = wide::of(0, r.y), den = wide::of(0, r.x);
     int32_t f = r.d;
     bool negative = false;
     if (!is_small(r.d, r.y < r.x)) {
         i = index_of({static_cast<uint32_t>(r.y >> 32), static_cast<uint32_t>(r.x >> 32), r.d});
-        const Wide n = wide::subtract(wide::shift_left({0, r.y}, static_cast<uint32_t>(r.d + 5)), multiply_64(2 * i, r.x));
-        negative = (n.high >> 63) != 0;
-        num = negative ? wide::subtract({0, 0}, n) : n;
-        den = wide::add(wide::shift_left({0, r.x}, static_cast<uint32_t>(4 - r.d)), multiply_64(i, r.y));
+        wide::shift_left(num, static_cast<uint32_t>(r.d + 5));
+        Wide twice_ix = wide::of(0, r.x);
+        wide::multiply_small(twice_ix, 2 * i);
+        negative = wide::less(num, twice_ix);
+        if (negative) {
+            wide::subtract(twice_ix, num);
+            num = twice_ix;
+        } else {
+            wide::subtract(num, twice_ix);
+        }
+        wide::shift_left(den, static_cast<uint32_t>(4 - r.d));
+        Wide iy = wide::of(0, r.y);
+        wide::multiply_small(iy, i);
+        wide::add(den, iy);
         f = -1 - r.d;
     }
 
     // atan(|t|) = a 2^(e - 127) by the series t (1 - s p_1), p_k = 1/(2k + 1) - s p_(k + 1),
     // p_9 = 1/19, s = t^2 <= 2^-10 (1 + 2^-19): within 2^-103.8 relative, the tail beyond s^9 / 19
-    // (2^-104.4), the reciprocals' rounding (2^-97, times s) and the floors. p_k enters s p_1 times
-    // s^(k - 1), so it needs only 2^(10k - 110): p_9 .. p_5 in 64-bit words (2^-64), the rest and
-    // the products of t in 128-bit words (a few units of 2^-128 each). a's leading bit is at 127
-    // or 126 (s p_1 < 2^-11.5); its error is below 2^25 units, so below one unit of 2^32 in the
-    // rounding test, and in the sum below.
-    Wide a{0, 0};
+    // (2^-104.4), the reciprocals' rounding (2^-97, times s) and the floors. p_k enters s p_1
+    // times s^(k - 1), so it needs only 2^(10k - 110): p_9 .. p_5 in 64-bit words (2^-64), the
+    // rest and the products of t in 128-bit ones (a few units of 2^-128 each). a's leading bit is
+    // at 127 or 126 (s p_1 < 2^-11.5); its error is below 2^25 units, so below one unit of 2^32
+    // in the rounding test, and in the sum below.
+    Wide a{};
     int32_t e = -256;
     if (!wide::is_zero(num)) {
         const WideMantissa t = divide(num, den);
         e = t.e + f;
-        const Wide square = wide::mul_high(t.m, t.m);                                   // in [2^126, 2^128)
-        const Wide s = wide::shift_right(square, static_cast<uint32_t>(-2 * e - 10));  // s 2^136
-        uint64_t p64 = wide_of(atan_series[8]).high;
-        for (int k = 7; k >= 4; --k) p64 = wide_of(atan_series[k]).high - (multiply_64(s.high, p64).high >> 8);
-        Wide p{p64, 0};
-        for (int k = 3; k >= 0; --k) p = wide::subtract(wide_of(atan_series[k]), wide::shift_right(wide::mul_high(s, p), 8));
-        a = wide::subtract(t.m, wide::mul_high(t.m, wide::shift_right(wide::mul_high(s, p), 8)));
+        Wide s = wide::mul_high(t.m, t.m);                        // in [2^126, 2^128)
+        wide::shift_right(s, static_cast<uint32_t>(-2 * e - 10));  // s 2^136
+        uint64_t p64 = wide::high64(wide::of_table(atan_series[8]));
+        for (int k = 7; k >= 4; --k) p64 = wide::high64(wide::of_table(atan_series[k])) - (multiply_64(wide::high64(s), p64).high >> 8);
+        Wide p = wide::of(p64, 0);
+        for (int k = 3; k >= -1; --k) {
+            Wide sp = wide::mul_high(s, p);
+            wide::shift_right(sp, 8);
+            if (k < 0) {
+                p = sp;  // s p_1
+                break;
+            }
+            p = wide::of_table(atan_series[k]);
+            wide::subtract(p, sp);
+        }
+        a = t.m;
+        wide::subtract(a, wide::mul_high(t.m, p));
     }
 
     if (place.half_pis == 0 && i == 0) {
-        const uint32_t low = static_cast<uint32_t>(a.high >> 63) ^ 1u;
-        return {e - static_cast<int32_t>(low), wide::shift_left(a, low), 1 + operand_error};
+        const uint32_t low = (a.limb[3] >> 31) ^ 1u;
+        wide::shift_left(a, low);
+        return {e - static_cast<int32_t>(low), a, 1 + operand_error};
     }
 
     // In units of 2^-126, the error in units of 2^-94: atan(c_i) within half of one (and pi/4
     // as much), a's shifted error and floor within one, and the operands' relative error of
     // atan(q) < 1, at most operand_error / 2.
-    const auto right = static_cast<uint32_t>(1 - e);
-    const Wide a126 = wide::shift_right(a, right);
-    const Wide c = wide_of(atan_table[i]);
-    Wide v = negative ? wide::subtract(c, a126) : wide::add(c, a126);
+    wide::shift_right(a, static_cast<uint32_t>(1 - e));
+    Wide v = wide::of_table(atan_table[i]);
+    if (negative) {
+        wide::subtract(v, a);
+    } else {
+        wide::add(v, a);
+    }
     uint64_t v_error = 2 + operand_error;
     if (place.half_pis != 0) {
-        const Wide offset = wide::shift_left(wide_of(atan_table[16]), place.half_pis);
-        v = place.subtract ? wide::subtract(offset, v) : wide::add(offset, v);
+        Wide offset = wide::of_table(atan_table[16]);
+        wide::shift_left(offset, place.half_pis);
+        if (place.subtract) {
+            wide::subtract(offset, v);
+            v = offset;
+        } else {
+            wide::add(v, offset);
+        }
         v_error += uint64_t{1} << place.half_pis;
     }
     const uint32_t zeros = wide::leading_zeros(v);
-    return {1 - static_cast<int32_t>(zeros), wide::shift_left(v, zeros), v_error << zeros};
+    wide::shift_left(v, zeros);
+    return {1 - static_cast<int32_t>(zeros), v, v_error << zeros};
 }
 
 // The accurate step's word, out of line: every function of the family shares one copy of it,

@@ -224,14 +224,15 @@ TEST(MathArctangentSteps, RootsRoundedToIntegers) {
         for (uint64_t x : {s * s, s * s - 1, s * s + s, s * s + s + 1}) check64(x);
     }
     for (int i = 0; i < 200000; ++i) {
-        m::Wide w{random.next() | (uint64_t{1} << 62), random.next()};
-        if (i % 4 == 0) w.high |= uint64_t{1} << 63;
-        if (i % 8 == 1) w = {~uint64_t{0}, ~uint64_t{0} - random.below(3)};
-        r.set(w.high, w.low);
-        const m::WideRoot root = m::rounded_root(w);
-        const bool ok = root.carry ? (root.root == 0 && is_rounded_root(r, ~uint64_t{0}, low, high) == false)
+        uint64_t upper = random.next() | (uint64_t{1} << 62), lower = random.next();
+        if (i % 4 == 0) upper |= uint64_t{1} << 63;
+        if (i % 8 == 1) upper = ~uint64_t{0}, lower = ~uint64_t{0} - random.below(3);
+        r.set(upper, lower);
+        const m::WideRoot root = m::rounded_root(m::wide::of(upper, lower));
+        // a carry is 2^64: its neighbour 2^64 - 1 must not be the rounded root
+        const bool ok = root.carry ? root.root == 0 && !is_rounded_root(r, ~uint64_t{0}, low, high)
                                    : is_rounded_root(r, root.root, low, high);
-        if (!ok && ++failed <= 8) ADD_FAILURE() << std::hex << w.high << " " << w.low << ": " << root.root << " " << root.carry;
+        if (!ok && ++failed <= 8) ADD_FAILURE() << std::hex << upper << " " << lower << ": " << root.root << " " << root.carry;
     }
     EXPECT_EQ(failed, 0u);
 }
@@ -279,7 +280,7 @@ void check_steps(const char *name, m::Ratio fast, m::Ratio64 accurate, m::Placem
         ADD_FAILURE() << name << " fast: y " << std::hex << fast.y << " x " << fast.x << std::dec << " d " << fast.d << " half_pis "
                       << place.half_pis << ": " << d << " units, bound " << a.error;
     const m::WideApproximation w = m::accurate_approximation(accurate, place, accurate_operand);
-    const double dw = exact.distance(128, w.e, w.m.high, w.m.low) / 4294967296.0;
+    const double dw = exact.distance(128, w.e, m::wide::high64(w.m), m::wide::low64(w.m)) / 4294967296.0;
     worst.accurate = std::max(worst.accurate, dw / static_cast<double>(w.error));
     if (dw > static_cast<double>(w.error) && ++failed <= 8)
         ADD_FAILURE() << name << " accurate: y " << std::hex << accurate.y << " x " << accurate.x << std::dec << " d "
@@ -328,7 +329,7 @@ TEST(MathArctangentSteps, ApproximationsWithinTheirBounds) {
             if (d > static_cast<double>(a.error) && ++failed <= 8)
                 ADD_FAILURE() << (f ? "acos" : "asin") << " fast: " << test::hex(w) << ": " << d << " units, bound " << a.error;
             const m::WideApproximation b = m::accurate_approximation(q.accurate(), place, uint64_t{1} << 31);
-            const double dw = exact.distance(128, b.e, b.m.high, b.m.low) / 4294967296.0;
+            const double dw = exact.distance(128, b.e, m::wide::high64(b.m), m::wide::low64(b.m)) / 4294967296.0;
             worst.accurate_roots = std::max(worst.accurate_roots, dw / static_cast<double>(b.error));
             if (dw > static_cast<double>(b.error) && ++failed <= 8)
                 ADD_FAILURE() << (f ? "acos" : "asin") << " accurate: " << test::hex(w) << ": " << dw << ", bound " << b.error;
