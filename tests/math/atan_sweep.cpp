@@ -48,8 +48,13 @@ std::vector<uint32_t> around(std::vector<uint32_t> words) {
     return with_negatives(out);
 }
 
+// The full sweeps' words nearest to halfway points (within 2^-27 of a unit and closer; every one
+// needs the accurate step), for the odd functions with both signs.
 TEST(MathSweep, Arctangent) {
     std::vector<uint32_t> hard = around({0x39000000u, 0x3D000000u, 0x3F800000u, 0x4C000000u, 0x4C800000u});
+    for (uint32_t w : with_negatives({0x3D8D6B23u, 0x3AD637FAu, 0x3B7C1BC9u, 0x4C700518u, 0x40357F1Du, 0x4C700517u,
+                                      0x3A27BA3Bu, 0x3AAC434Bu}))
+        hard.push_back(w);
     const mathtest::SweepReport r = mathtest::sweep({"atan", atan_word, libm_atan, mpfr_atan}, hard);
     std::cout << r.text;
     EXPECT_EQ(r.failed, 0u) << r.text;
@@ -57,6 +62,9 @@ TEST(MathSweep, Arctangent) {
 
 TEST(MathSweep, Arcsine) {
     std::vector<uint32_t> hard = around({0x39800000u, 0x3F3504F3u, 0x3F800000u});
+    for (uint32_t w : with_negatives({0x3F083A1Au, 0x3DE5FA1Eu, 0x3D07959Cu, 0x3D09BF86u, 0x39E89768u, 0x3D17817Cu,
+                                      0x3EB7F139u, 0x3ECDBDA0u}))
+        hard.push_back(w);
     const mathtest::SweepReport r = mathtest::sweep({"asin", asin_word, libm_asin, mpfr_asin}, hard);
     std::cout << r.text;
     EXPECT_EQ(r.failed, 0u) << r.text;
@@ -64,6 +72,9 @@ TEST(MathSweep, Arcsine) {
 
 TEST(MathSweep, Arccosine) {
     std::vector<uint32_t> hard = around({0x32800000u, 0x3F3504F3u, 0x3F800000u});
+    hard.insert(hard.end(), {0x39826222u, 0x328885A3u, 0xBC406CCDu, 0x3C8A2F9Bu, 0xBA9D5F75u, 0x3B7D281Bu, 0xBE668CD1u,
+                             0xBA66DEEDu, 0x3A6A490Fu, 0xBE6DFF37u, 0xB3DDDE97u, 0x328885A4u, 0x328885A2u, 0x3BC1DFD8u,
+                             0xBF006330u, 0xBD56BD25u});
     const mathtest::SweepReport r = mathtest::sweep({"acos", acos_word, libm_acos, mpfr_acos}, hard);
     std::cout << r.text;
     EXPECT_EQ(r.failed, 0u) << r.text;
