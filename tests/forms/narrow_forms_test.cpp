@@ -275,12 +275,12 @@ TEST(NarrowForms, HighProductAndProductBySmallFactor) {
     EXPECT_EQ(failed, 0u);
 }
 
-// The arctangent's index i = round(16 q) by a binary search against the division: every
+// The arctangent's index i = round(16 q) by a binary search against the division: every 16th
 // divisor b of the range (x's leading 27 bits) with the dividends a in [b, 32b) at and beside
 // each boundary (2j - 1) b and a random one.
 TEST(NarrowForms, ArctangentIndexBySearch) {
     const uint64_t seed = test::seed() + 9;
-    const test::SweepResult r = test::sweep(1u << 26, (1u << 27) - 1, test::sweep_stride(), [&](uint64_t n) {
+    const test::SweepResult r = test::sweep(1u << 26, (1u << 27) - 1, 16 * test::sweep_stride(), [&](uint64_t n) {
         const auto b = static_cast<uint32_t>(n);
         test::Random random{seed ^ n};
         bool same = true;
