@@ -505,7 +505,7 @@ constexpr uint32_t packed(Placement place, uint32_t operand_error) {
 [[gnu::noinline]] constexpr uint32_t fast_word(uint32_t y, uint32_t x, int32_t d, uint32_t packed_placement) {
     const Placement place{packed_placement & sign_bit, packed_placement & 3u, (packed_placement & 4u) != 0};
     const Approximation a = fast_approximation({y, x, d}, place, packed_placement >> 3 & 1u);
-    const Rounding rounded = round_approximation(place.sign, a.e, a.m, a.error);
+    const Rounding rounded = round_normal_approximation(place.sign, a.e, a.m, a.error);  // at least 2^-27
     return rounded.decided ? rounded.word : undecided;
 }
 
@@ -537,13 +537,17 @@ inline uint32_t atan(uint32_t w) {
 inline uint32_t atan2(uint32_t y, uint32_t x) {
     const uint32_t sign = sign_of(y);
     const bool west = sign_of(x) != 0;  // x < 0, -0 and -inf included
-    if (is_nan(y) || is_nan(x)) return canonical_nan;  // atan2(NaN, x) = atan2(y, NaN) = NaN
-    if (is_infinity(y)) {
-        if (is_infinity(x)) return sign | (west ? three_quarter_pi : quarter_pi);  // atan2(+-inf, -+inf) = +-3pi/4, +-pi/4
-        return sign | half_pi;                                                    // atan2(+-inf, finite x) = +-pi/2
+
+    // Two finite non-zero operands skip the ladder.
+    if (!is_finite_non_zero(y) || !is_finite_non_zero(x)) {
+        if (is_nan(y) || is_nan(x)) return canonical_nan;  // atan2(NaN, x) = atan2(y, NaN) = NaN
+        if (is_infinity(y)) {
+            if (is_infinity(x)) return sign | (west ? three_quarter_pi : quarter_pi);  // atan2(+-inf, -+inf) = +-3pi/4, +-pi/4
+            return sign | half_pi;                                                    // atan2(+-inf, finite x) = +-pi/2
+        }
+        if (is_infinity(x) || is_zero(y)) return sign | (west ? pi : 0);  // atan2(+-y, -inf) = +-pi, (+-y, +inf) = +-0; atan2(+-0, x) = +-pi for x < 0 or -0, +-0 for x > 0 or +0
+        return sign | half_pi;                                             // atan2(y != 0, +-0) = +-pi/2
     }
-    if (is_infinity(x) || is_zero(y)) return sign | (west ? pi : 0);  // atan2(+-y, -inf) = +-pi, (+-y, +inf) = +-0; atan2(+-0, x) = +-pi for x < 0 or -0, +-0 for x > 0 or +0
-    if (is_zero(x)) return sign | half_pi;                             // atan2(y != 0, +-0) = +-pi/2
     const uint32_t ay = magnitude(y), ax = magnitude(x);
     if (ay == ax) return sign | (west ? three_quarter_pi : quarter_pi);  // |y| = |x|: +-pi/4, +-3pi/4
 
