@@ -11,9 +11,9 @@
 // |t| <= 1/32. t is the quotient N / D of two exact integers of the operands, N = 16 q x - i x
 // and D = 16 x + i q x (scaled), and atan(t) = t (1 - s p(s)) with s = t^2 a short series.
 //
-// Two steps: the fast one in 32-bit words and products (one reciprocal, five products), its
+// Two steps: the fast one in 32-bit words and products (a reciprocal and eight products), its
 // error bound written beside each step, and finish.hpp's rounding test; where that cannot
-// decide, the accurate one, the same reduction in 128-bit words with the series to s^9 / 19,
+// decide, the accurate one, the same reduction in 128-bit numbers with the series to s^9 / 19,
 // accurate to about 2^-90 relative. atan2 has 2^64 pairs: no sweep can show that the accurate
 // step always decides, but its bound leaves a halfway point within reach of about one pair in
 // 2^65, and the argument is the usual one for bivariate correctly rounded functions (random
@@ -58,7 +58,7 @@ struct Placement {
     bool subtract;
 };
 
-// A positive value m 2^(e - 31) (or 2^(e - 63) for a 64-bit m) with m's leading bit set.
+// A positive value m 2^(e - 31) with m's leading bit set.
 struct Mantissa {
     uint32_t m;
     int32_t e;
@@ -208,8 +208,8 @@ constexpr Approximation fast_approximation(Ratio r, Placement place, uint32_t op
         v_error += uint64_t{1} << place.half_pis;
     }
 
-    // v >= 2^56: beyond atan(1/32) 2^62, or a's 2^63 2^-7: at most 8 leading zeros, all in the
-    // upper word.
+    // v >= 2^55: beyond atan(1/32) 2^62, or a / 2^7 with a above 2^63 (1 - 2^-11.5): at most
+    // 8 leading zeros, all in the upper word.
     const uint32_t zeros = count_leading_zeros(static_cast<uint32_t>(v >> 32));
     return {1 - static_cast<int32_t>(zeros) - k, shift_left_below_32(v, zeros), shift_left_below_32(v_error, zeros)};
 }
@@ -397,8 +397,8 @@ struct Ratio64 {
 // The accurate step. operand_error bounds the operands' error relative to 2^-95 (0 for words,
 // 2^31 for a root within 2^-64).
 constexpr WideApproximation accurate_approximation(Ratio64 r, Placement place, uint64_t operand_error) {
-    // t = num / den 2^f, exact: q itself below 1/32, else N / D as in reduce(), 2^(4 - d) times
-    // both, N = y 2^(d + 5) - 2i x and D = x 2^(4 - d) + i y.
+    // t = num / den 2^f, exact: q itself below 1/32, else N = y 2^(d + 5) - 2i x as in reduce()
+    // over D = x 2^(4 - d) + i y, reduce()'s D times 2^(4 - d), so t = N / D 2^(-1 - d).
     uint32_t i = 0;
     Wide num = wide::of(0, r.y), den = wide::of(0, r.x);
     int32_t f = r.d;

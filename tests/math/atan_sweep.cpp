@@ -33,8 +33,6 @@ double libm_atan2(double y, double x) { return std::atan2(y, x); }
 
 const mathtest::TwoArguments atan2_function{"atan2", atan2_word, libm_atan2, mpfr_atan2};
 
-// The words nearest to halfway points (the full sweep's closest, both signs where the function
-// is odd), and the thresholds of the ladders with their neighbours.
 std::vector<uint32_t> with_negatives(std::vector<uint32_t> words) {
     const size_t n = words.size();
     for (size_t i = 0; i < n; ++i) words.push_back(words[i] ^ 0x80000000u);
@@ -48,36 +46,36 @@ std::vector<uint32_t> around(std::vector<uint32_t> words) {
     return with_negatives(out);
 }
 
-// The full sweeps' words nearest to halfway points (within 2^-27 of a unit and closer; every one
-// needs the accurate step), for the odd functions with both signs.
-TEST(MathSweep, Arctangent) {
-    std::vector<uint32_t> hard = around({0x39000000u, 0x3D000000u, 0x3F800000u, 0x4C000000u, 0x4C800000u});
-    for (uint32_t w : with_negatives({0x3D8D6B23u, 0x3AD637FAu, 0x3B7C1BC9u, 0x4C700518u, 0x40357F1Du, 0x4C700517u,
-                                      0x3A27BA3Bu, 0x3AAC434Bu}))
-        hard.push_back(w);
-    const mathtest::SweepReport r = mathtest::sweep({"atan", atan_word, libm_atan, mpfr_atan}, hard);
+// A sweep of f with the thresholds of its ladder and their neighbours (both signs) and the full
+// sweep's words nearest to halfway points (within 2^-27 of a unit and closer, every one of them
+// taken by the accurate step).
+void expect_correctly_rounded(const mathtest::OneArgument &f, const std::vector<uint32_t> &thresholds,
+                              const std::vector<uint32_t> &hardest) {
+    std::vector<uint32_t> hard = around(thresholds);
+    hard.insert(hard.end(), hardest.begin(), hardest.end());
+    const mathtest::SweepReport r = mathtest::sweep(f, hard);
     std::cout << r.text;
     EXPECT_EQ(r.failed, 0u) << r.text;
+}
+
+TEST(MathSweep, Arctangent) {
+    expect_correctly_rounded({"atan", atan_word, libm_atan, mpfr_atan},
+                             {0x39000000u, 0x3D000000u, 0x3F800000u, 0x4C000000u, 0x4C800000u},
+                             with_negatives({0x3D8D6B23u, 0x3AD637FAu, 0x3B7C1BC9u, 0x4C700518u, 0x40357F1Du,
+                                             0x4C700517u, 0x3A27BA3Bu, 0x3AAC434Bu}));
 }
 
 TEST(MathSweep, Arcsine) {
-    std::vector<uint32_t> hard = around({0x39800000u, 0x3F3504F3u, 0x3F800000u});
-    for (uint32_t w : with_negatives({0x3F083A1Au, 0x3DE5FA1Eu, 0x3D07959Cu, 0x3D09BF86u, 0x39E89768u, 0x3D17817Cu,
-                                      0x3EB7F139u, 0x3ECDBDA0u}))
-        hard.push_back(w);
-    const mathtest::SweepReport r = mathtest::sweep({"asin", asin_word, libm_asin, mpfr_asin}, hard);
-    std::cout << r.text;
-    EXPECT_EQ(r.failed, 0u) << r.text;
+    expect_correctly_rounded({"asin", asin_word, libm_asin, mpfr_asin}, {0x39800000u, 0x3F3504F3u, 0x3F800000u},
+                             with_negatives({0x3F083A1Au, 0x3DE5FA1Eu, 0x3D07959Cu, 0x3D09BF86u, 0x39E89768u,
+                                             0x3D17817Cu, 0x3EB7F139u, 0x3ECDBDA0u}));
 }
 
 TEST(MathSweep, Arccosine) {
-    std::vector<uint32_t> hard = around({0x32800000u, 0x3F3504F3u, 0x3F800000u});
-    hard.insert(hard.end(), {0x39826222u, 0x328885A3u, 0xBC406CCDu, 0x3C8A2F9Bu, 0xBA9D5F75u, 0x3B7D281Bu, 0xBE668CD1u,
-                             0xBA66DEEDu, 0x3A6A490Fu, 0xBE6DFF37u, 0xB3DDDE97u, 0x328885A4u, 0x328885A2u, 0x3BC1DFD8u,
-                             0xBF006330u, 0xBD56BD25u});
-    const mathtest::SweepReport r = mathtest::sweep({"acos", acos_word, libm_acos, mpfr_acos}, hard);
-    std::cout << r.text;
-    EXPECT_EQ(r.failed, 0u) << r.text;
+    expect_correctly_rounded({"acos", acos_word, libm_acos, mpfr_acos}, {0x32800000u, 0x3F3504F3u, 0x3F800000u},
+                             {0x39826222u, 0x328885A3u, 0xBC406CCDu, 0x3C8A2F9Bu, 0xBA9D5F75u, 0x3B7D281Bu,
+                              0xBE668CD1u, 0xBA66DEEDu, 0x3A6A490Fu, 0xBE6DFF37u, 0xB3DDDE97u, 0x328885A4u,
+                              0x328885A2u, 0x3BC1DFD8u, 0xBF006330u, 0xBD56BD25u});
 }
 
 // Pairs against the reference, split over the hardware threads; the first failures listed.

@@ -89,11 +89,11 @@ The inverse trigonometric functions' table and coefficients (src/math/atan.hpp).
 atan_table[i] = round(atan(i / 16) * 2^94) for i = 0 .. 16 in three words, most significant
 first (within half a unit of 2^-94); atan_table[16] is pi / 4, the source of pi / 2 and pi.
 
-atan(t) = t (1 - s p(s)), s = t^2 <= 2^-10 (1 + 2^-18): the fast path's p(s) = (atan_a1 - atan_a2
-s) / 2^32 (fpminimax, 32 bits after the point) is within 2^{math.log2(P_BOUND):.2f} of the series,
-so t (1 - s p(s)) is within 2^{math.log2(T_RELATIVE):.2f} of atan(t) relative to t. The accurate
-path sums the series to s^9 / 19 (the rest is below 2^{math.log2(SERIES_TAIL):.2f}) with
-atan_series[k - 1] = round(2^96 / (2k + 1)), k = 1 .. {SERIES_TERMS}.
+atan(t) = t (1 - s p(s)) for s = t^2 <= 2^-10 (1 + 2^-18). The fast path's
+p(s) = (atan_a1 - atan_a2 s) / 2^32 (fpminimax, 32 bits after the point) is within
+2^{math.log2(P_BOUND):.2f} of the series, so t (1 - s p(s)) is within 2^{math.log2(T_RELATIVE):.2f} of atan(t)
+relative to t. The accurate path sums the series to s^9 / 19 (the rest is below
+2^{math.log2(SERIES_TAIL):.2f}) with atan_series[k - 1] = round(2^96 / (2k + 1)), k = 1 .. {SERIES_TERMS}.
 """
 
 
