@@ -300,6 +300,24 @@ IEEE32_API uint32_t ieee32_cbrt_u(uint32_t x);
 
 /* -- Trigonometry */
 
+/* -- Inverse trigonometric functions
+ * atan: atan(+-0) = +-0; atan(+-inf) = +-pi/2 rounded (0x3FC90FDB with the sign).
+ * atan2(y, x): the angle of the point (x, y), in [-pi, pi] as rounded (pi rounds up to
+ * 0x40490FDB), with the sign of y, for every pair of signed zeros and infinities:
+ *   atan2(+-0, -0) = +-pi        atan2(+-0, +0) = +-0
+ *   atan2(+-0, x < 0) = +-pi     atan2(+-0, x > 0) = +-0
+ *   atan2(y < 0, +-0) = -pi/2    atan2(y > 0, +-0) = pi/2
+ *   atan2(+-y, -inf) = +-pi      atan2(+-y, +inf) = +-0        (finite y > 0)
+ *   atan2(+-inf, x) = +-pi/2     (finite x)
+ *   atan2(+-inf, -inf) = +-3pi/4 atan2(+-inf, +inf) = +-pi/4
+ * asin: asin(+-0) = +-0; asin(+-1) = +-pi/2 rounded; |x| > 1 gives NaN.
+ * acos: acos(1) = +0; acos(-1) = pi rounded; |x| > 1 gives NaN.
+ */
+IEEE32_API uint32_t ieee32_atan_u(uint32_t x);
+IEEE32_API uint32_t ieee32_atan2_u(uint32_t y, uint32_t x);
+IEEE32_API uint32_t ieee32_asin_u(uint32_t x);
+IEEE32_API uint32_t ieee32_acos_u(uint32_t x);
+
 /* -- Fused multiply-add and the exact functions */
 
 /*

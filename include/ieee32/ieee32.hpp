@@ -85,6 +85,12 @@ inline binary32 cbrt(binary32 x) { return binary32::from_word(ieee32_cbrt_u(x.wo
 
 // -- Trigonometry
 
+// -- Inverse trigonometric functions
+inline binary32 atan(binary32 x) { return binary32::from_word(ieee32_atan_u(x.word())); }
+inline binary32 atan2(binary32 y, binary32 x) { return binary32::from_word(ieee32_atan2_u(y.word(), x.word())); }
+inline binary32 asin(binary32 x) { return binary32::from_word(ieee32_asin_u(x.word())); }
+inline binary32 acos(binary32 x) { return binary32::from_word(ieee32_acos_u(x.word())); }
+
 // -- Fused multiply-add and the exact functions
 
 inline binary32 hypot(binary32 x, binary32 y) { return binary32::from_word(ieee32_hypot_u(x.word(), y.word())); }

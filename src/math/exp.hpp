@@ -36,14 +36,6 @@ using namespace ieee32::word;
 
 // ---- Approximations and the steps on them
 
-// A positive value v as m * 2^(e - 63), 2^63 <= m < 2^64 (so v lies in [2^e, 2^(e + 1))), with a
-// bound err on |m - v * 2^(63 - e)|, in units of m's last bit: what round_approximation takes.
-struct Approximation {
-    int32_t e;
-    uint64_t m;
-    uint64_t err;
-};
-
 // m != 0 shifted up to its leading bit at 63; the bound shifts with it.
 constexpr Approximation normalised(int32_t e, uint64_t m, uint64_t err) {
     const uint32_t shift = count_leading_zeros(m);

@@ -38,6 +38,15 @@ struct Rounding {
     bool decided;
 };
 
+// A positive value v as m * 2^(e - 63), 2^63 <= m < 2^64 (so v lies in [2^e, 2^(e + 1))), with a
+// bound err on |m - v * 2^(63 - e)|, in units of m's last bit: what the 64-bit roundings take,
+// and what the functions' steps hand each other.
+struct Approximation {
+    int32_t e;
+    uint64_t m;
+    uint64_t err;
+};
+
 // The dropped part d of m against its halfway point h = 2^(D - 1), and the bound err: decided
 // when err is 0, or below a quarter unit and below the distance |d - h|.
 template <class M>
@@ -110,17 +119,28 @@ constexpr Rounding round_approximation_64(uint32_t sign, int32_t e, uint64_t m, 
     return round_at_bit_40(sign, e, m, err);
 }
 
-// Its normal case alone, for fast paths that leave every result below 2^-126 to their accurate
-// path.
-constexpr Rounding round_normal_approximation(uint32_t sign, int32_t e, uint64_t m, uint64_t err) {
+// The normal case alone, for fast paths that leave every result below 2^-126 to their accurate
+// path (undecided there, as the exact ties are): for a 64-bit m the compact step at bit 40, for
+// a 32-bit one round_approximation's test at bit 8. The drop is a constant either way, so no
+// shift by a variable count (a helper call for 64-bit words on 32-bit cores) lies on the path.
+template <class M>
+constexpr Rounding round_normal_approximation(uint32_t sign, int32_t e, M m, M err) {
     if (e < -126) return {0, false};
-    return round_at_bit_40(sign, e, m, err);
+    if constexpr (sizeof(M) == 8) {
+        return round_at_bit_40(sign, e, m, err);
+    } else {
+        const M d = m & 0xFFu, distance = d >= 0x80u ? d - 0x80u : 0x80u - d;
+        if (err >= 0x40u || distance <= err) return {0, false};
+        return {round_ieee(sign, e, m), true};
+    }
 }
 
-static_assert(round_normal_approximation(0, 0, uint64_t{1} << 63, 1).word == 0x3F800000u);
-static_assert(!round_normal_approximation(0, 0, (uint64_t{1} << 63) | (uint64_t{1} << 39), 0).decided);
-static_assert(round_normal_approximation(0, 127, ~uint64_t{0}, 1 << 20).word == positive_infinity);
-static_assert(!round_normal_approximation(0, -127, uint64_t{1} << 63, 1).decided);
+static_assert(round_normal_approximation(0, 0, uint64_t{1} << 63, uint64_t{1}).word == 0x3F800000u);
+static_assert(!round_normal_approximation(0, 0, (uint64_t{1} << 63) | (uint64_t{1} << 39), uint64_t{0}).decided);
+static_assert(round_normal_approximation(0, 127, ~uint64_t{0}, uint64_t{1} << 20).word == positive_infinity);
+static_assert(round_normal_approximation(0, 0, 0x80000082u, 1u).word == 0x3F800001u && !round_normal_approximation(0, 0, 0x80000080u, 1u).decided);
+static_assert(!round_normal_approximation(0, -127, 0x80000082u, 1u).decided);
+static_assert(!round_normal_approximation(0, -127, uint64_t{1} << 63, uint64_t{1}).decided);
 static_assert(round_approximation_64(0, -127, uint64_t{1} << 63, 1).word == 0x00400000u);
 static_assert(round_approximation_64(0, -149, 13ull << 60, 1).word == 2 && round_approximation_64(0, -151, ~0ull, 1).word == 0);
 static_assert(!round_approximation_64(0, -150, uint64_t{1} << 63, 1).decided && round_approximation_64(0, -200, 1ull << 63, 9).decided);

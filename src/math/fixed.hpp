@@ -39,6 +39,16 @@ static_assert(mul_high_by_halves(0x8000FFFFu, 0xFFFF8000u) == 0x8000BFFEu && mul
     }
 }
 
+// a * b for a below 2^16, exact: one 32 x 32 -> 64-bit product where that is an instruction,
+// else the products of b's halves, each below 2^32.
+constexpr uint64_t multiply_small(uint32_t a, uint32_t b) {
+    if constexpr (target::has_wide_multiply) {
+        return uint64_t{a} * b;
+    } else {
+        return (uint64_t{a * (b >> 16)} << 16) + a * (b & 0xFFFFu);
+    }
+}
+
 // floor(a * b / 2^32) for signed a and b from the unsigned product: less b * 2^32 where a is
 // negative (a read unsigned is a + 2^32) and less a * 2^32 where b is, modulo 2^32.
 constexpr int32_t mul_high_by_unsigned(int32_t a, int32_t b) {
@@ -114,6 +124,25 @@ constexpr uint64_t shift_right_sticky(uint64_t v, uint32_t k) {
 
 static_assert(shift_right_sticky(0x8000000000000001u, 1) == 0x4000000000000001u && shift_right_sticky(4, 2) == 1);
 static_assert(shift_right_sticky(5, 2) == 1 && shift_right_sticky(1, 200) == 1 && shift_right_sticky(0, 64) == 0);
+
+// A 64-bit word shifted by a count below 32: the two words shifted and the bits that cross
+// between them, with no test of the count (a 64-bit shift by a variable count is a helper call
+// on 32-bit cores, or a sequence that tests for counts of 32 and more).
+constexpr uint64_t shift_left_below_32(uint64_t x, uint32_t n) {
+    const auto high = static_cast<uint32_t>(x >> 32), low = static_cast<uint32_t>(x);
+    return uint64_t{high << n | (low >> 1) >> (31 - n)} << 32 | (low << n);
+}
+
+constexpr uint64_t shift_right_below_32(uint64_t x, uint32_t n) {
+    const auto high = static_cast<uint32_t>(x >> 32), low = static_cast<uint32_t>(x);
+    return uint64_t{high >> n} << 32 | (low >> n | (high << 1) << (31 - n));
+}
+
+static_assert(shift_left_below_32(0x0123456789ABCDEFu, 0) == 0x0123456789ABCDEFu && shift_left_below_32(0x0123456789ABCDEFu, 4) == 0x123456789ABCDEF0u);
+static_assert(shift_left_below_32(0x0123456789ABCDEFu, 31) == 0x0123456789ABCDEFu << 31);
+static_assert(shift_right_below_32(0x0123456789ABCDEFu, 0) == 0x0123456789ABCDEFu && shift_right_below_32(0x0123456789ABCDEFu, 31) == 0x0123456789ABCDEFu >> 31);
+
+static_assert(multiply_small(0xFFFFu, 0xFFFFFFFFu) == 0xFFFEFFFF0001u);
 
 static_assert(mul_high(uint32_t{0xFFFFFFFFu}, uint32_t{0xFFFFFFFFu}) == 0xFFFFFFFEu && mul_high(uint32_t{1} << 31, uint32_t{1} << 31) == 0x40000000u);
 static_assert(mul_high(int32_t{-1}, int32_t{1}) == -1 && mul_high(INT32_MIN, INT32_MIN) == 0x40000000);

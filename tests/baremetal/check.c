@@ -304,6 +304,13 @@ static void check_fma(uint32_t a, uint32_t b, uint32_t c) {
     end_line();
 }
 
+/* The inverse trigonometric functions, atan2 among the pairs below. */
+static void check_inverse_trigonometry(uint32_t x) {
+    check_unary("atan", ieee32_atan_u, x);
+    check_unary("asin", ieee32_asin_u, x);
+    check_unary("acos", ieee32_acos_u, x);
+}
+
 /* The exponentials and hyperbolic functions, over the edge words, then random words, three in
  * four with an exponent field from 100 to 134, where their main paths lie. */
 static void check_exponentials(uint32_t x) {
@@ -375,6 +382,19 @@ int run_checks(void) {
         const uint32_t bits = 1 + next() % 63u;
         const uint64_t magnitude = ((((uint64_t)next() << 32) | next()) >> (64 - bits)) | ((uint64_t)1 << (bits - 1));
         check_integer((next() & 1u) ? (int64_t)(0 - magnitude) : (int64_t)magnitude);
+    }
+    /* The math functions: the edge words and their cross product, then random words (half of
+     * them in [-1, 1], the domain of asin and acos) and pairs near each other's exponent. */
+    for (size_t i = 0; i < EDGE_COUNT; ++i) {
+        for (size_t j = 0; j < EDGE_COUNT; ++j) check_binary("atan2", ieee32_atan2_u, edges[i], edges[j]);
+        check_inverse_trigonometry(edges[i]);
+    }
+    for (int i = 0; i < 3000; ++i) {
+        const uint32_t a = (next() & 1u) ? random_word() : (next() & 0x80000000u) | ((100u + next() % 27u) << 23) | (next() & 0x7FFFFFu);
+        const uint32_t b = (next() & 1u) ? random_word()
+                                         : (a & 0xFF800000u) + ((next() & 31u) << 23) - (16u << 23) + (next() & 0x7FFFFFu);
+        check_inverse_trigonometry(a);
+        check_binary("atan2", ieee32_atan2_u, a, b);
     }
     static const int64_t integers[] = {0, 1, -1, 16777216, 16777217, -16777219, INT64_MAX, INT64_MIN,
                                        INT64_MAX - 1, 0x4000008000000000, -0x4000018000000001};

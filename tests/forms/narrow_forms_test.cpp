@@ -13,6 +13,7 @@
 #include "arith/significands.hpp"
 #include "arith/sqrt.hpp"
 #include "core/primitives.hpp"
+#include "math/atan.hpp"
 #include "math/fixed.hpp"
 #include "math/remainder.hpp"
 #include "text/digits.hpp"
@@ -331,6 +332,46 @@ TEST(NarrowForms, RemainderLongDivision) {
         failed += same(rng.bits32() % m, m, n) ? 0u : 1u;
     }
     EXPECT_EQ(failed, 0u);
+}
+
+// The product by a 16-bit factor against the 64-bit product: random operands of every length
+// and the edges.
+TEST(NarrowForms, ProductBySmallFactor) {
+    test::Random random{test::seed() + 10};
+    uint64_t failed = 0;
+    const auto check = [&](uint32_t a, uint32_t b) {
+        const uint32_t small = a >> 16;
+        failed += ieee32::math::multiply_small(small, b) != uint64_t{small} * b ? 1u : 0u;
+    };
+    constexpr uint32_t ends[] = {0u, 1u, 0xFFFFu, 0x10000u, 0x7FFFFFFFu, 0x80000000u, 0xFFFF0000u, 0xFFFFFFFFu};
+    for (uint32_t a : ends) {
+        for (uint32_t b : ends) check(a, b);
+    }
+    for (int i = 0; i < 20000000; ++i) check(random.bits32() >> random.below(32), random.bits32() >> random.below(32));
+    EXPECT_EQ(failed, 0u);
+}
+
+// The arctangent's index i = round(16 q) by a binary search against the division: every 16th
+// divisor b of the range (x's leading 27 bits) with the dividends a in [b, 32b) at and beside
+// each boundary (2j - 1) b and a random one.
+TEST(NarrowForms, ArctangentIndexBySearch) {
+    const uint64_t seed = test::seed() + 9;
+    const test::SweepResult r = test::sweep(1u << 26, (1u << 27) - 1, 16 * test::sweep_stride(), [&](uint64_t n) {
+        const auto b = static_cast<uint32_t>(n);
+        test::Random random{seed ^ n};
+        bool same = true;
+        const auto check = [&](uint32_t a) { same = same && ieee32::math::index_by_search(a, b) == (a / b + 1) / 2; };
+        for (uint32_t j = 1; j <= 16; ++j) {
+            const uint32_t edge = (2 * j - 1) * b;
+            if (j > 1) check(edge - 1);  // a >= b: q >= 1/32
+            check(edge);
+            check(edge + 1);
+        }
+        check(b + static_cast<uint32_t>((uint64_t{random.bits32()} * 31 * b) >> 32));
+        return same;
+    });
+    std::cout << test::summary("divisors", r);
+    EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t b) { return test::hex(static_cast<uint32_t>(b)) + "\n"; });
 }
 
 }  // namespace

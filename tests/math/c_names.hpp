@@ -15,6 +15,12 @@ float sinhf(float);
 float coshf(float);
 float tanhf(float);
 
+// Inverse trigonometric functions.
+float atanf(float);
+float atan2f(float, float);
+float asinf(float);
+float acosf(float);
+
 // Logarithms, powers and roots.
 float cbrtf(float);
 

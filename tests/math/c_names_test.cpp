@@ -14,6 +14,8 @@
 #include "math/c_names.hpp"
 #include "math/exp.hpp"
 #include "math/reference.hpp"
+#include "math/asin.hpp"
+#include "math/atan.hpp"
 #include "math/sqrt.hpp"
 #include "support/words.hpp"
 
@@ -76,6 +78,9 @@ TEST(MathCNames, OneArgument) {
     same_bits("nearbyintf", nearbyintf, ieee32_nearbyint_u);
     same_bits("logbf", logbf, ieee32_logb_u);
     same_bits("fabsf", fabsf, ieee32_abs_u);
+    same_bits("atanf", atanf, ieee32::math::atan);
+    same_bits("asinf", asinf, ieee32::math::asin);
+    same_bits("acosf", acosf, ieee32::math::acos);
 }
 
 TEST(MathCNames, TwoArguments) {
@@ -87,6 +92,7 @@ TEST(MathCNames, TwoArguments) {
     same_bits_of_pairs("fdimf", fdimf, ieee32_fdim_u);
     same_bits_of_pairs("nextafterf", nextafterf, ieee32_nextafter_u);
     same_bits_of_pairs("hypotf", hypotf, ieee32_hypot_u);
+    same_bits_of_pairs("atan2f", atan2f, ieee32::math::atan2);
 }
 
 TEST(MathCNames, ThreeArguments) {

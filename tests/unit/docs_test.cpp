@@ -125,6 +125,17 @@ std::pair<std::string, std::string> evaluate(const Example &e) {
                 word_or_nan(test::value(word_arg(a[0])) / test::value(word_arg(a[1])))};
     if (e.function == "ieee32_fsqrt_u")
         return {test::hex(ieee32_fsqrt_u(word_arg(a[0]))), word_or_nan(std::sqrt(test::value(word_arg(a[0]))))};
+    // The math library's rows: the C library's double function rounded to binary32.
+    const auto twice_rounded = [&](double (*f)(double)) {
+        return word_or_nan(static_cast<float>(f(static_cast<double>(test::value(word_arg(a[0]))))));
+    };
+    if (e.function == "ieee32_atan_u") return {test::hex(ieee32_atan_u(word_arg(a[0]))), twice_rounded(std::atan)};
+    if (e.function == "ieee32_asin_u") return {test::hex(ieee32_asin_u(word_arg(a[0]))), twice_rounded(std::asin)};
+    if (e.function == "ieee32_acos_u") return {test::hex(ieee32_acos_u(word_arg(a[0]))), twice_rounded(std::acos)};
+    if (e.function == "ieee32_atan2_u")
+        return {test::hex(ieee32_atan2_u(word_arg(a[0]), word_arg(a[1]))),
+                word_or_nan(static_cast<float>(std::atan2(static_cast<double>(test::value(word_arg(a[0]))),
+                                                          static_cast<double>(test::value(word_arg(a[1]))))))};
     // The IEEE operations on the sign change that bit alone, a NaN's included.
     if (e.function == "ieee32_neg_u")
         return {test::hex(ieee32_neg_u(word_arg(a[0]))), test::hex(word_arg(a[0]) ^ 0x80000000u)};
