@@ -242,6 +242,15 @@ IEEE32_API size_t ieee32_to_scientific(char *buf, size_t size, uint32_t x, uint1
 
 /* -- Logarithms, powers and roots */
 
+/*
+ * ln x, log2 x and log10 x. Specials in order: NaN gives the NaN; +-0 gives -inf; a negative x,
+ * -inf included, gives the NaN; +inf gives +inf; 1 gives +0. Exact powers of 2 (log2) and of 10
+ * (log10) give their exponents exactly.
+ */
+IEEE32_API uint32_t ieee32_log_u(uint32_t x);
+IEEE32_API uint32_t ieee32_log2_u(uint32_t x);
+IEEE32_API uint32_t ieee32_log10_u(uint32_t x);
+
 /* -- Trigonometry */
 
 /* -- Fused multiply-add and the exact functions */

@@ -7,6 +7,9 @@
 
 extern "C" {
 float sqrtf(float);
+float logf(float);
+float log2f(float);
+float log10f(float);
 }
 
 #endif

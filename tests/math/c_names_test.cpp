@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "math/c_names.hpp"
+#include "math/log.hpp"
 #include "math/reference.hpp"
 #include "math/sqrt.hpp"
 #include "support/words.hpp"
@@ -30,6 +31,9 @@ void same_bits(const char *name, CName c_name, Word word) {
 
 TEST(MathCNames, OneArgument) {
     same_bits("sqrtf", sqrtf, ieee32::math::sqrt);
+    same_bits("logf", logf, ieee32::math::log);
+    same_bits("log2f", log2f, ieee32::math::log2);
+    same_bits("log10f", log10f, ieee32::math::log10);
 }
 
 }  // namespace

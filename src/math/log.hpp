@@ -1,0 +1,332 @@
+// SPDX-License-Identifier: MIT
+// The logarithms under IEEE 754's contract: ln, log2 and log10 of binary32 words, subnormals
+// included, correctly rounded to nearest, ties to even, for every word; log(+-0) = -inf,
+// log(x < 0) = NaN (0x7FC00000, as for every NaN operand), log(+inf) = +inf, log(1) = +0.
+// Also the kernels that log1p and the inverse hyperbolic functions share, and log2 to 2^-54 for
+// powf. Not installed.
+//
+// x = 2^k m with m in [1, 2); the index i = round(32 (m - 1)), 0 to 32, picks r_i near 1 / m
+// from a table (log_tables.hpp, tools/math/gen_log.py), 13 bits, so that z = m r_i - 1 is exact
+// and small, -2^-7 <= z < 2^-6; then
+//     ln x = k ln 2 - ln r_i + log1p(z),   log1p(z) = z + z v,   v = log1p(z) / z - 1,
+// v = -z/2 + z u(z) from a polynomial u. Two paths give an Approximation (|f| = m 2^(e - 63)
+// with a bound on its error) to round_approximation (finish.hpp):
+//  - the fast one in 32-bit words: v from five products, ln x summed as a 64-bit fixed-point
+//    number within 2^-41.6 (so within a relative 2^-34.6, as |ln x| >= 2^-7 there), or for x
+//    near 1 (x in [1 - 2^-7, 1 + 2^-6), where i is 0 or 32, k ln 2 - ln r_i is 0 and z = x - 1)
+//    log1p(z) = z (1 + v) within a relative 2^-36.8;
+//  - where that cannot decide the rounding, the accurate one: v from a 64-bit polynomial, log2 x
+//    = k + (-ln r_i + z + z v) / ln 2 as an integer and a 64-bit fraction, within 2^-62, or near
+//    1 z (1 + v) within a relative 2^-60; the other bases by one more 64-bit product.
+// log2 and log10 take the fast path's ln times a 64-bit 1 / ln 2 or 1 / ln 10. The error bounds
+// are gen_log.py's, which follows each step below; the sweeps over all 2^32 words are the proof
+// that the accurate path decides every rounding that the fast one leaves (docs/math.md).
+#ifndef IEEE32_SRC_MATH_LOG_HPP
+#define IEEE32_SRC_MATH_LOG_HPP
+
+#include <stdint.h>
+
+#include "../core/ieee.hpp"
+#include "../core/primitives.hpp"
+#include "../core/word.hpp"
+#include "finish.hpp"
+#include "fixed.hpp"
+#include "log_tables.hpp"
+
+namespace ieee32::math {
+namespace {
+
+using namespace ieee32::word;
+
+inline constexpr uint32_t one = 0x3F800000u;
+
+// |f(x)| = m * 2^(e - 63) with 2^63 <= m < 2^64, the exact value within err units of m's last
+// bit, and f's sign: what round_approximation takes for a 64-bit m.
+struct Approximation {
+    uint32_t sign;
+    int32_t e;
+    uint64_t m;
+    uint64_t err;
+};
+
+constexpr Rounding rounded(const Approximation &a) { return round_approximation(a.sign, a.e, a.m, a.err); }
+
+// The same for the fast path's bounds, all below 2^32.
+constexpr Rounding rounded_fast(const Approximation &a) {
+    return round_approximation_small_error(a.sign, a.e, a.m, static_cast<uint32_t>(a.err));
+}
+
+// A signed word as the 64-bit two's complement of its value, for the modular sums below.
+constexpr uint64_t widened(int32_t x) { return static_cast<uint64_t>(static_cast<int64_t>(x)); }
+constexpr uint64_t widened(int64_t x) { return static_cast<uint64_t>(x); }
+
+// x << n and x >> n for n from 0 to 63 in 32-bit steps: a variable 64-bit shift is a helper call
+// on 32-bit cores.
+constexpr uint64_t shift_left(uint64_t x, uint32_t n) {
+    const auto high = static_cast<uint32_t>(x >> 32), low = static_cast<uint32_t>(x);
+    if (n >= 32) return uint64_t{low << (n - 32)} << 32;
+    if (n == 0) return x;
+    return (uint64_t{(high << n) | (low >> (32 - n))} << 32) | (low << n);
+}
+
+constexpr uint64_t shift_right(uint64_t x, uint32_t n) {
+    const auto high = static_cast<uint32_t>(x >> 32), low = static_cast<uint32_t>(x);
+    if (n >= 32) return high >> (n - 32);
+    if (n == 0) return x;
+    return (uint64_t{high >> n} << 32) | (low >> n) | (high << (32 - n));
+}
+
+static_assert(shift_left(0x0123456789ABCDEFu, 4) == 0x123456789ABCDEF0u && shift_left(1, 63) == uint64_t{1} << 63);
+static_assert(shift_left(0x0123456789ABCDEFu, 0) == 0x0123456789ABCDEFu && shift_left(0x89ABCDEFu, 32) == 0x89ABCDEF00000000u);
+static_assert(shift_right(0x0123456789ABCDEFu, 4) == 0x00123456789ABCDEu && shift_right(0x89ABCDEF01234567u, 36) == 0x089ABCDEu);
+
+// A non-zero 64-bit value with its leading bit moved to 63, and the shift.
+struct Normalised64 {
+    uint64_t m;
+    uint32_t shift;
+};
+
+constexpr Normalised64 normalise_64(uint64_t x) {
+    const uint32_t n = count_leading_zeros(x);
+    return {shift_left(x, n), n};
+}
+
+// The signed fixed-point number s * 2^-point (two's complement) within err units of its last
+// bit, for 2^32 <= |s| < 2^63: the leading bit lies in the upper word, which one 32-bit
+// normalisation moves up, 1 to 31 places, with the lower word's bits behind it. err moves up
+// with it, in a word: the callers' bounds stay below 2^32 there.
+constexpr Approximation from_fixed(uint64_t s, int32_t point, uint32_t err) {
+    const uint32_t sign = static_cast<uint32_t>(s >> 63) << 31;
+    const uint64_t magnitude = sign ? 0 - s : s;
+    const auto low = static_cast<uint32_t>(magnitude);
+    const Normalised n = normalise(static_cast<uint32_t>(magnitude >> 32));
+    const uint64_t m = (uint64_t{n.m | (low >> (32 - n.shift))} << 32) | (low << n.shift);
+    return {sign, 63 - static_cast<int32_t>(n.shift) - point, m, err << n.shift};
+}
+
+// n + f * 2^-64 for a signed integer n and a fraction f in [0, 2^64) within err units of f's last
+// bit, not 0: |n + f| is |n| + f for n >= 0, and (|n| - 1) + (2^64 - f) * 2^-64 for n < 0 (|n| for
+// f = 0), an integer and a fraction again.
+constexpr Approximation from_integer_and_fraction(int32_t n, uint64_t f, uint64_t err) {
+    uint32_t sign = 0, integer = static_cast<uint32_t>(n);
+    if (n < 0) {
+        sign = sign_bit;
+        integer = 0u - integer;
+        if (f != 0) {
+            integer -= 1;
+            f = 0 - f;
+        }
+    }
+    if (integer == 0) {
+        const Normalised64 x = normalise_64(f);
+        return {sign, -1 - static_cast<int32_t>(x.shift), x.m, shift_left(err, x.shift)};
+    }
+    // The integer's b bits, then f's leading 64 - b: the value lies in [2^(b - 1), 2^b), and
+    // the bits of f cut off add less than one unit to err * 2^-b.
+    const uint32_t b = 32 - count_leading_zeros(integer);
+    return {sign, static_cast<int32_t>(b) - 1, shift_left(integer, 64 - b) | shift_right(f, b), err + 1};
+}
+
+// a times a constant c = C * 2^(ec - 63), 2^63 <= C < 2^64, C within half a unit of c. The
+// product's high word is within 1.5 units of a.m * c / 2^64, so the bound grows by 2, and by a
+// factor 2 more where the product's leading bit is 62 and the word moves up one place.
+constexpr Approximation scaled(const Approximation &a, uint64_t c, int32_t ec) {
+    const uint64_t p = mul_high(a.m, c);
+    if (p >> 63) return {a.sign, a.e + ec + 1, p, a.err + 2};
+    return {a.sign, a.e + ec, p << 1, (a.err + 2) << 1};
+}
+
+// ---- The fast path, in 32-bit words.
+
+// The fast path's polynomial at s = 64 z, from zs = s in units of 2^-31 (exact, or cut by less
+// than a unit): |s|, s^2 in units of 2^-30 (cut) and 1/2 - u(z) in units of 2^-32, where u / s =
+// b1 + b2 s + s^2 (b3 + b4 s) with the two smallest terms from 16-bit words and the s^2 term from
+// s^2, each line's units beside it. u / s > 0, so |u| is one unsigned product, cut toward zero.
+// 1/2 - u is within gen_log.py's FAST_U (2^-30.9) of its value at z.
+struct FastTerms {
+    uint32_t s, s2, half_less_u;
+};
+
+constexpr FastTerms fast_terms(int32_t zs) {
+    const uint32_t s = zs < 0 ? 0u - static_cast<uint32_t>(zs) : static_cast<uint32_t>(zs);
+    const uint32_t s2 = square_high(s);
+    const int32_t q = log_fast_b3 + (((zs >> 16) * log_fast_b4) >> 17);                  // 2^-35
+    const auto q1 = static_cast<uint32_t>(log_fast_b1 + mul_high_short<27>(zs, log_fast_b2) +
+                                          mul_high_short<32>(static_cast<int32_t>(s2), q));  // 2^-33
+    const uint32_t u = mul_high(s, q1);                                                  // 2^-32
+    const auto negative = static_cast<uint32_t>(zs >> 31);  // all ones for zs < 0
+    return {s, s2, 0x80000000u - ((u ^ negative) - negative)};
+}
+
+// k ln 2 - ln r_i + z in units of 2^-48, modulo 2^64: ln 2 to 48 bits in two pieces whose
+// products with |k| <= 149 fit words, -ln r_i to 64 bits cut to 48, z exact (z48).
+constexpr uint64_t fast_base(int32_t k, uint32_t i, uint64_t z48) {
+    return (widened(k * log_ln2_high) << 24) + widened(k * log_ln2_low) + (log_of_reciprocals[i] >> 16) + z48;
+}
+
+// ln x = k ln 2 - ln r_i + log1p(z) away from 1, as an Approximation: log1p(z) - z = z^2 t(z), t
+// = u - 1/2 < 0, from z^2 (-t) = s^2 (1/2 - u) / 4096, one unsigned product, in units of 2^-42.
+// Within log_fast_sum_error units of 2^-48 (2^-40.1): that product's error and the pieces' cuts;
+// |ln x| >= 2^-7 here, so within a relative 2^-33.1.
+constexpr Approximation fast_log_far(uint64_t base, const FastTerms &t) {
+    const uint32_t tail = mul_high(t.s2, t.half_less_u);
+    return from_fixed(base - (uint64_t{tail} << 6), 48, log_fast_sum_error);
+}
+
+// log1p(z) for z in [-2^-7, 2^-6), z != 0, given exactly as |z| = zn * 2^(e - 31) with 2^31 <=
+// zn < 2^32 and its sign, with its terms: z (1 + v), v = z t, |v| = |s| (1/2 - u) / 64 in units
+// of 2^-37 from one unsigned product. |1 + v| is 1 - |v| for z > 0 and 1 + |v| for z < 0, so
+// m = zn (1 + v) 2^31 lies in (2^61, 2^64) and moves up at most two places. Within
+// log_fast_near_error units of m: |v|'s error relative to 1 + v, and the products' cuts.
+constexpr Approximation fast_log1p_small(uint32_t sign, int32_t e, uint32_t zn, const FastTerms &t) {
+    const uint32_t v = mul_high(t.s, t.half_less_u);
+    const uint64_t zv = multiply_words(zn, v) >> 6;
+    const uint64_t m = (uint64_t{zn} << 31) + (sign ? zv : 0 - zv);
+    const uint32_t shift = count_leading_zeros(m);
+    return {sign, e + 1 - static_cast<int32_t>(shift), shift_left(m, shift), log_fast_near_error};
+}
+
+// ---- The accurate path, in 64-bit words.
+
+// u(z) in units of 2^-68 from s = 64 z in units of 2^-63: the terms of degree 4 and up in 32-bit
+// words with s to 2^-31 (their weight is below 2^-26), the rest in 64-bit ones. Within
+// gen_log.py's ACCURATE_U (2^-55.7) of u(z).
+constexpr int64_t accurate_u(int64_t s) {
+    const auto s32 = static_cast<int32_t>(s >> 32);
+    int32_t p = log_accurate_c7;                                          // 2^-75
+    p = log_accurate_c6 + (mul_high(s32, p) >> 5);                        // 2^-69
+    p = log_accurate_c5 + (mul_high(s32, p) >> 5);                        // 2^-63
+    p = log_accurate_c4 + (mul_high(s32, p) >> 5);                        // 2^-57
+    int64_t q = log_accurate_c3 + (mul_high(s, int64_t{p} * (int64_t{1} << 31)) >> 7);  // 2^-80
+    q = log_accurate_c2 + (mul_high(s, q) >> 3);                          // 2^-76
+    q = log_accurate_c1 + (mul_high(s, q) >> 6);                          // 2^-69
+    return mul_high(s, q);                                                // 2^-68
+}
+
+// v = log1p(z) / z - 1 in units of 2^-70 from s = 64 z in units of 2^-63: -z / 2 as -s and z u =
+// s u / 64. Within ACCURATE_V (2^-61.7) of v at z; |v| < 2^-7.
+constexpr int64_t accurate_v(int64_t s) { return -s + (mul_high(s, accurate_u(s)) >> 3); }
+
+// log2 m = (-ln r_i + z + z v) / ln 2 in units of 2^-64, in [0, 1) (m = (1 + z) / r_i in [1, 2)):
+// ln m modulo 2^64, then ln m + ln m (1 / ln 2 - 1). z = s / 2^5 exactly; z v = s v / 64, in
+// units of 2^-64 from the product's 2^-75. Within log_accurate_fraction_error units.
+constexpr uint64_t accurate_log2_fraction(uint32_t i, int64_t s, int64_t v) {
+    const uint64_t ln_m = log_of_reciprocals[i] + widened(s >> 5) + widened(mul_high(s, v) >> 11);
+    return ln_m + mul_high(ln_m, log_log2_e_fraction);
+}
+
+// log1p(z) for z in [-2^-7, 2^-6), z != 0, given as |z| = zn * 2^(e - 63) (2^63 <= zn < 2^64)
+// with its sign, and v at z: z (1 + v), with 1 + v in units of 2^-63 (below 2^64, as |v| <
+// 2^-7), the product in (2^61, 2^63 + 2^56). Within log_accurate_near_error units.
+constexpr Approximation accurate_log1p_small(uint32_t sign, int32_t e, uint64_t zn, int64_t v) {
+    const uint64_t m = mul_high(zn, (uint64_t{1} << 63) + widened(v >> 7));
+    const uint32_t shift = count_leading_zeros(m);
+    return {sign, e + 1 - static_cast<int32_t>(shift), shift_left(m, shift), log_accurate_near_error};
+}
+
+// The accurate log2 x of x = 2^k (1 + z) / r_i, z = s * 2^-69 exact (s = 64 z in units of
+// 2^-63), z != 0 where k ln 2 - ln r_i = 0: near 1 (i = 0 with k = 0, or i = 32 with k = -1)
+// log1p(z) / ln 2 relative to z, else k + log2 m. Out of line, so that the functions that share
+// this rare path hold one copy of it.
+[[gnu::noinline]] inline Approximation accurate_log2(int32_t k, uint32_t i, int64_t s) {
+    const int64_t v = accurate_v(s);
+    if ((k == 0 && i == 0) || (k == -1 && i == 32)) {
+        const uint32_t sign = static_cast<uint32_t>(widened(s) >> 63) << 31;
+        const Normalised64 zn = normalise_64(sign ? 0 - widened(s) : widened(s));  // |z| = zn 2^(-69 - shift)
+        return scaled(accurate_log1p_small(sign, -6 - static_cast<int32_t>(zn.shift), zn.m, v), log_log2_e, 0);
+    }
+    return from_integer_and_fraction(k, accurate_log2_fraction(i, s, v), log_accurate_fraction_error);
+}
+
+// ---- ln, log2 and log10 of a word.
+
+enum class Base { e, two, ten };
+
+// A positive finite word's reduction: x = 2^k m (subnormals normalised), i, and z = m r_i - 1
+// exactly in units of 2^-36: the 24-bit significand (units of 2^-23) times R_i (2^-13) is
+// 2^36 (1 + z), and modulo 2^32 the 2^36 drops out, leaving |z| 2^36 < 2^30 in the signed word.
+struct WordReduction {
+    int32_t k;
+    uint32_t i;
+    int32_t z;
+};
+
+constexpr WordReduction reduce(uint32_t w) {
+    const ieee::Operand x = ieee::normalised(w);
+    const uint32_t i = (x.m - hidden_bit + (1u << 17)) >> 18;
+    return {x.e - static_cast<int32_t>(exponent_bias), i, static_cast<int32_t>(x.m * log_reciprocals[i])};
+}
+
+// 64 z in units of 2^-63, z 2^69, from z in units of 2^-36.
+constexpr int64_t accurate_s(int32_t z) { return static_cast<int64_t>(widened(z) << 33); }
+
+// log2 x for a positive finite word other than 1 (subnormals included), within a relative 2^-54:
+// the accurate path of log2f, and powf's log2 x.
+inline Approximation log2_accurate(uint32_t w) {
+    const WordReduction x = reduce(w);
+    return accurate_log2(x.k, x.i, accurate_s(x.z));
+}
+
+// x in [1 - 2^-7, 1 + 2^-6): there i is 0 (k = 0) or 32 (k = -1), k ln 2 - ln r_i = 0 and z is
+// x - 1, so ln x = log1p(z) is computed relative to z.
+constexpr bool near_one(uint32_t w) { return w - 0x3F7E0000u < 0x00040000u; }
+
+// The fast path's ln x in the base.
+template <Base base>
+constexpr Approximation in_base(const Approximation &ln) {
+    if constexpr (base == Base::two) return scaled(ln, log_log2_e, 0);
+    if constexpr (base == Base::ten) return scaled(ln, log_log10_e, -2);
+    return ln;
+}
+
+// The accurate path's log2 x in the base, rounded; out of line, off the fast path, with the
+// reduction done again there so that the fast path need not keep it.
+template <Base base>
+[[gnu::noinline]] inline uint32_t accurate_logarithm(uint32_t w) {
+    const Approximation binary = log2_accurate(w);
+    if constexpr (base == Base::e) return rounded(scaled(binary, log_ln2, -1)).word;
+    if constexpr (base == Base::ten) return rounded(scaled(binary, log_log10_2, -2)).word;
+    return rounded(binary).word;
+}
+
+// x in [1 - 2^-7, 1 + 2^-6), ln x = log1p(x - 1) relative to x - 1: out of line, so that the
+// common path keeps its registers.
+template <Base base>
+[[gnu::noinline]] inline uint32_t logarithm_near_one(uint32_t w) {
+    const WordReduction x = reduce(w);
+    const FastTerms t = fast_terms(x.z * 2);  // s = 64 z in units of 2^-31, exact
+    const Normalised zn = normalise(t.s);     // |z| = zn 2^(-37 - shift)
+    const Approximation ln = fast_log1p_small(static_cast<uint32_t>(x.z) & sign_bit, -6 - static_cast<int32_t>(zn.shift), zn.m, t);
+    const Rounding r = rounded_fast(in_base<base>(ln));
+    if (r.decided) return r.word;
+    return accurate_logarithm<base>(w);
+}
+
+template <Base base>
+inline uint32_t logarithm(uint32_t w) {
+    // One test lets every positive normal word but 1 past the ladder; subnormals go on to be
+    // normalised by reduce().
+    if (w - hidden_bit >= positive_infinity - hidden_bit || w == one) {
+        if (is_nan(w)) return canonical_nan;                   // log(NaN) = NaN
+        if (is_zero(w)) return negative_infinity;              // log(+-0) = -inf
+        if (sign_of(w)) return canonical_nan;                  // log(x < 0) = NaN, -inf included
+        if (w == positive_infinity) return positive_infinity;  // log(+inf) = +inf
+        if (w == one) return 0;                                // log(1) = +0
+    }
+
+    if (__builtin_expect(near_one(w), 0)) return logarithm_near_one<base>(w);
+    const WordReduction x = reduce(w);
+    const uint64_t sum = fast_base(x.k, x.i, widened(x.z) << 12);
+    const Rounding r = rounded_fast(in_base<base>(fast_log_far(sum, fast_terms(x.z * 2))));
+    if (r.decided) return r.word;
+    return accurate_logarithm<base>(w);
+}
+
+inline uint32_t log(uint32_t w) { return logarithm<Base::e>(w); }
+inline uint32_t log2(uint32_t w) { return logarithm<Base::two>(w); }
+inline uint32_t log10(uint32_t w) { return logarithm<Base::ten>(w); }
+
+}  // namespace
+}  // namespace ieee32::math
+
+#endif
