@@ -74,6 +74,14 @@ inline bool is_unordered(binary32 a, binary32 b) { return ieee32_unordered_u(a.w
 
 // -- Logarithms, powers and roots
 
+inline binary32 log(binary32 x) { return binary32::from_word(ieee32_log_u(x.word())); }
+inline binary32 log2(binary32 x) { return binary32::from_word(ieee32_log2_u(x.word())); }
+inline binary32 log10(binary32 x) { return binary32::from_word(ieee32_log10_u(x.word())); }
+inline binary32 log1p(binary32 x) { return binary32::from_word(ieee32_log1p_u(x.word())); }
+inline binary32 asinh(binary32 x) { return binary32::from_word(ieee32_asinh_u(x.word())); }
+inline binary32 acosh(binary32 x) { return binary32::from_word(ieee32_acosh_u(x.word())); }
+inline binary32 atanh(binary32 x) { return binary32::from_word(ieee32_atanh_u(x.word())); }
+
 // -- Trigonometry
 
 // -- Fused multiply-add and the exact functions

@@ -51,6 +51,13 @@ struct Approximation {
 
 constexpr Rounding rounded(const Approximation &a) { return round_approximation(a.sign, a.e, a.m, a.err); }
 
+// The accurate path's word: its rounding, which the sweeps over all 2^32 words find decided for
+// every word but those listed where a function needs it (log1p's); m's own rounding otherwise.
+constexpr uint32_t accurate_word(const Approximation &a) {
+    const Rounding r = rounded(a);
+    return r.decided ? r.word : round_exact(a.sign, a.e, a.m);
+}
+
 // The same for the fast path's bounds, all below 2^32.
 constexpr Rounding rounded_fast(const Approximation &a) {
     return round_approximation_small_error(a.sign, a.e, a.m, static_cast<uint32_t>(a.err));
@@ -164,13 +171,16 @@ constexpr uint64_t fast_base(int32_t k, uint32_t i, uint64_t z48) {
     return (widened(k * log_ln2_high) << 24) + widened(k * log_ln2_low) + (log_of_reciprocals[i] >> 16) + z48;
 }
 
-// ln x = k ln 2 - ln r_i + log1p(z) away from 1, as an Approximation: log1p(z) - z = z^2 t(z), t
-// = u - 1/2 < 0, from z^2 (-t) = s^2 (1/2 - u) / 4096, one unsigned product, in units of 2^-42.
-// Within log_fast_sum_error units of 2^-48 (2^-40.1): that product's error and the pieces' cuts;
-// |ln x| >= 2^-7 here, so within a relative 2^-33.1.
+// ln x = k ln 2 - ln r_i + log1p(z) away from 1, in units of 2^-48 modulo 2^64: log1p(z) - z =
+// z^2 t(z), t = u - 1/2 < 0, from z^2 (-t) = s^2 (1/2 - u) / 4096, one unsigned product, in
+// units of 2^-42. Within log_fast_sum_error units (2^-40.1): that product's error and the
+// pieces' cuts; |ln x| >= 2^-7 here, so within a relative 2^-33.1.
+constexpr uint64_t fast_sum(uint64_t base, const FastTerms &t) {
+    return base - (uint64_t{mul_high(t.s2, t.half_less_u)} << 6);
+}
+
 constexpr Approximation fast_log_far(uint64_t base, const FastTerms &t) {
-    const uint32_t tail = mul_high(t.s2, t.half_less_u);
-    return from_fixed(base - (uint64_t{tail} << 6), 48, log_fast_sum_error);
+    return from_fixed(fast_sum(base, t), 48, log_fast_sum_error);
 }
 
 // log1p(z) for z in [-2^-7, 2^-6), z != 0, given exactly as |z| = zn * 2^(e - 31) with 2^31 <=
@@ -184,6 +194,16 @@ constexpr Approximation fast_log1p_small(uint32_t sign, int32_t e, uint32_t zn, 
     const uint64_t m = (uint64_t{zn} << 31) + (sign ? zv : 0 - zv);
     const uint32_t shift = count_leading_zeros(m);
     return {sign, e + 1 - static_cast<int32_t>(shift), shift_left(m, shift), log_fast_near_error};
+}
+
+// The same for z known to 64 bits, |z| = zn * 2^(e - 63) with 2^63 <= zn < 2^64, within its
+// caller's bound err: m = zn (1 + v) / 2, zn |v| from one 64 x 32-bit product.
+constexpr Approximation fast_log1p_small_64(uint32_t sign, int32_t e, uint64_t zn, const FastTerms &t, uint32_t err) {
+    const uint32_t v = mul_high(t.s, t.half_less_u);
+    const uint64_t zv = mul_high(zn, uint64_t{v} << 26);
+    const uint64_t m = (zn >> 1) + (sign ? zv : 0 - zv);
+    const uint32_t shift = count_leading_zeros(m);
+    return {sign, e + 1 - static_cast<int32_t>(shift), shift_left(m, shift), err};
 }
 
 // ---- The accurate path, in 64-bit words.
@@ -205,7 +225,7 @@ constexpr int64_t accurate_u(int64_t s) {
 
 // v = log1p(z) / z - 1 in units of 2^-70 from s = 64 z in units of 2^-63: -z / 2 as -s and z u =
 // s u / 64. Within ACCURATE_V (2^-61.7) of v at z; |v| < 2^-7.
-constexpr int64_t accurate_v(int64_t s) { return -s + (mul_high(s, accurate_u(s)) >> 3); }
+[[gnu::noinline]] inline int64_t accurate_v(int64_t s) { return -s + (mul_high(s, accurate_u(s)) >> 3); }
 
 // log2 m = (-ln r_i + z + z v) / ln 2 in units of 2^-64, in [0, 1) (m = (1 + z) / r_i in [1, 2)):
 // ln m modulo 2^64, then ln m + ln m (1 / ln 2 - 1). z = s / 2^5 exactly; z v = s v / 64, in
@@ -217,11 +237,13 @@ constexpr uint64_t accurate_log2_fraction(uint32_t i, int64_t s, int64_t v) {
 
 // log1p(z) for z in [-2^-7, 2^-6), z != 0, given as |z| = zn * 2^(e - 63) (2^63 <= zn < 2^64)
 // with its sign, and v at z: z (1 + v), with 1 + v in units of 2^-63 (below 2^64, as |v| <
-// 2^-7), the product in (2^61, 2^63 + 2^56). Within log_accurate_near_error units.
-constexpr Approximation accurate_log1p_small(uint32_t sign, int32_t e, uint64_t zn, int64_t v) {
+// 2^-7), the product in (2^61, 2^63 + 2^56). Within log_accurate_near_error units for exact z,
+// within its caller's err for the others.
+constexpr Approximation accurate_log1p_small(uint32_t sign, int32_t e, uint64_t zn, int64_t v,
+                                             uint64_t err = log_accurate_near_error) {
     const uint64_t m = mul_high(zn, (uint64_t{1} << 63) + widened(v >> 7));
     const uint32_t shift = count_leading_zeros(m);
-    return {sign, e + 1 - static_cast<int32_t>(shift), shift_left(m, shift), log_accurate_near_error};
+    return {sign, e + 1 - static_cast<int32_t>(shift), shift_left(m, shift), err};
 }
 
 // The accurate log2 x of x = 2^k (1 + z) / r_i, z = s * 2^-69 exact (s = 64 z in units of
@@ -284,9 +306,9 @@ constexpr Approximation in_base(const Approximation &ln) {
 template <Base base>
 [[gnu::noinline]] inline uint32_t accurate_logarithm(uint32_t w) {
     const Approximation binary = log2_accurate(w);
-    if constexpr (base == Base::e) return rounded(scaled(binary, log_ln2, -1)).word;
-    if constexpr (base == Base::ten) return rounded(scaled(binary, log_log10_2, -2)).word;
-    return rounded(binary).word;
+    if constexpr (base == Base::e) return accurate_word(scaled(binary, log_ln2, -1));
+    if constexpr (base == Base::ten) return accurate_word(scaled(binary, log_log10_2, -2));
+    return accurate_word(binary);
 }
 
 // x in [1 - 2^-7, 1 + 2^-6), ln x = log1p(x - 1) relative to x - 1: out of line, so that the
@@ -325,6 +347,98 @@ inline uint32_t logarithm(uint32_t w) {
 inline uint32_t log(uint32_t w) { return logarithm<Base::e>(w); }
 inline uint32_t log2(uint32_t w) { return logarithm<Base::two>(w); }
 inline uint32_t log10(uint32_t w) { return logarithm<Base::ten>(w); }
+
+// ---- Arguments with more than 24 bits: log1p and the inverse hyperbolic functions.
+
+// The reduction of x = 2^k m with m = M * 2^-63 for a 64-bit significand 2^63 <= M < 2^64: the
+// index from M's leading fraction bits, and z = m r_i - 1 in units of 2^-62, modulo 2^64 (m r_i
+// is 2^76 (1 + z) in M's and R_i's units, |z| 2^62 < 2^56). Exact when M's lower word is 0, as
+// M R_i is then a 45-bit product; else within one unit.
+struct Reduction {
+    int32_t k;
+    uint32_t i;
+    int64_t z;
+};
+
+constexpr Reduction reduce_significand(int32_t k, uint64_t m) {
+    const auto high = static_cast<uint32_t>(m >> 32), low = static_cast<uint32_t>(m);
+    const uint32_t i = (((high >> 25) & 63) + 1) >> 1;
+    const uint32_t r = log_reciprocals[i];
+    const uint64_t z = (multiply_words(high, r) << 18) + (multiply_words(low, r) >> 14) - (uint64_t{1} << 62);
+    return {k, i, static_cast<int64_t>(z)};
+}
+
+// ln x from its reduction by the fast path, in units of 2^-48 modulo 2^64, z cut to 2^-48 and
+// 2^-37 (the bounds count both).
+constexpr uint64_t fast_sum_reduced(const Reduction &r) {
+    return fast_sum(fast_base(r.k, r.i, widened(r.z >> 14)), fast_terms(static_cast<int32_t>(r.z >> 25)));
+}
+
+constexpr Approximation fast_log_reduced(const Reduction &r) { return from_fixed(fast_sum_reduced(r), 48, log_fast_sum_error); }
+
+// log2 m of a reduction by the accurate path, in units of 2^-64.
+inline uint64_t accurate_fraction_reduced(const Reduction &r) {
+    const int64_t s = static_cast<int64_t>(widened(r.z) << 7);  // 64 z in units of 2^-63
+    return accurate_log2_fraction(r.i, s, accurate_v(s));
+}
+
+// ln x from its reduction by the accurate path, z within z_error units of 2^-62 (each adds
+// 4 / ln 2 units of 2^-64 to log2 m's bound), away from 1.
+inline Approximation accurate_log_reduced(const Reduction &r, uint64_t z_error) {
+    const uint64_t err = log_accurate_fraction_error + 6 * z_error;
+    return scaled(from_integer_and_fraction(r.k, accurate_fraction_reduced(r), err), log_ln2, -1);
+}
+
+// 1 + x or 1 - x for x = m 2^(e - 150) in [2^-7, 2^31), e from 120 to 158, reduced: exact, in
+// units of 2^-32, with x's last bit at 2^-30 or above and its leading one below 2^32.
+constexpr Reduction reduce_one_plus(uint32_t sign, const ieee::Operand &x) {
+    const uint64_t ulps = uint64_t{x.m} << (x.e - 118);
+    const Normalised64 n = normalise_64(sign ? (uint64_t{1} << 32) - ulps : (uint64_t{1} << 32) + ulps);
+    return reduce_significand(31 - static_cast<int32_t>(n.shift), n.m);
+}
+
+// log1p(x) = ln(1 + x), correctly rounded; log1p(+-0) = +-0, log1p(-1) = -inf, log1p(x < -1) =
+// NaN, log1p(+inf) = +inf. For x in [-2^-7, 2^-6) the near-1 form with z = x, relative to x
+// (subnormal results included); else 1 + x exactly as a 64-bit significand (below 2^32 it has
+// at most 32 bits: from 2^-29, x's last bit for x >= 2^-6, or its leading one, to 1; from 2^32
+// on, x's 24 bits and the one below them, cut beyond 2^-63 of x) and the logarithm's paths.
+inline uint32_t log1p(uint32_t w) {
+    if (is_nan(w)) return canonical_nan;                   // log1p(NaN) = NaN
+    if (is_zero(w)) return w;                              // log1p(+-0) = +-0
+    if (w == 0xBF800000u) return negative_infinity;        // log1p(-1) = -inf
+    if (w > 0xBF800000u) return canonical_nan;             // log1p(x < -1) = NaN, -inf included
+    if (w == positive_infinity) return positive_infinity;  // log1p(+inf) = +inf
+
+    const uint32_t sign = sign_of(w);
+    const ieee::Operand x = ieee::normalised(w);  // |x| = m 2^(e - 150), subnormals normalised
+    if (magnitude(w) < (sign ? 0x3C000001u : 0x3C800000u)) {
+        // |x| = (m << 8) 2^(e - 127 - 31); 64 x in units of 2^-31 (cut toward zero below 2^-37).
+        const uint32_t zs = x.e >= 113 ? x.m << (x.e - 113) : (113 - x.e < 32 ? x.m >> (113 - x.e) : 0);
+        const FastTerms t = fast_terms(static_cast<int32_t>(sign ? 0u - zs : zs));
+        const Rounding r = rounded_fast(fast_log1p_small(sign, x.e - 127, x.m << 8, t));
+        if (r.decided) return r.word;
+        // 64 x in units of 2^-63, x 2^69, cut below 2^-69.
+        const uint64_t s = x.e >= 81 ? shift_left(x.m, static_cast<uint32_t>(x.e - 81)) : shift_right(x.m, static_cast<uint32_t>(81 - x.e));
+        const int64_t v = accurate_v(static_cast<int64_t>(sign ? 0 - s : s));
+        const Rounding exact = rounded(accurate_log1p_small(sign, x.e - 127, uint64_t{x.m} << 40, v));
+        if (exact.decided) return exact.word;
+        // Two words lie within a relative 2^-66 of a halfway point (gen_log.py).
+        for (const auto &hard : log1p_hard_cases) {
+            if (w == hard[0]) return hard[1];
+        }
+        return accurate_word(accurate_log1p_small(sign, x.e - 127, uint64_t{x.m} << 40, v));
+    }
+    Reduction y{};
+    if (x.e <= 158) {
+        y = reduce_one_plus(sign, x);
+    } else {
+        const int32_t k = x.e - 127;
+        y = reduce_significand(k, (uint64_t{x.m} << 40) | (k < 64 ? uint64_t{1} << (63 - k) : 0));
+    }
+    const Rounding r = rounded_fast(fast_log_reduced(y));
+    if (r.decided) return r.word;
+    return accurate_word(accurate_log_reduced(y, x.e <= 158 ? 0 : 1));
+}
 
 }  // namespace
 }  // namespace ieee32::math

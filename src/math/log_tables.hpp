@@ -70,14 +70,52 @@ inline constexpr int32_t log_ln2_high = 11629080;
 // the rest, signed
 inline constexpr int32_t log_ln2_low = -536113;
 
-// the fast sum's bound, units of 2^-48: 2^-40.12
-inline constexpr uint32_t log_fast_sum_error = 236;
+// the fast sum's bound, units of 2^-48: 2^-40.11
+inline constexpr uint32_t log_fast_sum_error = 237;
 // the fast near-1 bound, units of m: relative 2^-35.60
 inline constexpr uint64_t log_fast_near_error = 353543974;
 // the accurate log2 m's bound, units of 2^-64
 inline constexpr uint64_t log_accurate_fraction_error = 4;
 // the accurate near-1 bound, units of m: relative 2^-61.53
 inline constexpr uint64_t log_accurate_near_error = 10;
+// atanh near 0: the two v's bounds, units of m
+inline constexpr uint32_t atanh_fast_near_error = 707087943;
+// the same for the accurate v's
+inline constexpr uint64_t atanh_accurate_near_error = 16;
+
+// t^0, 32 bits after the point
+inline constexpr int32_t asinh_fast_n0 = 715827883;
+// t^1, 40 bits after the point
+inline constexpr int32_t asinh_fast_n1 = -20133000;
+// t^2, 43 bits after the point
+inline constexpr int32_t asinh_fast_n2 = 25582;
+// t^0, 64 bits after the point
+inline constexpr int64_t asinh_accurate_n0 = 3074457345618258591;
+// t^1, 77 bits after the point
+inline constexpr int64_t asinh_accurate_n1 = -2767011611053411233;
+// t^2, 58 bits after the point
+inline constexpr int32_t asinh_accurate_n2 = 766958417;
+// t^3, 70 bits after the point
+inline constexpr int32_t asinh_accurate_n3 = -521769986;
+// asinh near 0, units of m: w within 2^-41.26
+inline constexpr uint32_t asinh_fast_near_error = 6996823;
+// the same for the accurate w
+inline constexpr uint64_t asinh_accurate_near_error = 10;
+// the fast root's bound, units of sqrt(A) 2^32
+inline constexpr uint32_t root_fast_error = 1024;
+// the accurate root's bound
+inline constexpr uint32_t root_accurate_error = 4;
+// z's bound from the accurate root, units of 2^-62
+inline constexpr uint32_t root_sum_accurate_z_error = 7;
+// acosh near 1, units of m: relative 2^-35.60
+inline constexpr uint32_t acosh_fast_near_error = 353548090;
+// the same for the accurate path: relative 2^-58.77
+inline constexpr uint64_t acosh_accurate_near_error = 46;
+
+// log1p's words that the accurate path cannot decide, with their correctly rounded results.
+inline constexpr uint32_t log1p_hard_cases[2][2] = {
+    {0x35400003u, 0x353FFFFFu}, {0xB53FFFFDu, 0xB5400001u},
+};
 
 // Constants c = C 2^(ec - 63), 2^63 <= C < 2^64, C rounded to nearest, for scaled().
 // ln 2, ec = -1

@@ -10,6 +10,10 @@ float sqrtf(float);
 float logf(float);
 float log2f(float);
 float log10f(float);
+float log1pf(float);
+float asinhf(float);
+float acoshf(float);
+float atanhf(float);
 }
 
 #endif

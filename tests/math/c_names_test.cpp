@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "math/c_names.hpp"
+#include "math/inverse_hyperbolic.hpp"
 #include "math/log.hpp"
 #include "math/reference.hpp"
 #include "math/sqrt.hpp"
@@ -34,6 +35,10 @@ TEST(MathCNames, OneArgument) {
     same_bits("logf", logf, ieee32::math::log);
     same_bits("log2f", log2f, ieee32::math::log2);
     same_bits("log10f", log10f, ieee32::math::log10);
+    same_bits("log1pf", log1pf, ieee32::math::log1p);
+    same_bits("asinhf", asinhf, ieee32::math::asinh);
+    same_bits("acoshf", acoshf, ieee32::math::acosh);
+    same_bits("atanhf", atanhf, ieee32::math::atanh);
 }
 
 }  // namespace

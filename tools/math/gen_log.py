@@ -21,6 +21,7 @@ and bounds their error (supnorm) against the series of u to degree 50, whose tai
 bounds that the code uses."""
 import decimal
 import pathlib
+from math import comb
 import re
 import sys
 from fractions import Fraction
@@ -122,6 +123,49 @@ def dyadic(text):
 
 
 COEFFICIENTS, APPROXIMATION = sollya_polynomials()
+
+
+# ---- asinh near 0: asinh(a) = a (1 + w), w = a^2 c(a^2), c(a^2) = sum over n >= 1 of
+# (-1)^n C(2n, n) / (4^n (2n + 1)) a^(2n - 2). In t = s^2 = (64 a)^2 in [0, 1] the polynomials
+# approximate -c (positive), to degree 2 (fast) and 3 (accurate), against the series to degree
+# 20 (its tail below 2^-200 on [0, 1]).
+ASINH_FAST = [(0, 32), (1, 40), (2, 43)]
+ASINH_ACCURATE = [(0, 64), (1, 77), (2, 58), (3, 70)]
+
+
+def asinh_polynomials():
+    terms = []
+    for n in range(1, 21):
+        c = Fraction((-1) ** n * comb(2 * n, n), 4 ** n * (2 * n + 1))
+        coef = -c / Fraction(4096) ** (n - 1)
+        terms.append(f"({coef.numerator}/{coef.denominator})*x^{n - 1}")
+    lines = ["prec = 400;", "display = dyadic;", "nc = " + " + ".join(terms) + ";"]
+    for formats, name in ((ASINH_FAST, "fast"), (ASINH_ACCURATE, "accurate")):
+        degrees = ",".join(str(d) for d, _ in formats)
+        bits = ",".join(str(b) for _, b in formats)
+        lines.append(f"p = fpminimax(nc, [|{degrees}|], [|{bits}|], [0;1], fixed, absolute);")
+        lines += [f'print("{name}", {d}, coeff(p, {d}) * 2^{b});' for d, b in formats]
+        lines.append(f'print("{name}", "error", sup(supnorm(p, nc, [0;1], absolute, 2^-20)));')
+    lines.append("quit;")
+    coefficients, errors = {"fast": {}, "accurate": {}}, {}
+    for line in tables.sollya("\n".join(lines)).splitlines():
+        words = line.split()
+        if len(words) != 3 or words[0] not in coefficients:
+            continue
+        if words[1] == "error":
+            errors[words[0]] = dyadic(words[2])
+        else:
+            value = dyadic(words[2])
+            assert value.denominator == 1, line
+            coefficients[words[0]][int(words[1])] = int(value)
+    return coefficients, errors
+
+
+ASINH_COEFFICIENTS, ASINH_APPROXIMATION = asinh_polynomials()
+AF = ASINH_COEFFICIENTS["fast"]
+AA = ASINH_COEFFICIENTS["accurate"]
+assert 0 < AF[0] < 1 << 31 and abs(AF[1]) < 1 << 31 and abs(AF[2]) < 1 << 15
+assert 0 < AA[0] < 1 << 63 and abs(AA[1]) < 1 << 63 and abs(AA[2]) < 1 << 31 and abs(AA[3]) < 1 << 31
 # The series of u to degree 50 leaves a tail below 2^-300 on [-1, 1].
 TAIL = Fraction(1, 1 << 300)
 B = COEFFICIENTS["fast"]
@@ -157,14 +201,15 @@ Z_MAX = Fraction(1, 64)
 # times 1/2 - u, and z^2 times u's error (z^2 < 2^-12).
 TAIL_MAX = Fraction(1, 2) + U_MAX
 FAST_T = p(-42) + p(-30) * p(-12) * TAIL_MAX + p(-12) * FAST_U + 2 * FAST_S * p(-6) * Z_MAX * TAIL_MAX
-# The sum at Q48: the tail, L_i cut to 48 bits (and its own rounding), and k ln 2 with ln 2 in
-# two pieces, round(ln2 2^24) 2^-24 + round(rest 2^48) 2^-48, for |k| <= 149.
+# The sum at Q48: the tail, L_i cut to 48 bits (and its own rounding), z cut to 48 bits (for the
+# callers whose z has more), and k ln 2 with ln 2 in two pieces, round(ln2 2^24) 2^-24 +
+# round(rest 2^48) 2^-48, for |k| <= 149.
 LN2_HIGH = rounded(LN2, 24)
 LN2_LOW = rounded(LN2 - decimal.Decimal(LN2_HIGH) / (decimal.Decimal(2) ** 24), 48)
 assert abs(LN2_HIGH) * 149 < 1 << 31 and abs(LN2_LOW) * 149 < 1 << 31
 LN2_48 = Fraction(LN2_HIGH, 1 << 24) + Fraction(LN2_LOW, 1 << 48)
 LN2_48_ERROR = abs(LN2_48 - Fraction(rounded(LN2, 120), 1 << 120)) + p(-120)
-FAST_SUM = FAST_T + p(-48) + p(-65) + 149 * LN2_48_ERROR
+FAST_SUM = FAST_T + p(-48) + p(-65) + p(-48) + 149 * LN2_48_ERROR
 # The near-1 path: |v| = |z| (1/2 - u) in units of 2^-37 from mul_high(|zs|, 2^31 - u): the floor
 # and |z| times u's error (and zs's cut), relative to 1 + v > 1 - 2^-7; then m's product cut
 # (one unit of 2^62, moved up two places at most).
@@ -196,6 +241,76 @@ INV_LN2 = 1 / (Fraction(rounded(LN2, 200), 1 << 200))
 ACCURATE_FRACTION = LN_M * INV_LN2 + Fraction(3, 2)
 # Near 1: 1 + v at Q63 (its cut, 2^-63), v's error, relative to 1 + v; then the product's cut.
 ACCURATE_NEAR = (ACCURATE_V + p(-63)) / (1 - p(-7))
+
+# asinh near 0, fast (inverse_hyperbolic.hpp): s = 64 a in units of 2^-31 (cut), sq = floor(t 2^30)
+# for t = s^2; inner = N1 + ((sq >> 14) N2 >> 19) at Q40, -c = N0 + (mul_high(sq, inner) >> 6)
+# at Q32, w = mul_high(sq, -c) at Q42 (w = t (-c) / 4096); m = zn (1 - w) 2^31, whose leading bit
+# is 62, moved up one place.
+A_INNER_MAX = Fraction(abs(AF[1]), 1 << 40) + Fraction(abs(AF[2]), 1 << 43)
+A_NC_MAX = Fraction(AF[0], 1 << 32) + A_INNER_MAX
+d_inner = p(-40) + p(-16) * Fraction(abs(AF[2]), 1 << 43)
+d_nc = p(-32) + d_inner + (p(-30) + 2 * FAST_S) * A_INNER_MAX + ASINH_APPROXIMATION["fast"]
+ASINH_FAST_W = p(-42) + p(-12) * d_nc + (p(-30) + 2 * FAST_S) * p(-12) * A_NC_MAX
+# Accurate: s at Q63 (cut), t = mul_high(s, s) at Q62; P2 = M2 + (mul_high(t >> 32, M3) >> 10) at
+# Q58, P1 = M1 + (mul_high(t, P2 2^32) >> 11) at Q77, -c = M0 + (mul_high(t, P1) >> 11) at Q64,
+# w = mul_high(t, -c) at Q74; 1 - w at Q63.
+a_p2 = p(-58) + p(-30) * Fraction(abs(AA[3]), 1 << 70)
+a_p1 = p(-77) + a_p2 + p(-62) * (Fraction(abs(AA[2]), 1 << 58) + Fraction(abs(AA[3]), 1 << 70))
+a_nc = p(-64) + a_p1 + p(-62) * Fraction(abs(AA[1]), 1 << 77) + ASINH_APPROXIMATION["accurate"]
+ASINH_ACCURATE_W = p(-74) + p(-12) * a_nc + 2 * p(-62) * p(-12) * Fraction(1, 5)
+
+# The root (inverse_hyperbolic.hpp's square_root): within ROOT_FAST units of sqrt(A) 2^32 from
+# the 32-bit Newton steps and one correction, within ROOT_ACCURATE after the exact 128-bit one;
+# the test of the root holds both on random radicands. y = a + sqrt(a^2 +- 1) in a 64-bit word,
+# halved: within the root's bound plus two units, relative to y >= 2^62; z then one unit more.
+ROOT_FAST = 1 << 10
+ROOT_ACCURATE = 4
+ROOT_Z_FAST = ROOT_FAST + 3
+ROOT_Z_ACCURATE = ROOT_ACCURATE + 3
+# acosh near 1, u = x - 1 + sqrt(x^2 - 1) within a relative (root + 2) 2^-62, then log1p(u) as for
+# exact z, with zn the 64-bit u (halved, one unit more).
+ACOSH_FAST_NEAR = FAST_NEAR + (ROOT_FAST + 4) * p(-62)
+ACOSH_ACCURATE_NEAR = ACCURATE_NEAR + (ROOT_ACCURATE + 4) * p(-62)
+
+
+# The words whose logarithm lies so near a halfway point between two binary32 words that even
+# the accurate path's bound leaves the rounding open (the sweep over all 2^32 words finds them,
+# docs/math.md): x = 3 (2^22 + 1) 2^-44 and its neighbour below -x, where x - x^2 / 2 is a
+# halfway point and the rest of the series lies within a relative 2^-66 of it. Each rounded here
+# from a 90-digit logarithm.
+LOG1P_HARD_CASES = [0x35400003, 0xB53FFFFD]
+
+
+def value_of_word(w):
+    sign = -1 if w >> 31 else 1
+    e, f = (w >> 23) & 0xFF, w & 0x7FFFFF
+    assert e != 0xFF
+    return sign * (Fraction(f, 1 << 23) * Fraction(2) ** -126 if e == 0 else
+                   Fraction((1 << 23) | f, 1 << 23) * Fraction(2) ** (e - 127))
+
+
+def word_nearest(d):
+    """The binary32 word nearest a non-zero Decimal, ties to even (none occur here), subnormals
+    included."""
+    q = Fraction(d)
+    sign = 0x80000000 if q < 0 else 0
+    q = abs(q)
+    e = q.numerator.bit_length() - q.denominator.bit_length()
+    if Fraction(2) ** e > q:
+        e -= 1
+    e = max(e, -126)
+    scaled = q / Fraction(2) ** (e - 23)
+    n = scaled.numerator // scaled.denominator
+    rest = scaled - n
+    assert rest != Fraction(1, 2)
+    n += 1 if rest > Fraction(1, 2) else 0
+    if n == 1 << 24:
+        n, e = 1 << 23, e + 1
+    field = e + 127 if n >> 23 else 0
+    return sign | (field << 23) | (n & 0x7FFFFF) if n >> 23 else sign | n
+
+
+LOG1P_HARD_RESULTS = [word_nearest(ln(1 + value_of_word(w))) for w in LOG1P_HARD_CASES]
 
 
 def units(x, scale):
@@ -259,6 +374,33 @@ def render():
                       "the accurate log2 m's bound, units of 2^-64"))
     body.append(const("log_accurate_near_error", "uint64_t", units(ACCURATE_NEAR, 64) + 4,
                       f"the accurate near-1 bound, units of m: relative 2^{float_log2(ACCURATE_NEAR):.2f}"))
+    body.append(const("atanh_fast_near_error", "uint32_t", units(2 * FAST_NEAR, 64) + 4,
+                      "atanh near 0: the two v's bounds, units of m"))
+    body.append(const("atanh_accurate_near_error", "uint64_t", units(2 * ACCURATE_NEAR, 64) + 4,
+                      "the same for the accurate v's"))
+    body.append("")
+    for d, b in ASINH_FAST:
+        body.append(const(f"asinh_fast_n{d}", "int32_t", AF[d], f"t^{d}, {b} bits after the point"))
+    for d, b in ASINH_ACCURATE:
+        ctype = "int64_t" if d <= 1 else "int32_t"
+        body.append(const(f"asinh_accurate_n{d}", ctype, AA[d], f"t^{d}, {b} bits after the point"))
+    body.append(const("asinh_fast_near_error", "uint32_t", units(ASINH_FAST_W / (1 - p(-12)), 64) + 4,
+                      f"asinh near 0, units of m: w within 2^{float_log2(ASINH_FAST_W):.2f}"))
+    body.append(const("asinh_accurate_near_error", "uint64_t", units(ASINH_ACCURATE_W + p(-63), 64) * 2 + 4,
+                      "the same for the accurate w"))
+    body.append(const("root_fast_error", "uint32_t", ROOT_FAST, "the fast root's bound, units of sqrt(A) 2^32"))
+    body.append(const("root_accurate_error", "uint32_t", ROOT_ACCURATE, "the accurate root's bound"))
+    body.append(const("root_sum_accurate_z_error", "uint32_t", ROOT_Z_ACCURATE,
+                      "z's bound from the accurate root, units of 2^-62"))
+    body.append(const("acosh_fast_near_error", "uint32_t", units(ACOSH_FAST_NEAR, 64) + 8,
+                      f"acosh near 1, units of m: relative 2^{float_log2(ACOSH_FAST_NEAR):.2f}"))
+    body.append(const("acosh_accurate_near_error", "uint64_t", units(ACOSH_ACCURATE_NEAR, 64) + 8,
+                      f"the same for the accurate path: relative 2^{float_log2(ACOSH_ACCURATE_NEAR):.2f}"))
+    body.append("")
+    body.append("// log1p's words that the accurate path cannot decide, with their correctly rounded results.")
+    body.append(f"inline constexpr uint32_t log1p_hard_cases[{len(LOG1P_HARD_CASES)}][2] = {{")
+    body.append("    " + ", ".join(f"{{0x{w:08X}u, 0x{r:08X}u}}" for w, r in zip(LOG1P_HARD_CASES, LOG1P_HARD_RESULTS)) + ",")
+    body.append("};")
     body.append("")
     body.append("// Constants c = C 2^(ec - 63), 2^63 <= C < 2^64, C rounded to nearest, for scaled().")
     body.append(const("log_ln2", "uint64_t", hex64(rounded(LN2, 64)), "ln 2, ec = -1"))
@@ -278,7 +420,9 @@ def float_log2(x):
 if __name__ == "__main__":
     for name, value in [("fast u", FAST_U), ("fast v", FAST_V), ("fast T", FAST_T), ("fast sum", FAST_SUM),
                         ("fast near", FAST_NEAR), ("accurate u", ACCURATE_U), ("accurate v", ACCURATE_V),
-                        ("accurate fraction units", ACCURATE_FRACTION), ("accurate near", ACCURATE_NEAR)]:
+                        ("accurate fraction units", ACCURATE_FRACTION), ("accurate near", ACCURATE_NEAR),
+                        ("asinh fast w", ASINH_FAST_W), ("asinh accurate w", ASINH_ACCURATE_W),
+                        ("acosh fast near", ACOSH_FAST_NEAR), ("acosh accurate near", ACOSH_ACCURATE_NEAR)]:
         if "--verbose" in sys.argv:
             print(f"{name}: 2^{float_log2(value):.2f}")
     if "--verbose" in sys.argv:
