@@ -203,6 +203,26 @@ static void check_text(const char *text) {
     end_line();
 }
 
+/* The math library's word functions of one argument, one line per call. */
+static void check_math_one(const char *name, uint32_t (*f)(uint32_t), uint32_t x) {
+    put(name);
+    put(" ");
+    put_hex(x);
+    put(" ");
+    put_hex(f(x));
+    end_line();
+}
+
+static void check_math(uint32_t x) {
+    check_math_one("log", ieee32_log_u, x);
+    check_math_one("log2", ieee32_log2_u, x);
+    check_math_one("log10", ieee32_log10_u, x);
+    check_math_one("log1p", ieee32_log1p_u, x);
+    check_math_one("asinh", ieee32_asinh_u, x);
+    check_math_one("acosh", ieee32_acosh_u, x);
+    check_math_one("atanh", ieee32_atanh_u, x);
+}
+
 int run_checks(void) {
     size_t count = 0;
     for (uint32_t sign = 0; sign < 2; ++sign)
@@ -237,6 +257,14 @@ int run_checks(void) {
     static const int64_t integers[] = {0, 1, -1, 16777216, 16777217, -16777219, INT64_MAX, INT64_MIN,
                                        INT64_MAX - 1, 0x4000008000000000, -0x4000018000000001};
     for (size_t i = 0; i < sizeof integers / sizeof integers[0]; ++i) check_integer(integers[i]);
+    /* The math functions: the edge words, words near 1 (the logarithms' near-1 range and
+     * acosh's), and a few thousand random words. */
+    for (size_t i = 0; i < EDGE_COUNT; ++i) check_math(edges[i]);
+    for (uint32_t i = 0; i < 64; ++i) {
+        check_math(0x3F7E0000u + i * 0x1001u);
+        check_math(0x3F800001u + i * 0x0101u);
+    }
+    for (int i = 0; i < 3000; ++i) check_math(random_word());
     static const char *const texts[] = {
         "", " ", ".", "-", "+", "5.", ".5", "-.5", "+3.25", "   42", "\t1", "1e5", "0x10",
         "NaN", "nan", "-nan", "Inf", "-inf", "Infinity", "infinite", "0.9", "0.2", "000.20000",
