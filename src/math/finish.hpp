@@ -88,6 +88,12 @@ constexpr Rounding round_approximation(uint32_t sign, int32_t e, M m, M err) {
     return {sign | round_at(m, drop), true};
 }
 
+// round_approximation for 64-bit words out of line: the rare paths of several functions share
+// one copy of its 64-bit comparisons.
+[[gnu::noinline]] constexpr Rounding round_approximation_out_of_line(uint32_t sign, int32_t e, uint64_t m, uint64_t err) {
+    return round_approximation(sign, e, m, err);
+}
+
 // round_approximation for a 64-bit m with err below 2^32, deciding in m's upper word alone where
 // it can: for a normal result the dropped part d is m's bits 39 .. 0, and unless its top 8 bits
 // (m's bits 39 .. 32) are 0x7F or 0x80, d lies 2^32 or more from the halfway point 2^39, beyond
@@ -98,7 +104,7 @@ constexpr Rounding round_approximation_small_error(uint32_t sign, int32_t e, uin
     if (e >= -126 && ((high + 1) & 0xFEu) != 0x80u) {
         return {pack(sign, static_cast<uint32_t>(e + 127), (high >> 8) + ((high >> 7) & 1)), true};
     }
-    return round_approximation(sign, e, m, uint64_t{err});
+    return round_approximation_out_of_line(sign, e, m, uint64_t{err});
 }
 
 // The exact value (err = 0), rounded once: the packing step of results that are known exactly.

@@ -43,7 +43,7 @@ inline uint32_t atanh(uint32_t w) {
         // |x| <= 2^-7: -|x| and |x| both in the near-1 form's range. 64 |x| in units of 2^-31,
         // cut toward zero below 2^-37; v(|x|) <= 0 <= v(-|x|), each in units of 2^-37.
         const uint32_t zs = x.e >= 113 ? x.m << (x.e - 113) : (113 - x.e < 32 ? x.m >> (113 - x.e) : 0);
-        const FastTerms plus = fast_terms(static_cast<int32_t>(zs)), minus = fast_terms(-static_cast<int32_t>(zs));
+        const FastTerms plus = fast_terms_shared(static_cast<int32_t>(zs)), minus = fast_terms_shared(-static_cast<int32_t>(zs));
         const int32_t sum = static_cast<int32_t>(mul_high(minus.s, minus.half_less_u) - mul_high(plus.s, plus.half_less_u));
         // m = zn (1 + sum / 2) 2^31, in (2^61, 2^63 (1 + 2^-13)).
         const uint32_t zn = x.m << 8;
@@ -55,7 +55,7 @@ inline uint32_t atanh(uint32_t w) {
         if (r.decided) return r.word;
         const uint64_t s = x.e >= 81 ? shift_left(x.m, static_cast<uint32_t>(x.e - 81)) : shift_right(x.m, static_cast<uint32_t>(81 - x.e));
         const int64_t sum70 = accurate_v(static_cast<int64_t>(s)) + accurate_v(-static_cast<int64_t>(s));
-        const uint64_t m64 = mul_high(uint64_t{x.m} << 40, (uint64_t{1} << 63) + widened(sum70 >> 8));
+        const uint64_t m64 = product_64(uint64_t{x.m} << 40, (uint64_t{1} << 63) + widened(sum70 >> 8));
         const uint32_t shift64 = count_leading_zeros(m64);
         return accurate_word({sign, x.e - 126 - static_cast<int32_t>(shift64), shift_left(m64, shift64), atanh_accurate_near_error});
     }
@@ -66,7 +66,7 @@ inline uint32_t atanh(uint32_t w) {
     const uint64_t f_plus = accurate_fraction_reduced(plus), f_minus = accurate_fraction_reduced(minus);
     const int32_t k = plus.k - minus.k - (f_plus < f_minus ? 1 : 0);
     const Approximation binary = from_integer_and_fraction(k, f_plus - f_minus, 2 * log_accurate_fraction_error);
-    return accurate_word(scaled(binary, log_ln2, -2)) | sign;
+    return accurate_word(scaled_shared(binary, log_ln2, -2)) | sign;
 }
 
 // ---- The root of a 64-bit radicand.
@@ -78,7 +78,7 @@ struct Root {
     uint32_t p;
 };
 
-constexpr Root square_root(uint64_t a) {
+[[gnu::noinline, gnu::flatten]] constexpr Root square_root(uint64_t a) {
     const auto high = static_cast<uint32_t>(a >> 32);  // A to a relative 2^-30
     // The library's estimate of 2^27 / sqrt(A >> 38), within 2^-13.9, then two Newton steps
     // P += P e / 2, e = 1 - A P^2 2^-120 in units of 2^-29 (A P^2 2^-120 is high (P^2 >> 27)
@@ -89,24 +89,25 @@ constexpr Root square_root(uint64_t a) {
         p = static_cast<uint32_t>(static_cast<int32_t>(p) + mul_high(static_cast<int32_t>(p << 1), e * 2));
     }
     // s = A P 2^-60 to 32 bits (within 2^-27.7, below 2^32 but for the top radicands), its exact
-    // remainder d = A - s^2, and Newton's step: sqrt(A) = s + d / (2 s) within d^2 / (8 s^3),
-    // d / (2 s) as d P 2^-61 in units of 2^-32: within 2^9 units for |d| < 2^37.
+    // remainder d = A - s^2 (|d| < 2^37), and Newton's step: sqrt(A) = s + d / (2 s) within
+    // d^2 / (8 s^3), d / (2 s) as (d / 2^6) P 2^-55 in units of 2^-32 from one signed 32 x 32-bit
+    // product (the unsigned one, less P 2^32 for d < 0): within 2^9 units, 2^6 more from d's cut.
     const uint64_t rough = multiply_words(high, p) >> 28;
     const uint32_t s = rough > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(rough);
-    const auto d = static_cast<int64_t>(a - multiply_words(s, s));
-    const int64_t c = mul_high(d * (int64_t{1} << 24), int64_t{p} * (int64_t{1} << 33)) >> 22;
-    return {(uint64_t{s} << 32) + widened(c), p};
+    const auto d = static_cast<int32_t>(static_cast<int64_t>(a - multiply_words(s, s)) >> 6);
+    const uint64_t dp = multiply_words(static_cast<uint32_t>(d), p) - (d < 0 ? uint64_t{p} << 32 : 0);
+    return {(uint64_t{s} << 32) + widened(static_cast<int64_t>(dp) >> 23), p};
 }
 
 // The root within root_accurate_error units: one more Newton step on the exact remainder
 // D = A 2^64 - R^2 (|D| < 2^76 for R within 2^10 units), D / (2 R) = D P 2^-93 from floor(D /
 // 2^40), whose cut moves the step by less than 2^-20 units.
-constexpr uint64_t refined_root(uint64_t a, const Root &root) {
-    const ieee32::word::WideProduct square = multiply_64(root.r, root.r);
+[[gnu::noinline]] constexpr uint64_t refined_root(uint64_t a, uint64_t r, uint32_t p) {
+    const ieee32::word::WideProduct square = multiply_64(r, r);
     const auto top = static_cast<int64_t>(a - square.high);  // |top| < 2^12
     const uint64_t cut = (square.low >> 40) + ((square.low & ((uint64_t{1} << 40) - 1)) != 0 ? 1u : 0u);
-    const int64_t d = top * (int64_t{1} << 24) - static_cast<int64_t>(cut);
-    return root.r + widened(mul_high(d * (int64_t{1} << 27), int64_t{root.p} * (int64_t{1} << 33)) >> 49);
+    const int64_t d = shifted_up(top, 24) - static_cast<int64_t>(cut);
+    return r + widened(product_64(shifted_up(d, 27), shifted_up(p, 33)) >> 49);
 }
 
 // x^2 + 1 or x^2 - 1 for x = m 2^(e - 150) in [2^-6, 2^32), exactly, as a * 2^-2q with q =
@@ -119,7 +120,7 @@ struct Radicand {
 
 constexpr Radicand radicand(const ieee::Operand &x, bool minus) {
     const uint32_t q = x.e <= 150 ? static_cast<uint32_t>(150 - x.e) : 0;
-    const uint64_t square = multiply_words(x.m, x.m) << (x.e <= 150 ? 0 : 2 * static_cast<uint32_t>(x.e - 150));
+    const uint64_t square = shift_left(multiply_words(x.m, x.m), x.e <= 150 ? 0 : 2 * static_cast<uint32_t>(x.e - 150));
     const uint64_t one_units = shift_left(1, 2 * q);
     return {minus ? square - one_units : square + one_units, q};
 }
@@ -139,16 +140,16 @@ constexpr Normalised_radicand normalised_radicand(uint64_t a) {
 // x + sqrt(x^2 + 1) reduced, from the root r = sqrt(a 2^2j) 2^32 of the radicand a 2^-2q: the root
 // is worth 2^(-32 - j - q) a unit, and x, below it, m 2^(32 + j) units (m 2^(32 + j + e - 150)
 // from 2^24 on); both halved into a word, whose leading bit is 62 or 63.
-constexpr Reduction reduce_root_plus(const ieee::Operand &x, uint32_t q, uint32_t j, uint64_t r) {
+[[gnu::noinline, gnu::flatten]] constexpr Reduction reduce_root_plus(const ieee::Operand &x, uint32_t q, uint32_t j, uint64_t r) {
     const uint32_t shift = 31 + j + (x.e > 150 ? static_cast<uint32_t>(x.e - 150) : 0);
     const uint64_t y = (r >> 1) + shift_left(x.m, shift);
     const uint32_t low = static_cast<uint32_t>(y >> 63) ^ 1u;  // 1 when the leading bit is 62
-    return reduce_significand(32 - static_cast<int32_t>(j + q + low), y << low);
+    return reduce_significand(32 - static_cast<int32_t>(j + q + low), low ? y << 1 : y);
 }
 
 // x + sqrt(x^2 - 1) reduced likewise, in x's units: x = m 2^38 units of 2^(e - 188), the root
 // below it r 2^-(j + q + e - 156) (at least two places down), the sum in [2^61, 2^63).
-constexpr Reduction reduce_root_minus(const ieee::Operand &x, uint32_t q, uint32_t j, uint64_t r) {
+[[gnu::noinline, gnu::flatten]] constexpr Reduction reduce_root_minus(const ieee::Operand &x, uint32_t q, uint32_t j, uint64_t r) {
     const uint64_t y = (uint64_t{x.m} << 38) + shift_right(r, j + q + static_cast<uint32_t>(x.e) - 156);
     const uint32_t shift = count_leading_zeros(y);
     return reduce_significand(x.e - 125 - static_cast<int32_t>(shift), shift_left(y, shift));
@@ -179,23 +180,14 @@ inline uint32_t asinh_small(uint32_t sign, const ieee::Operand &x) {
                                                        asinh_fast_near_error);
     if (r.decided) return r.word;
     const uint64_t s = scaled_63(x);
-    const uint64_t t62 = mul_high(s, s);                                                              // 2^-62
+    const uint64_t t62 = product_64(s, s);                                                              // 2^-62
     const int32_t p2 = asinh_accurate_n2 + (mul_high(static_cast<int32_t>(t62 >> 32), asinh_accurate_n3) >> 10);  // 2^-58
-    const int64_t p1 = asinh_accurate_n1 + (mul_high(static_cast<int64_t>(t62), int64_t{p2} * (int64_t{1} << 32)) >> 11);  // 2^-77
-    const auto c64 = static_cast<uint64_t>(asinh_accurate_n0 + (mul_high(static_cast<int64_t>(t62), p1) >> 11));  // 2^-64
-    const uint64_t w64 = mul_high(t62, c64);                                                          // 2^-74
-    const uint64_t m64 = mul_high(uint64_t{x.m} << 40, (uint64_t{1} << 63) - (w64 >> 11));
+    const int64_t p1 = asinh_accurate_n1 + (product_64(static_cast<int64_t>(t62), shifted_up(p2, 32)) >> 11);  // 2^-77
+    const auto c64 = static_cast<uint64_t>(asinh_accurate_n0 + (product_64(static_cast<int64_t>(t62), p1) >> 11));  // 2^-64
+    const uint64_t w64 = product_64(t62, c64);                                                          // 2^-74
+    const uint64_t m64 = product_64(uint64_t{x.m} << 40, (uint64_t{1} << 63) - (w64 >> 11));
     const uint32_t shift64 = count_leading_zeros(m64);
     return accurate_word({sign, x.e - 126 - static_cast<int32_t>(shift64), shift_left(m64, shift64), asinh_accurate_near_error});
-}
-
-// ln of a reduced y by both paths, the accurate one from a second reduction when the first path
-// cannot decide.
-template <class Refine>
-inline uint32_t logarithm_of_sum(uint32_t sign, const Reduction &fast, Refine accurate, uint64_t z_error) {
-    const Rounding r = rounded_fast(from_fixed(fast_sum_reduced(fast), 48, log_fast_sum_error + 1));
-    if (r.decided) return r.word | sign;
-    return accurate_word(accurate_log_reduced(accurate(), z_error)) | sign;
 }
 
 // asinh(x); odd, asinh(+-0) = +-0, asinh(+-inf) = +-inf.
@@ -209,13 +201,32 @@ inline uint32_t asinh(uint32_t w) {
     if (x.e >= 159) {
         // |x| >= 2^32: ln(2 |x|), within 2^-66 of asinh |x|.
         const Reduction y = reduce_significand(x.e - 126, uint64_t{x.m} << 40);
-        return logarithm_of_sum(sign, y, [&] { return y; }, 1);
+        const Rounding r = fast_log_rounded(sign, y);
+        return r.decided ? r.word : accurate_log_word(sign, y, 1);
     }
     const Radicand rad = radicand(x, false);
     const Normalised_radicand a = normalised_radicand(rad.a);
     const Root root = square_root(a.a);
-    return logarithm_of_sum(sign, reduce_root_plus(x, rad.q, a.j, root.r),
-                            [&] { return reduce_root_plus(x, rad.q, a.j, refined_root(a.a, root)); }, root_sum_accurate_z_error);
+    const Rounding r = fast_log_rounded(sign, reduce_root_plus(x, rad.q, a.j, root.r));
+    if (r.decided) return r.word;
+    return accurate_log_word(sign, reduce_root_plus(x, rad.q, a.j, refined_root(a.a, root.r, root.p)), root_sum_accurate_z_error);
+}
+
+// acosh(x) for 1 < x < 1 + 2^-14: u = (m - 2^23) 2^-23 + sqrt(a) 2^-23 < 2^-6.5 in units of
+// 2^(-54 - j), both halved into a word, and log1p(u) relative to u: u = u.m 2^(e - 63), e = 9 -
+// j - shift <= -7, 64 u in units of 2^-31 u.m 2^(e - 26) and in units of 2^-63 u.m 2^(e + 6),
+// both cut.
+inline uint32_t acosh_near_one(const ieee::Operand &x, const Normalised_radicand &a, const Root &root) {
+    const uint64_t d = shift_left(x.m - hidden_bit, 31 + a.j);
+    const Normalised64 u = normalise_64(d + (root.r >> 1));
+    const int32_t e = 9 - static_cast<int32_t>(a.j + u.shift);
+    const FastTerms t = fast_terms_shared(static_cast<int32_t>(shift_right(u.m, static_cast<uint32_t>(26 - e))));
+    const Rounding r = rounded_fast(fast_log1p_small_64(0, e, u.m, t, acosh_fast_near_error));
+    if (r.decided) return r.word;
+    const Normalised64 u2 = normalise_64(d + (refined_root(a.a, root.r, root.p) >> 1));
+    const int32_t e2 = 9 - static_cast<int32_t>(a.j + u2.shift);
+    const auto s = static_cast<int64_t>(shift_right(u2.m, static_cast<uint32_t>(-e2 - 6)));
+    return accurate_word(accurate_log1p_small(0, e2, u2.m, accurate_v(s), acosh_accurate_near_error));
 }
 
 // acosh(x); acosh(x < 1) = NaN, acosh(1) = +0, acosh(+inf) = +inf.
@@ -229,32 +240,16 @@ inline uint32_t acosh(uint32_t w) {
     if (x.e >= 159) {
         // x >= 2^32: ln(2 x), within 2^-66 of acosh x.
         const Reduction y = reduce_significand(x.e - 126, uint64_t{x.m} << 40);
-        return logarithm_of_sum(0, y, [&] { return y; }, 1);
+        const Rounding r = fast_log_rounded(0, y);
+        return r.decided ? r.word : accurate_log_word(0, y, 1);
     }
     const Radicand rad = radicand(x, true);
     const Normalised_radicand a = normalised_radicand(rad.a);
     const Root root = square_root(a.a);
-    if (w < 0x3F800200u) {
-        // x < 1 + 2^-14: u = (m - 2^23) 2^-23 + sqrt(a) 2^-23 < 2^-6.5, in units of 2^(-54 - j),
-        // both halved into a word, and log1p(u) relative to u.
-        const auto near = [&](uint64_t r) {
-            const uint64_t u = (uint64_t{x.m - hidden_bit} << (31 + a.j)) + (r >> 1);
-            return normalise_64(u);
-        };
-        // u = u.m 2^(e - 63), e = 9 - j - shift <= -7; 64 u in units of 2^-31 is u.m 2^(e - 26)
-        // and in units of 2^-63 u.m 2^(e + 6), both cut.
-        const Normalised64 u = near(root.r);
-        const int32_t e = 9 - static_cast<int32_t>(a.j + u.shift);
-        const FastTerms t = fast_terms(static_cast<int32_t>(shift_right(u.m, static_cast<uint32_t>(26 - e))));
-        const Rounding r = rounded_fast(fast_log1p_small_64(0, e, u.m, t, acosh_fast_near_error));
-        if (r.decided) return r.word;
-        const Normalised64 u2 = near(refined_root(a.a, root));
-        const int32_t e2 = 9 - static_cast<int32_t>(a.j + u2.shift);
-        const auto s = static_cast<int64_t>(shift_right(u2.m, static_cast<uint32_t>(-e2 - 6)));
-        return accurate_word(accurate_log1p_small(0, e2, u2.m, accurate_v(s), acosh_accurate_near_error));
-    }
-    return logarithm_of_sum(0, reduce_root_minus(x, rad.q, a.j, root.r),
-                            [&] { return reduce_root_minus(x, rad.q, a.j, refined_root(a.a, root)); }, root_sum_accurate_z_error);
+    if (w < 0x3F800200u) return acosh_near_one(x, a, root);
+    const Rounding r = fast_log_rounded(0, reduce_root_minus(x, rad.q, a.j, root.r));
+    if (r.decided) return r.word;
+    return accurate_log_word(0, reduce_root_minus(x, rad.q, a.j, refined_root(a.a, root.r, root.p)), root_sum_accurate_z_error);
 }
 
 }  // namespace

@@ -49,11 +49,11 @@ struct Approximation {
     uint64_t err;
 };
 
-constexpr Rounding rounded(const Approximation &a) { return round_approximation(a.sign, a.e, a.m, a.err); }
+constexpr Rounding rounded(const Approximation &a) { return round_approximation_out_of_line(a.sign, a.e, a.m, a.err); }
 
 // The accurate path's word: its rounding, which the sweeps over all 2^32 words find decided for
 // every word but those listed where a function needs it (log1p's); m's own rounding otherwise.
-constexpr uint32_t accurate_word(const Approximation &a) {
+[[gnu::noinline]] constexpr uint32_t accurate_word(const Approximation &a) {
     const Rounding r = rounded(a);
     return r.decided ? r.word : round_exact(a.sign, a.e, a.m);
 }
@@ -66,6 +66,14 @@ constexpr Rounding rounded_fast(const Approximation &a) {
 // A signed word as the 64-bit two's complement of its value, for the modular sums below.
 constexpr uint64_t widened(int32_t x) { return static_cast<uint64_t>(static_cast<int64_t>(x)); }
 constexpr uint64_t widened(int64_t x) { return static_cast<uint64_t>(x); }
+
+// x * 2^n for a signed x whose product fits, as a shift of its two's complement: the Cortex-M0
+// would call a 64-bit multiplication for the product.
+constexpr int64_t shifted_up(int64_t x, uint32_t n) { return static_cast<int64_t>(widened(x) << n); }
+
+// The 64-bit high products of the rare paths, out of line: one copy for the functions of a source.
+[[gnu::noinline]] constexpr uint64_t product_64(uint64_t a, uint64_t b) { return mul_high(a, b); }
+[[gnu::noinline]] constexpr int64_t product_64(int64_t a, int64_t b) { return mul_high(a, b); }
 
 // x << n and x >> n for n from 0 to 63 in 32-bit steps: a variable 64-bit shift is a helper call
 // on 32-bit cores.
@@ -143,6 +151,11 @@ constexpr Approximation scaled(const Approximation &a, uint64_t c, int32_t ec) {
     return {a.sign, a.e + ec, p << 1, (a.err + 2) << 1};
 }
 
+// The same out of line, for the rare paths.
+[[gnu::noinline]] constexpr Approximation scaled_shared(const Approximation &a, uint64_t c, int32_t ec) {
+    return scaled(a, c, ec);
+}
+
 // ---- The fast path, in 32-bit words.
 
 // The fast path's polynomial at s = 64 z, from zs = s in units of 2^-31 (exact, or cut by less
@@ -164,6 +177,9 @@ constexpr FastTerms fast_terms(int32_t zs) {
     const auto negative = static_cast<uint32_t>(zs >> 31);  // all ones for zs < 0
     return {s, s2, 0x80000000u - ((u ^ negative) - negative)};
 }
+
+// The same out of line, for the functions whose fast paths are not the logarithms' of words.
+[[gnu::noinline, gnu::flatten]] constexpr FastTerms fast_terms_shared(int32_t zs) { return fast_terms(zs); }
 
 // k ln 2 - ln r_i + z in units of 2^-48, modulo 2^64: ln 2 to 48 bits in two pieces whose
 // products with |k| <= 149 fit words, -ln r_i to 64 bits cut to 48, z exact (z48).
@@ -188,7 +204,7 @@ constexpr Approximation fast_log_far(uint64_t base, const FastTerms &t) {
 // of 2^-37 from one unsigned product. |1 + v| is 1 - |v| for z > 0 and 1 + |v| for z < 0, so
 // m = zn (1 + v) 2^31 lies in (2^61, 2^64) and moves up at most two places. Within
 // log_fast_near_error units of m: |v|'s error relative to 1 + v, and the products' cuts.
-constexpr Approximation fast_log1p_small(uint32_t sign, int32_t e, uint32_t zn, const FastTerms &t) {
+[[gnu::noinline]] constexpr Approximation fast_log1p_small(uint32_t sign, int32_t e, uint32_t zn, const FastTerms &t) {
     const uint32_t v = mul_high(t.s, t.half_less_u);
     const uint64_t zv = multiply_words(zn, v) >> 6;
     const uint64_t m = (uint64_t{zn} << 31) + (sign ? zv : 0 - zv);
@@ -198,9 +214,9 @@ constexpr Approximation fast_log1p_small(uint32_t sign, int32_t e, uint32_t zn, 
 
 // The same for z known to 64 bits, |z| = zn * 2^(e - 63) with 2^63 <= zn < 2^64, within its
 // caller's bound err: m = zn (1 + v) / 2, zn |v| from one 64 x 32-bit product.
-constexpr Approximation fast_log1p_small_64(uint32_t sign, int32_t e, uint64_t zn, const FastTerms &t, uint32_t err) {
+[[gnu::noinline]] constexpr Approximation fast_log1p_small_64(uint32_t sign, int32_t e, uint64_t zn, const FastTerms &t, uint32_t err) {
     const uint32_t v = mul_high(t.s, t.half_less_u);
-    const uint64_t zv = mul_high(zn, uint64_t{v} << 26);
+    const uint64_t zv = product_64(zn, uint64_t{v} << 26);
     const uint64_t m = (zn >> 1) + (sign ? zv : 0 - zv);
     const uint32_t shift = count_leading_zeros(m);
     return {sign, e + 1 - static_cast<int32_t>(shift), shift_left(m, shift), err};
@@ -217,22 +233,22 @@ constexpr int64_t accurate_u(int64_t s) {
     p = log_accurate_c6 + (mul_high(s32, p) >> 5);                        // 2^-69
     p = log_accurate_c5 + (mul_high(s32, p) >> 5);                        // 2^-63
     p = log_accurate_c4 + (mul_high(s32, p) >> 5);                        // 2^-57
-    int64_t q = log_accurate_c3 + (mul_high(s, int64_t{p} * (int64_t{1} << 31)) >> 7);  // 2^-80
-    q = log_accurate_c2 + (mul_high(s, q) >> 3);                          // 2^-76
-    q = log_accurate_c1 + (mul_high(s, q) >> 6);                          // 2^-69
-    return mul_high(s, q);                                                // 2^-68
+    int64_t q = log_accurate_c3 + (product_64(s, shifted_up(p, 31)) >> 7);  // 2^-80
+    q = log_accurate_c2 + (product_64(s, q) >> 3);                          // 2^-76
+    q = log_accurate_c1 + (product_64(s, q) >> 6);                          // 2^-69
+    return product_64(s, q);                                                // 2^-68
 }
 
 // v = log1p(z) / z - 1 in units of 2^-70 from s = 64 z in units of 2^-63: -z / 2 as -s and z u =
 // s u / 64. Within ACCURATE_V (2^-61.7) of v at z; |v| < 2^-7.
-[[gnu::noinline]] inline int64_t accurate_v(int64_t s) { return -s + (mul_high(s, accurate_u(s)) >> 3); }
+[[gnu::noinline]] inline int64_t accurate_v(int64_t s) { return -s + (product_64(s, accurate_u(s)) >> 3); }
 
 // log2 m = (-ln r_i + z + z v) / ln 2 in units of 2^-64, in [0, 1) (m = (1 + z) / r_i in [1, 2)):
 // ln m modulo 2^64, then ln m + ln m (1 / ln 2 - 1). z = s / 2^5 exactly; z v = s v / 64, in
 // units of 2^-64 from the product's 2^-75. Within log_accurate_fraction_error units.
 constexpr uint64_t accurate_log2_fraction(uint32_t i, int64_t s, int64_t v) {
-    const uint64_t ln_m = log_of_reciprocals[i] + widened(s >> 5) + widened(mul_high(s, v) >> 11);
-    return ln_m + mul_high(ln_m, log_log2_e_fraction);
+    const uint64_t ln_m = log_of_reciprocals[i] + widened(s >> 5) + widened(product_64(s, v) >> 11);
+    return ln_m + product_64(ln_m, log_log2_e_fraction);
 }
 
 // log1p(z) for z in [-2^-7, 2^-6), z != 0, given as |z| = zn * 2^(e - 63) (2^63 <= zn < 2^64)
@@ -241,7 +257,7 @@ constexpr uint64_t accurate_log2_fraction(uint32_t i, int64_t s, int64_t v) {
 // within its caller's err for the others.
 constexpr Approximation accurate_log1p_small(uint32_t sign, int32_t e, uint64_t zn, int64_t v,
                                              uint64_t err = log_accurate_near_error) {
-    const uint64_t m = mul_high(zn, (uint64_t{1} << 63) + widened(v >> 7));
+    const uint64_t m = product_64(zn, (uint64_t{1} << 63) + widened(v >> 7));
     const uint32_t shift = count_leading_zeros(m);
     return {sign, e + 1 - static_cast<int32_t>(shift), shift_left(m, shift), err};
 }
@@ -255,7 +271,7 @@ constexpr Approximation accurate_log1p_small(uint32_t sign, int32_t e, uint64_t 
     if ((k == 0 && i == 0) || (k == -1 && i == 32)) {
         const uint32_t sign = static_cast<uint32_t>(widened(s) >> 63) << 31;
         const Normalised64 zn = normalise_64(sign ? 0 - widened(s) : widened(s));  // |z| = zn 2^(-69 - shift)
-        return scaled(accurate_log1p_small(sign, -6 - static_cast<int32_t>(zn.shift), zn.m, v), log_log2_e, 0);
+        return scaled_shared(accurate_log1p_small(sign, -6 - static_cast<int32_t>(zn.shift), zn.m, v), log_log2_e, 0);
     }
     return from_integer_and_fraction(k, accurate_log2_fraction(i, s, v), log_accurate_fraction_error);
 }
@@ -306,20 +322,23 @@ constexpr Approximation in_base(const Approximation &ln) {
 template <Base base>
 [[gnu::noinline]] inline uint32_t accurate_logarithm(uint32_t w) {
     const Approximation binary = log2_accurate(w);
-    if constexpr (base == Base::e) return accurate_word(scaled(binary, log_ln2, -1));
-    if constexpr (base == Base::ten) return accurate_word(scaled(binary, log_log10_2, -2));
+    if constexpr (base == Base::e) return accurate_word(scaled_shared(binary, log_ln2, -1));
+    if constexpr (base == Base::ten) return accurate_word(scaled_shared(binary, log_log10_2, -2));
     return accurate_word(binary);
 }
 
-// x in [1 - 2^-7, 1 + 2^-6), ln x = log1p(x - 1) relative to x - 1: out of line, so that the
+// x in [1 - 2^-7, 1 + 2^-6): ln x = log1p(x - 1) relative to x - 1, out of line, so that the
 // common path keeps its registers.
+[[gnu::noinline]] inline Approximation log_near_one(uint32_t w) {
+    const WordReduction x = reduce(w);
+    const FastTerms t = fast_terms_shared(x.z * 2);  // s = 64 z in units of 2^-31, exact
+    const Normalised zn = normalise(t.s);            // |z| = zn 2^(-37 - shift)
+    return fast_log1p_small(static_cast<uint32_t>(x.z) & sign_bit, -6 - static_cast<int32_t>(zn.shift), zn.m, t);
+}
+
 template <Base base>
 [[gnu::noinline]] inline uint32_t logarithm_near_one(uint32_t w) {
-    const WordReduction x = reduce(w);
-    const FastTerms t = fast_terms(x.z * 2);  // s = 64 z in units of 2^-31, exact
-    const Normalised zn = normalise(t.s);     // |z| = zn 2^(-37 - shift)
-    const Approximation ln = fast_log1p_small(static_cast<uint32_t>(x.z) & sign_bit, -6 - static_cast<int32_t>(zn.shift), zn.m, t);
-    const Rounding r = rounded_fast(in_base<base>(ln));
+    const Rounding r = rounded_fast(in_base<base>(log_near_one(w)));
     if (r.decided) return r.word;
     return accurate_logarithm<base>(w);
 }
@@ -338,8 +357,7 @@ inline uint32_t logarithm(uint32_t w) {
 
     if (__builtin_expect(near_one(w), 0)) return logarithm_near_one<base>(w);
     const WordReduction x = reduce(w);
-    const uint64_t sum = fast_base(x.k, x.i, widened(x.z) << 12);
-    const Rounding r = rounded_fast(in_base<base>(fast_log_far(sum, fast_terms(x.z * 2))));
+    const Rounding r = rounded_fast(in_base<base>(fast_log_far(fast_base(x.k, x.i, widened(x.z) << 12), fast_terms(x.z * 2))));
     if (r.decided) return r.word;
     return accurate_logarithm<base>(w);
 }
@@ -360,7 +378,7 @@ struct Reduction {
     int64_t z;
 };
 
-constexpr Reduction reduce_significand(int32_t k, uint64_t m) {
+[[gnu::noinline, gnu::flatten]] constexpr Reduction reduce_significand(int32_t k, uint64_t m) {
     const auto high = static_cast<uint32_t>(m >> 32), low = static_cast<uint32_t>(m);
     const uint32_t i = (((high >> 25) & 63) + 1) >> 1;
     const uint32_t r = log_reciprocals[i];
@@ -370,31 +388,42 @@ constexpr Reduction reduce_significand(int32_t k, uint64_t m) {
 
 // ln x from its reduction by the fast path, in units of 2^-48 modulo 2^64, z cut to 2^-48 and
 // 2^-37 (the bounds count both).
-constexpr uint64_t fast_sum_reduced(const Reduction &r) {
-    return fast_sum(fast_base(r.k, r.i, widened(r.z >> 14)), fast_terms(static_cast<int32_t>(r.z >> 25)));
+[[gnu::noinline, gnu::flatten]] constexpr uint64_t fast_sum_reduced(const Reduction &r) {
+    return fast_sum(fast_base(r.k, r.i, widened(r.z >> 14)), fast_terms_shared(static_cast<int32_t>(r.z >> 25)));
 }
 
 constexpr Approximation fast_log_reduced(const Reduction &r) { return from_fixed(fast_sum_reduced(r), 48, log_fast_sum_error); }
 
 // log2 m of a reduction by the accurate path, in units of 2^-64.
-inline uint64_t accurate_fraction_reduced(const Reduction &r) {
+[[gnu::noinline]] inline uint64_t accurate_fraction_reduced(const Reduction &r) {
     const int64_t s = static_cast<int64_t>(widened(r.z) << 7);  // 64 z in units of 2^-63
     return accurate_log2_fraction(r.i, s, accurate_v(s));
 }
 
 // ln x from its reduction by the accurate path, z within z_error units of 2^-62 (each adds
 // 4 / ln 2 units of 2^-64 to log2 m's bound), away from 1.
-inline Approximation accurate_log_reduced(const Reduction &r, uint64_t z_error) {
+[[gnu::noinline]] inline Approximation accurate_log_reduced(const Reduction &r, uint32_t z_error) {
     const uint64_t err = log_accurate_fraction_error + 6 * z_error;
-    return scaled(from_integer_and_fraction(r.k, accurate_fraction_reduced(r), err), log_ln2, -1);
+    return scaled_shared(from_integer_and_fraction(r.k, accurate_fraction_reduced(r), err), log_ln2, -1);
 }
 
 // 1 + x or 1 - x for x = m 2^(e - 150) in [2^-7, 2^31), e from 120 to 158, reduced: exact, in
 // units of 2^-32, with x's last bit at 2^-30 or above and its leading one below 2^32.
-constexpr Reduction reduce_one_plus(uint32_t sign, const ieee::Operand &x) {
-    const uint64_t ulps = uint64_t{x.m} << (x.e - 118);
+[[gnu::noinline, gnu::flatten]] constexpr Reduction reduce_one_plus(uint32_t sign, const ieee::Operand &x) {
+    const uint64_t ulps = shift_left(x.m, static_cast<uint32_t>(x.e - 118));
     const Normalised64 n = normalise_64(sign ? (uint64_t{1} << 32) - ulps : (uint64_t{1} << 32) + ulps);
     return reduce_significand(31 - static_cast<int32_t>(n.shift), n.m);
+}
+
+// ln y with the sign given, from y's reduction by the fast path (whose bound grows by the
+// reduction's cuts, one unit), and from a reduction by the accurate path, z within z_error units.
+[[gnu::noinline, gnu::flatten]] inline Rounding fast_log_rounded(uint32_t sign, const Reduction &y) {
+    const Rounding r = rounded_fast(from_fixed(fast_sum_reduced(y), 48, log_fast_sum_error + 1));
+    return {r.word | sign, r.decided};
+}
+
+[[gnu::noinline]] inline uint32_t accurate_log_word(uint32_t sign, const Reduction &y, uint32_t z_error) {
+    return accurate_word(accurate_log_reduced(y, z_error)) | sign;
 }
 
 // log1p(x) = ln(1 + x), correctly rounded; log1p(+-0) = +-0, log1p(-1) = -inf, log1p(x < -1) =
@@ -414,7 +443,7 @@ inline uint32_t log1p(uint32_t w) {
     if (magnitude(w) < (sign ? 0x3C000001u : 0x3C800000u)) {
         // |x| = (m << 8) 2^(e - 127 - 31); 64 x in units of 2^-31 (cut toward zero below 2^-37).
         const uint32_t zs = x.e >= 113 ? x.m << (x.e - 113) : (113 - x.e < 32 ? x.m >> (113 - x.e) : 0);
-        const FastTerms t = fast_terms(static_cast<int32_t>(sign ? 0u - zs : zs));
+        const FastTerms t = fast_terms_shared(static_cast<int32_t>(sign ? 0u - zs : zs));
         const Rounding r = rounded_fast(fast_log1p_small(sign, x.e - 127, x.m << 8, t));
         if (r.decided) return r.word;
         // 64 x in units of 2^-63, x 2^69, cut below 2^-69.
@@ -433,11 +462,11 @@ inline uint32_t log1p(uint32_t w) {
         y = reduce_one_plus(sign, x);
     } else {
         const int32_t k = x.e - 127;
-        y = reduce_significand(k, (uint64_t{x.m} << 40) | (k < 64 ? uint64_t{1} << (63 - k) : 0));
+        y = reduce_significand(k, (uint64_t{x.m} << 40) | (k < 64 ? shift_left(1, static_cast<uint32_t>(63 - k)) : 0));
     }
-    const Rounding r = rounded_fast(fast_log_reduced(y));
+    const Rounding r = fast_log_rounded(0, y);
     if (r.decided) return r.word;
-    return accurate_word(accurate_log_reduced(y, x.e <= 158 ? 0 : 1));
+    return accurate_log_word(0, y, x.e <= 158 ? 0 : 1);
 }
 
 }  // namespace

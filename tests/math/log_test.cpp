@@ -207,7 +207,7 @@ TEST(InverseHyperbolic, RootOfARadicandWithinItsBounds) {
         mpfr_sqrt(r, r, MPFR_RNDZ);  // floor(sqrt(A 2^64)), 64 bits
         const uint64_t exact = mpfr_get_uj(r, MPFR_RNDZ);
         const ieee32::math::Root root = ieee32::math::square_root(x);
-        const uint64_t refined = ieee32::math::refined_root(x, root);
+        const uint64_t refined = ieee32::math::refined_root(x, root.r, root.p);
         const uint64_t fast = root.r > exact ? root.r - exact : exact - root.r;
         const uint64_t accurate = refined > exact ? refined - exact : exact - refined;
         worst_fast = std::max(worst_fast, fast);
