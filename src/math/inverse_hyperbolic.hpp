@@ -200,7 +200,7 @@ inline uint32_t asinh(uint32_t w) {
     if (magnitude(w) < 0x3C800000u) return asinh_small(sign, x);  // |x| < 2^-6
     if (x.e >= 159) {
         // |x| >= 2^32: ln(2 |x|), within 2^-66 of asinh |x|.
-        const Reduction y = reduce_significand(x.e - 126, uint64_t{x.m} << 40);
+        const Reduction y = reduce_significand_shared(x.e - 126, uint64_t{x.m} << 40);
         const Rounding r = fast_log_rounded(sign, y);
         return r.decided ? r.word : accurate_log_word(sign, y, 1);
     }
@@ -239,7 +239,7 @@ inline uint32_t acosh(uint32_t w) {
     const ieee::Operand x = ieee::normalised(w);
     if (x.e >= 159) {
         // x >= 2^32: ln(2 x), within 2^-66 of acosh x.
-        const Reduction y = reduce_significand(x.e - 126, uint64_t{x.m} << 40);
+        const Reduction y = reduce_significand_shared(x.e - 126, uint64_t{x.m} << 40);
         const Rounding r = fast_log_rounded(0, y);
         return r.decided ? r.word : accurate_log_word(0, y, 1);
     }

@@ -378,7 +378,7 @@ struct Reduction {
     int64_t z;
 };
 
-[[gnu::noinline, gnu::flatten]] constexpr Reduction reduce_significand(int32_t k, uint64_t m) {
+constexpr Reduction reduce_significand(int32_t k, uint64_t m) {
     const auto high = static_cast<uint32_t>(m >> 32), low = static_cast<uint32_t>(m);
     const uint32_t i = (((high >> 25) & 63) + 1) >> 1;
     const uint32_t r = log_reciprocals[i];
@@ -386,10 +386,13 @@ struct Reduction {
     return {k, i, static_cast<int64_t>(z)};
 }
 
+// The same out of line.
+[[gnu::noinline, gnu::flatten]] constexpr Reduction reduce_significand_shared(int32_t k, uint64_t m) { return reduce_significand(k, m); }
+
 // ln x from its reduction by the fast path, in units of 2^-48 modulo 2^64, z cut to 2^-48 and
 // 2^-37 (the bounds count both).
 [[gnu::noinline, gnu::flatten]] constexpr uint64_t fast_sum_reduced(const Reduction &r) {
-    return fast_sum(fast_base(r.k, r.i, widened(r.z >> 14)), fast_terms_shared(static_cast<int32_t>(r.z >> 25)));
+    return fast_sum(fast_base(r.k, r.i, widened(r.z >> 14)), fast_terms(static_cast<int32_t>(r.z >> 25)));
 }
 
 constexpr Approximation fast_log_reduced(const Reduction &r) { return from_fixed(fast_sum_reduced(r), 48, log_fast_sum_error); }
@@ -462,7 +465,7 @@ inline uint32_t log1p(uint32_t w) {
         y = reduce_one_plus(sign, x);
     } else {
         const int32_t k = x.e - 127;
-        y = reduce_significand(k, (uint64_t{x.m} << 40) | (k < 64 ? shift_left(1, static_cast<uint32_t>(63 - k)) : 0));
+        y = reduce_significand_shared(k, (uint64_t{x.m} << 40) | (k < 64 ? shift_left(1, static_cast<uint32_t>(63 - k)) : 0));
     }
     const Rounding r = fast_log_rounded(0, y);
     if (r.decided) return r.word;
