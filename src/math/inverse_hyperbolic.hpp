@@ -34,15 +34,15 @@ using namespace ieee32::word;
 inline uint32_t atanh(uint32_t w) {
     if (is_nan(w)) return canonical_nan;                     // atanh(NaN) = NaN
     if (is_zero(w)) return w;                                // atanh(+-0) = +-0
-    if (magnitude(w) == one) return sign_of(w) | positive_infinity;  // atanh(+-1) = +-inf
-    if (magnitude(w) > one) return canonical_nan;            // atanh(|x| > 1) = NaN, +-inf included
+    if (magnitude(w) == one_word) return sign_of(w) | positive_infinity;  // atanh(+-1) = +-inf
+    if (magnitude(w) > one_word) return canonical_nan;            // atanh(|x| > 1) = NaN, +-inf included
 
     const uint32_t sign = sign_of(w);
     const ieee::Operand x = ieee::normalised(magnitude(w));  // |x| = m 2^(e - 150)
     if (magnitude(w) <= 0x3C000000u) {
         // |x| <= 2^-7: -|x| and |x| both in the near-1 form's range. 64 |x| in units of 2^-31,
         // cut toward zero below 2^-37; v(|x|) <= 0 <= v(-|x|), each in units of 2^-37.
-        const uint32_t zs = x.e >= 113 ? x.m << (x.e - 113) : (113 - x.e < 32 ? x.m >> (113 - x.e) : 0);
+        const uint32_t zs = scaled_31(x);
         const FastTerms plus = fast_terms_shared(static_cast<int32_t>(zs)), minus = fast_terms_shared(-static_cast<int32_t>(zs));
         const int32_t sum = static_cast<int32_t>(mul_high(minus.s, minus.half_less_u) - mul_high(plus.s, plus.half_less_u));
         // m = zn (1 + sum / 2) 2^31, in (2^61, 2^63 (1 + 2^-13)).
@@ -53,7 +53,7 @@ inline uint32_t atanh(uint32_t w) {
         const Rounding r = round_approximation_small_error(sign, x.e - 126 - static_cast<int32_t>(shift),
                                                            shift_left(m, shift), atanh_fast_near_error);
         if (r.decided) return r.word;
-        const uint64_t s = x.e >= 81 ? shift_left(x.m, static_cast<uint32_t>(x.e - 81)) : shift_right(x.m, static_cast<uint32_t>(81 - x.e));
+        const uint64_t s = scaled_63(x);
         const int64_t sum70 = accurate_v(static_cast<int64_t>(s)) + accurate_v(-static_cast<int64_t>(s));
         const uint64_t m64 = product_64(uint64_t{x.m} << 40, (uint64_t{1} << 63) + widened(sum70 >> 8));
         const uint32_t shift64 = count_leading_zeros(m64);
@@ -155,16 +155,6 @@ constexpr Normalised_radicand normalised_radicand(uint64_t a) {
     return reduce_significand(x.e - 125 - static_cast<int32_t>(shift), shift_left(y, shift));
 }
 
-// 64 |x| in units of 2^-31 for |x| = m 2^(e - 150) < 2^-6, cut toward zero below 2^-37, and in
-// units of 2^-63, cut below 2^-69.
-constexpr uint32_t scaled_31(const ieee::Operand &x) {
-    return x.e >= 113 ? x.m << (x.e - 113) : (113 - x.e < 32 ? x.m >> (113 - x.e) : 0);
-}
-
-constexpr uint64_t scaled_63(const ieee::Operand &x) {
-    return x.e >= 81 ? shift_left(x.m, static_cast<uint32_t>(x.e - 81)) : shift_right(x.m, static_cast<uint32_t>(81 - x.e));
-}
-
 // asinh(x) = |x| (1 - w) for |x| < 2^-6, w = x^2 (-c(x^2)) / 4096 in terms of t = (64 x)^2: the
 // fast form in 32-bit words (units beside each line), then, where it cannot decide, the accurate
 // one in 64-bit words. 1 - w lies in (1 - 2^-12, 1], so m has its leading bit at 62.
@@ -232,8 +222,8 @@ inline uint32_t acosh_near_one(const ieee::Operand &x, const Normalised_radicand
 // acosh(x); acosh(x < 1) = NaN, acosh(1) = +0, acosh(+inf) = +inf.
 inline uint32_t acosh(uint32_t w) {
     if (is_nan(w)) return canonical_nan;                   // acosh(NaN) = NaN
-    if (sign_of(w) || w < one) return canonical_nan;       // acosh(x < 1) = NaN, -inf and the zeros included
-    if (w == one) return 0;                                // acosh(1) = +0
+    if (sign_of(w) || w < one_word) return canonical_nan;       // acosh(x < 1) = NaN, -inf and the zeros included
+    if (w == one_word) return 0;                                // acosh(1) = +0
     if (w == positive_infinity) return positive_infinity;  // acosh(+inf) = +inf
 
     const ieee::Operand x = ieee::normalised(w);

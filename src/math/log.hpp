@@ -1,26 +1,28 @@
 // SPDX-License-Identifier: MIT
-// The logarithms under IEEE 754's contract: ln, log2 and log10 of binary32 words, subnormals
-// included, correctly rounded to nearest, ties to even, for every word; log(+-0) = -inf,
-// log(x < 0) = NaN (0x7FC00000, as for every NaN operand), log(+inf) = +inf, log(1) = +0.
-// Also the kernels that log1p and the inverse hyperbolic functions share, and log2 to 2^-54 for
-// powf. Not installed.
+// The logarithms under IEEE 754's contract: ln, log2 and log10 of binary32 words, and log1p,
+// subnormals included, correctly rounded to nearest, ties to even, for every word; log(+-0) =
+// -inf, log(x < 0) = NaN (0x7FC00000, as for every NaN operand), log(+inf) = +inf, log(1) = +0.
+// Also the kernels that the inverse hyperbolic functions share, and log2 within a relative
+// 2^-54 for powf (log2_accurate). Not installed.
 //
 // x = 2^k m with m in [1, 2); the index i = round(32 (m - 1)), 0 to 32, picks r_i near 1 / m
 // from a table (log_tables.hpp, tools/math/gen_log.py), 13 bits, so that z = m r_i - 1 is exact
 // and small, -2^-7 <= z < 2^-6; then
-//     ln x = k ln 2 - ln r_i + log1p(z),   log1p(z) = z + z v,   v = log1p(z) / z - 1,
-// v = -z/2 + z u(z) from a polynomial u. Two paths give an Approximation (|f| = m 2^(e - 63)
-// with a bound on its error) to round_approximation (finish.hpp):
-//  - the fast one in 32-bit words: v from five products, ln x summed as a 64-bit fixed-point
-//    number within 2^-41.6 (so within a relative 2^-34.6, as |ln x| >= 2^-7 there), or for x
-//    near 1 (x in [1 - 2^-7, 1 + 2^-6), where i is 0 or 32, k ln 2 - ln r_i is 0 and z = x - 1)
-//    log1p(z) = z (1 + v) within a relative 2^-36.8;
-//  - where that cannot decide the rounding, the accurate one: v from a 64-bit polynomial, log2 x
-//    = k + (-ln r_i + z + z v) / ln 2 as an integer and a 64-bit fraction, within 2^-62, or near
-//    1 z (1 + v) within a relative 2^-60; the other bases by one more 64-bit product.
-// log2 and log10 take the fast path's ln times a 64-bit 1 / ln 2 or 1 / ln 10. The error bounds
-// are gen_log.py's, which follows each step below; the sweeps over all 2^32 words are the proof
-// that the accurate path decides every rounding that the fast one leaves (docs/math.md).
+//     ln x = k ln 2 - ln r_i + log1p(z),   log1p(z) = z + z^2 t(z),   t = -1/2 + u(z),
+// u a polynomial in s = 64 z. Two paths give an Approximation (|f| = m 2^(e - 63) with a bound
+// on its error) to the last rounding step (finish.hpp):
+//  - the fast one in 32-bit words: u from two full products and three narrow ones, z^2 t from
+//    one more, ln x summed as a 64-bit fixed-point number within 2^-40.1 (a relative 2^-33.1,
+//    as |ln x| >= 2^-7 there), or for x near 1 (x in [1 - 2^-7, 1 + 2^-6), where i is 0 or 32,
+//    k ln 2 - ln r_i is 0 and z = x - 1) log1p(z) = z (1 + z t) within a relative 2^-35.6;
+//  - where that cannot decide, the accurate one: u from a degree-7 polynomial with 64-bit steps,
+//    log2 x = k + (-ln r_i + z + z v) / ln 2 (v = z t) as an integer and a 64-bit fraction within
+//    4 units of 2^-64, or near 1 z (1 + v) / ln 2 within a relative 2^-59.7; the other bases by
+//    one more 64-bit product. Out of line: the functions of a source share one copy.
+// log2 and log10 take the fast path's ln times a 64-bit 1 / ln 2 or 1 / ln 10. The bounds are
+// gen_log.py's, which follows each step below with exact arithmetic; the sweeps over all 2^32
+// words show that the accurate path decides every rounding the fast one leaves, but log1p's two
+// listed words (docs/math.md).
 #ifndef IEEE32_SRC_MATH_LOG_HPP
 #define IEEE32_SRC_MATH_LOG_HPP
 
@@ -38,7 +40,7 @@ namespace {
 
 using namespace ieee32::word;
 
-inline constexpr uint32_t one = 0x3F800000u;
+inline constexpr uint32_t one_word = 0x3F800000u;  // 1.0
 
 // |f(x)| = m * 2^(e - 63) with 2^63 <= m < 2^64, the exact value within err units of m's last
 // bit, and f's sign: what round_approximation takes for a 64-bit m.
@@ -278,7 +280,7 @@ constexpr Approximation accurate_log1p_small(uint32_t sign, int32_t e, uint64_t 
 
 // ---- ln, log2 and log10 of a word.
 
-enum class Base { e, two, ten };
+enum class LogBase { e, two, ten };
 
 // A positive finite word's reduction: x = 2^k m (subnormals normalised), i, and z = m r_i - 1
 // exactly in units of 2^-36: the 24-bit significand (units of 2^-23) times R_i (2^-13) is
@@ -289,7 +291,7 @@ struct WordReduction {
     int32_t z;
 };
 
-constexpr WordReduction reduce(uint32_t w) {
+constexpr WordReduction reduce_word(uint32_t w) {
     const ieee::Operand x = ieee::normalised(w);
     const uint32_t i = (x.m - hidden_bit + (1u << 17)) >> 18;
     return {x.e - static_cast<int32_t>(exponent_bias), i, static_cast<int32_t>(x.m * log_reciprocals[i])};
@@ -301,7 +303,7 @@ constexpr int64_t accurate_s(int32_t z) { return static_cast<int64_t>(widened(z)
 // log2 x for a positive finite word other than 1 (subnormals included), within a relative 2^-54:
 // the accurate path of log2f, and powf's log2 x.
 inline Approximation log2_accurate(uint32_t w) {
-    const WordReduction x = reduce(w);
+    const WordReduction x = reduce_word(w);
     return accurate_log2(x.k, x.i, accurate_s(x.z));
 }
 
@@ -310,61 +312,61 @@ inline Approximation log2_accurate(uint32_t w) {
 constexpr bool near_one(uint32_t w) { return w - 0x3F7E0000u < 0x00040000u; }
 
 // The fast path's ln x in the base.
-template <Base base>
+template <LogBase base>
 constexpr Approximation in_base(const Approximation &ln) {
-    if constexpr (base == Base::two) return scaled(ln, log_log2_e, 0);
-    if constexpr (base == Base::ten) return scaled(ln, log_log10_e, -2);
+    if constexpr (base == LogBase::two) return scaled(ln, log_log2_e, 0);
+    if constexpr (base == LogBase::ten) return scaled(ln, log_log10_e, -2);
     return ln;
 }
 
 // The accurate path's log2 x in the base, rounded; out of line, off the fast path, with the
 // reduction done again there so that the fast path need not keep it.
-template <Base base>
+template <LogBase base>
 [[gnu::noinline]] inline uint32_t accurate_logarithm(uint32_t w) {
     const Approximation binary = log2_accurate(w);
-    if constexpr (base == Base::e) return accurate_word(scaled_shared(binary, log_ln2, -1));
-    if constexpr (base == Base::ten) return accurate_word(scaled_shared(binary, log_log10_2, -2));
+    if constexpr (base == LogBase::e) return accurate_word(scaled_shared(binary, log_ln2, -1));
+    if constexpr (base == LogBase::ten) return accurate_word(scaled_shared(binary, log_log10_2, -2));
     return accurate_word(binary);
 }
 
 // x in [1 - 2^-7, 1 + 2^-6): ln x = log1p(x - 1) relative to x - 1, out of line, so that the
 // common path keeps its registers.
 [[gnu::noinline]] inline Approximation log_near_one(uint32_t w) {
-    const WordReduction x = reduce(w);
+    const WordReduction x = reduce_word(w);
     const FastTerms t = fast_terms_shared(x.z * 2);  // s = 64 z in units of 2^-31, exact
     const Normalised zn = normalise(t.s);            // |z| = zn 2^(-37 - shift)
     return fast_log1p_small(static_cast<uint32_t>(x.z) & sign_bit, -6 - static_cast<int32_t>(zn.shift), zn.m, t);
 }
 
-template <Base base>
+template <LogBase base>
 [[gnu::noinline]] inline uint32_t logarithm_near_one(uint32_t w) {
     const Rounding r = rounded_fast(in_base<base>(log_near_one(w)));
     if (r.decided) return r.word;
     return accurate_logarithm<base>(w);
 }
 
-template <Base base>
+template <LogBase base>
 inline uint32_t logarithm(uint32_t w) {
     // One test lets every positive normal word but 1 past the ladder; subnormals go on to be
-    // normalised by reduce().
-    if (w - hidden_bit >= positive_infinity - hidden_bit || w == one) {
+    // normalised by reduce_word().
+    if (w - hidden_bit >= positive_infinity - hidden_bit || w == one_word) {
         if (is_nan(w)) return canonical_nan;                   // log(NaN) = NaN
         if (is_zero(w)) return negative_infinity;              // log(+-0) = -inf
         if (sign_of(w)) return canonical_nan;                  // log(x < 0) = NaN, -inf included
         if (w == positive_infinity) return positive_infinity;  // log(+inf) = +inf
-        if (w == one) return 0;                                // log(1) = +0
+        if (w == one_word) return 0;                                // log(1) = +0
     }
 
     if (__builtin_expect(near_one(w), 0)) return logarithm_near_one<base>(w);
-    const WordReduction x = reduce(w);
+    const WordReduction x = reduce_word(w);
     const Rounding r = rounded_fast(in_base<base>(fast_log_far(fast_base(x.k, x.i, widened(x.z) << 12), fast_terms(x.z * 2))));
     if (r.decided) return r.word;
     return accurate_logarithm<base>(w);
 }
 
-inline uint32_t log(uint32_t w) { return logarithm<Base::e>(w); }
-inline uint32_t log2(uint32_t w) { return logarithm<Base::two>(w); }
-inline uint32_t log10(uint32_t w) { return logarithm<Base::ten>(w); }
+inline uint32_t log(uint32_t w) { return logarithm<LogBase::e>(w); }
+inline uint32_t log2(uint32_t w) { return logarithm<LogBase::two>(w); }
+inline uint32_t log10(uint32_t w) { return logarithm<LogBase::ten>(w); }
 
 // ---- Arguments with more than 24 bits: log1p and the inverse hyperbolic functions.
 
@@ -429,6 +431,16 @@ constexpr Approximation fast_log_reduced(const Reduction &r) { return from_fixed
     return accurate_word(accurate_log_reduced(y, z_error)) | sign;
 }
 
+// 64 |x| in units of 2^-31 for |x| = m 2^(e - 150) < 2^-6, cut toward zero below 2^-37, and in
+// units of 2^-63, cut below 2^-69.
+constexpr uint32_t scaled_31(const ieee::Operand &x) {
+    return x.e >= 113 ? x.m << (x.e - 113) : (113 - x.e < 32 ? x.m >> (113 - x.e) : 0);
+}
+
+constexpr uint64_t scaled_63(const ieee::Operand &x) {
+    return x.e >= 81 ? shift_left(x.m, static_cast<uint32_t>(x.e - 81)) : shift_right(x.m, static_cast<uint32_t>(81 - x.e));
+}
+
 // log1p(x) = ln(1 + x), correctly rounded; log1p(+-0) = +-0, log1p(-1) = -inf, log1p(x < -1) =
 // NaN, log1p(+inf) = +inf. For x in [-2^-7, 2^-6) the near-1 form with z = x, relative to x
 // (subnormal results included); else 1 + x exactly as a 64-bit significand (below 2^32 it has
@@ -444,13 +456,12 @@ inline uint32_t log1p(uint32_t w) {
     const uint32_t sign = sign_of(w);
     const ieee::Operand x = ieee::normalised(w);  // |x| = m 2^(e - 150), subnormals normalised
     if (magnitude(w) < (sign ? 0x3C000001u : 0x3C800000u)) {
-        // |x| = (m << 8) 2^(e - 127 - 31); 64 x in units of 2^-31 (cut toward zero below 2^-37).
-        const uint32_t zs = x.e >= 113 ? x.m << (x.e - 113) : (113 - x.e < 32 ? x.m >> (113 - x.e) : 0);
+        // |x| = (m << 8) 2^(e - 127 - 31).
+        const uint32_t zs = scaled_31(x);
         const FastTerms t = fast_terms_shared(static_cast<int32_t>(sign ? 0u - zs : zs));
         const Rounding r = rounded_fast(fast_log1p_small(sign, x.e - 127, x.m << 8, t));
         if (r.decided) return r.word;
-        // 64 x in units of 2^-63, x 2^69, cut below 2^-69.
-        const uint64_t s = x.e >= 81 ? shift_left(x.m, static_cast<uint32_t>(x.e - 81)) : shift_right(x.m, static_cast<uint32_t>(81 - x.e));
+        const uint64_t s = scaled_63(x);
         const int64_t v = accurate_v(static_cast<int64_t>(sign ? 0 - s : s));
         const Rounding exact = rounded(accurate_log1p_small(sign, x.e - 127, uint64_t{x.m} << 40, v));
         if (exact.decided) return exact.word;

@@ -9,16 +9,19 @@ when the file differs from what it would write.
 The reduction (src/math/log.hpp): a significand m in [1, 2) falls in one of 33 intervals by its
 leading five fraction bits rounded, i = round(32 (m - 1)); r_i = R_i / 2^13 is near 1 / m there
 (r_0 = 1 and r_32 = 1/2 exactly, so that m near 1 and near 2 reduce exactly) and z = m r_i - 1
-is small, |z| < 2^-6; log m = -log r_i + log1p(z). This script checks the bound on z by exact
-arithmetic at every interval's ends and writes -log r_i to 64 bits.
+is small, -2^-7 <= z < 2^-6; log m = -log r_i + log1p(z). This script checks the bounds on z
+and on v = log1p(z) / z - 1 by exact arithmetic at every interval's ends and writes -log r_i to
+64 bits.
 
-log1p(z) = z + z (z t(z)) with t(z) = (log1p(z) - z) / z^2 = -1/2 + u(z): the fixed-point
-polynomials approximate u on s = 64 z in [-1, 1], the fast one in 32-bit words with five
-products, the accurate one with 64-bit words where its low-order terms need them. Sollya
-chooses the coefficients (fpminimax, each in the fixed-point format that its Horner step takes)
-and bounds their error (supnorm) against the series of u to degree 50, whose tail is below
-2^-300. The evaluation errors of the Horner steps are added here, by exact arithmetic, to the
-bounds that the code uses."""
+log1p(z) = z + z^2 t(z) with t(z) = (log1p(z) - z) / z^2 = -1/2 + u(z): the fixed-point
+polynomials approximate u on s = 64 z in [-1, 1], the fast one of degree 4 in 32-bit words, the
+accurate one of degree 7 with 64-bit words where its low-order terms need them; asinh's near 0
+approximates c(x^2) = (asinh(x) / x - 1) / x^2 likewise. Sollya chooses the coefficients
+(fpminimax, each in the fixed-point format that its Horner step takes) and bounds their error
+(supnorm) against the series to high degree, whose tails are below 2^-200. The evaluation errors
+of every step (the floors of the products, the cut operands) are added here, by exact
+arithmetic, to the bounds that the code uses, following log.hpp and inverse_hyperbolic.hpp line
+by line; the words that no bound decides are listed with their results rounded here."""
 import decimal
 import pathlib
 from math import comb
@@ -78,6 +81,14 @@ assert Z_LOW >= Fraction(-1, 64) and Z_HIGH <= Fraction(1, 64)
 MIDDLE_Z = max(max(abs(low * Fraction(r, 1 << R_BITS) - 1), abs(high * Fraction(r, 1 << R_BITS) - 1))
                for i, r in enumerate(RECIPROCALS) for low, high in [interval(i)] if 0 < i < INTERVALS)
 assert MIDDLE_Z < Fraction(63, 64 * 64)
+# |v| < 2^-7 at every interval's ends (v is monotone in z), so v fits the accurate path's 2^-70
+# units and 1 + v its 2^-63 units below 2^64.
+for i, r in enumerate(RECIPROCALS):
+    for m in interval(i):
+        z = m * Fraction(r, 1 << R_BITS) - 1
+        if z != 0:
+            assert abs(decimal.Decimal(1 + z.numerator / decimal.Decimal(z.denominator)).ln() /
+                       (z.numerator / decimal.Decimal(z.denominator)) - 1) < decimal.Decimal(1) / 128
 LOGS = [rounded(-ln(Fraction(r, 1 << R_BITS)), 64) for r in RECIPROCALS]
 assert LOGS[0] == 0 and 0 < LOGS[-1] < 1 << 64
 
@@ -86,22 +97,20 @@ FAST = [(1, 33), (2, 29), (3, 35), (4, 37)]  # (degree, fraction bits of its coe
 ACCURATE = [(1, 69), (2, 76), (3, 80), (4, 57), (5, 63), (6, 69), (7, 75)]
 
 
-def sollya_polynomials():
-    def script(formats, name):
+def sollya_fits(definition, interval, fits):
+    """Sollya's fixed-point minimax polynomials of the function f that `definition` (Sollya
+    statements) defines, on `interval`, one for each (name, formats) of `fits`, formats a list of
+    (degree, fraction bits): the integer coefficients by name and degree, and each error bound."""
+    lines = ["prec = 400;", "display = dyadic;", definition]
+    for name, formats in fits:
         degrees = ",".join(str(d) for d, _ in formats)
         bits = ",".join(str(b) for _, b in formats)
-        lines = [f"p = fpminimax(u, [|{degrees}|], [|{bits}|], [-1;1], fixed, absolute);"]
+        lines.append(f"p = fpminimax(f, [|{degrees}|], [|{bits}|], {interval}, fixed, absolute);")
         lines += [f'print("{name}", {d}, coeff(p, {d}) * 2^{b});' for d, b in formats]
-        lines += [f'print("{name}", "error", sup(supnorm(p, u, [-1;1], absolute, 2^-20)));']
-        return "\n".join(lines)
-
-    text = "\n".join([
-        "prec = 400;", "display = dyadic;", "u = 0;",
-        "for j from 50 to 1 by -1 do u = u + (-1)^(j+1) * x^j / (64^j * (j+2));",
-        script(FAST, "fast"), script(ACCURATE, "accurate"), "quit;"])
-    out = tables.sollya(text)
-    coefficients, errors = {"fast": {}, "accurate": {}}, {}
-    for line in out.splitlines():
+        lines.append(f'print("{name}", "error", sup(supnorm(p, f, {interval}, absolute, 2^-20)));')
+    lines.append("quit;")
+    coefficients, errors = {name: {} for name, _ in fits}, {}
+    for line in tables.sollya("\n".join(lines)).splitlines():
         words = line.split()
         if len(words) != 3 or words[0] not in coefficients:
             continue
@@ -122,7 +131,10 @@ def dyadic(text):
     return Fraction(int(m.group(1))) * (Fraction(2) ** e)
 
 
-COEFFICIENTS, APPROXIMATION = sollya_polynomials()
+# u(s), s = 64 z, from its series to degree 50 (tail below 2^-300 on [-1, 1]).
+COEFFICIENTS, APPROXIMATION = sollya_fits(
+    "f = 0; for j from 50 to 1 by -1 do f = f + (-1)^(j+1) * x^j / (64^j * (j+2));", "[-1;1]",
+    [("fast", FAST), ("accurate", ACCURATE)])
 
 
 # ---- asinh near 0: asinh(a) = a (1 + w), w = a^2 c(a^2), c(a^2) = sum over n >= 1 of
@@ -133,35 +145,16 @@ ASINH_FAST = [(0, 32), (1, 40), (2, 43)]
 ASINH_ACCURATE = [(0, 64), (1, 77), (2, 58), (3, 70)]
 
 
-def asinh_polynomials():
+def asinh_series():
     terms = []
     for n in range(1, 21):
         c = Fraction((-1) ** n * comb(2 * n, n), 4 ** n * (2 * n + 1))
         coef = -c / Fraction(4096) ** (n - 1)
         terms.append(f"({coef.numerator}/{coef.denominator})*x^{n - 1}")
-    lines = ["prec = 400;", "display = dyadic;", "nc = " + " + ".join(terms) + ";"]
-    for formats, name in ((ASINH_FAST, "fast"), (ASINH_ACCURATE, "accurate")):
-        degrees = ",".join(str(d) for d, _ in formats)
-        bits = ",".join(str(b) for _, b in formats)
-        lines.append(f"p = fpminimax(nc, [|{degrees}|], [|{bits}|], [0;1], fixed, absolute);")
-        lines += [f'print("{name}", {d}, coeff(p, {d}) * 2^{b});' for d, b in formats]
-        lines.append(f'print("{name}", "error", sup(supnorm(p, nc, [0;1], absolute, 2^-20)));')
-    lines.append("quit;")
-    coefficients, errors = {"fast": {}, "accurate": {}}, {}
-    for line in tables.sollya("\n".join(lines)).splitlines():
-        words = line.split()
-        if len(words) != 3 or words[0] not in coefficients:
-            continue
-        if words[1] == "error":
-            errors[words[0]] = dyadic(words[2])
-        else:
-            value = dyadic(words[2])
-            assert value.denominator == 1, line
-            coefficients[words[0]][int(words[1])] = int(value)
-    return coefficients, errors
+    return "f = " + " + ".join(terms) + ";"
 
 
-ASINH_COEFFICIENTS, ASINH_APPROXIMATION = asinh_polynomials()
+ASINH_COEFFICIENTS, ASINH_APPROXIMATION = sollya_fits(asinh_series(), "[0;1]", [("fast", ASINH_FAST), ("accurate", ASINH_ACCURATE)])
 AF = ASINH_COEFFICIENTS["fast"]
 AA = ASINH_COEFFICIENTS["accurate"]
 assert 0 < AF[0] < 1 << 31 and abs(AF[1]) < 1 << 31 and abs(AF[2]) < 1 << 15
