@@ -32,10 +32,10 @@ using namespace ieee32::word;
 
 // atanh(x); atanh(+-0) = +-0, atanh(+-1) = +-inf, atanh(|x| > 1) = NaN, infinities included.
 inline uint32_t atanh(uint32_t w) {
-    if (is_nan(w)) return canonical_nan;                     // atanh(NaN) = NaN
-    if (is_zero(w)) return w;                                // atanh(+-0) = +-0
+    if (is_nan(w)) return canonical_nan;                                  // atanh(NaN) = NaN
+    if (is_zero(w)) return w;                                             // atanh(+-0) = +-0
     if (magnitude(w) == one_word) return sign_of(w) | positive_infinity;  // atanh(+-1) = +-inf
-    if (magnitude(w) > one_word) return canonical_nan;            // atanh(|x| > 1) = NaN, +-inf included
+    if (magnitude(w) > one_word) return canonical_nan;                    // atanh(|x| > 1) = NaN, +-inf included
 
     const uint32_t sign = sign_of(w);
     const ieee::Operand x = ieee::normalised(magnitude(w));  // |x| = m 2^(e - 150)
@@ -127,12 +127,12 @@ constexpr Radicand radicand(const ieee::Operand &x, bool minus) {
 
 // The radicand moved up an even number of places, into [2^62, 2^64), with the half of the shift:
 // sqrt(a) = sqrt(a 2^2j) 2^-j.
-struct Normalised_radicand {
+struct NormalisedRadicand {
     uint64_t a;
     uint32_t j;
 };
 
-constexpr Normalised_radicand normalised_radicand(uint64_t a) {
+constexpr NormalisedRadicand normalised_radicand(uint64_t a) {
     const uint32_t j = count_leading_zeros(a) / 2;
     return {shift_left(a, 2 * j), j};
 }
@@ -195,7 +195,7 @@ inline uint32_t asinh(uint32_t w) {
         return r.decided ? r.word : accurate_log_word(sign, y, 1);
     }
     const Radicand rad = radicand(x, false);
-    const Normalised_radicand a = normalised_radicand(rad.a);
+    const NormalisedRadicand a = normalised_radicand(rad.a);
     const Root root = square_root(a.a);
     const Rounding r = fast_log_rounded(sign, reduce_root_plus(x, rad.q, a.j, root.r));
     if (r.decided) return r.word;
@@ -206,7 +206,7 @@ inline uint32_t asinh(uint32_t w) {
 // 2^(-54 - j), both halved into a word, and log1p(u) relative to u: u = u.m 2^(e - 63), e = 9 -
 // j - shift <= -7, 64 u in units of 2^-31 u.m 2^(e - 26) and in units of 2^-63 u.m 2^(e + 6),
 // both cut.
-inline uint32_t acosh_near_one(const ieee::Operand &x, const Normalised_radicand &a, const Root &root) {
+inline uint32_t acosh_near_one(const ieee::Operand &x, const NormalisedRadicand &a, const Root &root) {
     const uint64_t d = shift_left(x.m - hidden_bit, 31 + a.j);
     const Normalised64 u = normalise_64(d + (root.r >> 1));
     const int32_t e = 9 - static_cast<int32_t>(a.j + u.shift);
@@ -222,8 +222,8 @@ inline uint32_t acosh_near_one(const ieee::Operand &x, const Normalised_radicand
 // acosh(x); acosh(x < 1) = NaN, acosh(1) = +0, acosh(+inf) = +inf.
 inline uint32_t acosh(uint32_t w) {
     if (is_nan(w)) return canonical_nan;                   // acosh(NaN) = NaN
-    if (sign_of(w) || w < one_word) return canonical_nan;       // acosh(x < 1) = NaN, -inf and the zeros included
-    if (w == one_word) return 0;                                // acosh(1) = +0
+    if (sign_of(w) || w < one_word) return canonical_nan;  // acosh(x < 1) = NaN, -inf and the zeros included
+    if (w == one_word) return 0;                           // acosh(1) = +0
     if (w == positive_infinity) return positive_infinity;  // acosh(+inf) = +inf
 
     const ieee::Operand x = ieee::normalised(w);
@@ -234,7 +234,7 @@ inline uint32_t acosh(uint32_t w) {
         return r.decided ? r.word : accurate_log_word(0, y, 1);
     }
     const Radicand rad = radicand(x, true);
-    const Normalised_radicand a = normalised_radicand(rad.a);
+    const NormalisedRadicand a = normalised_radicand(rad.a);
     const Root root = square_root(a.a);
     if (w < 0x3F800200u) return acosh_near_one(x, a, root);
     const Rounding r = fast_log_rounded(0, reduce_root_minus(x, rad.q, a.j, root.r));

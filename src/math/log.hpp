@@ -228,7 +228,7 @@ constexpr Approximation fast_log_far(uint64_t base, const FastTerms &t) {
 
 // u(z) in units of 2^-68 from s = 64 z in units of 2^-63: the terms of degree 4 and up in 32-bit
 // words with s to 2^-31 (their weight is below 2^-26), the rest in 64-bit ones. Within
-// gen_log.py's ACCURATE_U (2^-55.7) of u(z).
+// gen_log.py's ACCURATE_U (2^-56.2) of u(z).
 constexpr int64_t accurate_u(int64_t s) {
     const auto s32 = static_cast<int32_t>(s >> 32);
     int32_t p = log_accurate_c7;                                          // 2^-75
@@ -242,7 +242,7 @@ constexpr int64_t accurate_u(int64_t s) {
 }
 
 // v = log1p(z) / z - 1 in units of 2^-70 from s = 64 z in units of 2^-63: -z / 2 as -s and z u =
-// s u / 64. Within ACCURATE_V (2^-61.7) of v at z; |v| < 2^-7.
+// s u / 64. Within ACCURATE_V (2^-62.2) of v at z; |v| < 2^-7.
 [[gnu::noinline]] inline int64_t accurate_v(int64_t s) { return -s + (product_64(s, accurate_u(s)) >> 3); }
 
 // log2 m = (-ln r_i + z + z v) / ln 2 in units of 2^-64, in [0, 1) (m = (1 + z) / r_i in [1, 2)):
@@ -354,7 +354,7 @@ inline uint32_t logarithm(uint32_t w) {
         if (is_zero(w)) return negative_infinity;              // log(+-0) = -inf
         if (sign_of(w)) return canonical_nan;                  // log(x < 0) = NaN, -inf included
         if (w == positive_infinity) return positive_infinity;  // log(+inf) = +inf
-        if (w == one_word) return 0;                                // log(1) = +0
+        if (w == one_word) return 0;                           // log(1) = +0
     }
 
     if (__builtin_expect(near_one(w), 0)) return logarithm_near_one<base>(w);
@@ -397,8 +397,6 @@ constexpr Reduction reduce_significand(int32_t k, uint64_t m) {
     return fast_sum(fast_base(r.k, r.i, widened(r.z >> 14)), fast_terms(static_cast<int32_t>(r.z >> 25)));
 }
 
-constexpr Approximation fast_log_reduced(const Reduction &r) { return from_fixed(fast_sum_reduced(r), 48, log_fast_sum_error); }
-
 // log2 m of a reduction by the accurate path, in units of 2^-64.
 [[gnu::noinline]] inline uint64_t accurate_fraction_reduced(const Reduction &r) {
     const int64_t s = static_cast<int64_t>(widened(r.z) << 7);  // 64 z in units of 2^-63
@@ -412,7 +410,7 @@ constexpr Approximation fast_log_reduced(const Reduction &r) { return from_fixed
     return scaled_shared(from_integer_and_fraction(r.k, accurate_fraction_reduced(r), err), log_ln2, -1);
 }
 
-// 1 + x or 1 - x for x = m 2^(e - 150) in [2^-7, 2^31), e from 120 to 158, reduced: exact, in
+// 1 + x or 1 - x for x = m 2^(e - 150) in [2^-7, 2^32), e from 120 to 158, reduced: exact, in
 // units of 2^-32, with x's last bit at 2^-30 or above and its leading one below 2^32.
 [[gnu::noinline, gnu::flatten]] constexpr Reduction reduce_one_plus(uint32_t sign, const ieee::Operand &x) {
     const uint64_t ulps = shift_left(x.m, static_cast<uint32_t>(x.e - 118));
@@ -463,13 +461,14 @@ inline uint32_t log1p(uint32_t w) {
         if (r.decided) return r.word;
         const uint64_t s = scaled_63(x);
         const int64_t v = accurate_v(static_cast<int64_t>(sign ? 0 - s : s));
-        const Rounding exact = rounded(accurate_log1p_small(sign, x.e - 127, uint64_t{x.m} << 40, v));
+        const Approximation accurate = accurate_log1p_small(sign, x.e - 127, uint64_t{x.m} << 40, v);
+        const Rounding exact = rounded(accurate);
         if (exact.decided) return exact.word;
         // Two words lie within a relative 2^-66 of a halfway point (gen_log.py).
         for (const auto &hard : log1p_hard_cases) {
             if (w == hard[0]) return hard[1];
         }
-        return accurate_word(accurate_log1p_small(sign, x.e - 127, uint64_t{x.m} << 40, v));
+        return accurate_word(accurate);
     }
     Reduction y{};
     if (x.e <= 158) {
