@@ -311,12 +311,12 @@ inline Approximation log2_accurate(uint32_t w) {
 // x - 1, so ln x = log1p(z) is computed relative to z.
 constexpr bool near_one(uint32_t w) { return w - 0x3F7E0000u < 0x00040000u; }
 
-// The fast path's ln x in the base.
+// The fast path's ln x in the base, rounded.
 template <LogBase base>
-constexpr Approximation in_base(const Approximation &ln) {
-    if constexpr (base == LogBase::two) return scaled(ln, log_log2_e, 0);
-    if constexpr (base == LogBase::ten) return scaled(ln, log_log10_e, -2);
-    return ln;
+constexpr Rounding rounded_in_base(const Approximation &ln) {
+    if constexpr (base == LogBase::two) return rounded_fast(scaled(ln, log_log2_e, 0));
+    if constexpr (base == LogBase::ten) return rounded_fast(scaled(ln, log_log10_e, -2));
+    return rounded_fast(ln);
 }
 
 // The accurate path's log2 x in the base, rounded; out of line, off the fast path, with the
@@ -340,7 +340,7 @@ template <LogBase base>
 
 template <LogBase base>
 [[gnu::noinline]] inline uint32_t logarithm_near_one(uint32_t w) {
-    const Rounding r = rounded_fast(in_base<base>(log_near_one(w)));
+    const Rounding r = rounded_in_base<base>(log_near_one(w));
     if (r.decided) return r.word;
     return accurate_logarithm<base>(w);
 }
@@ -359,7 +359,7 @@ inline uint32_t logarithm(uint32_t w) {
 
     if (__builtin_expect(near_one(w), 0)) return logarithm_near_one<base>(w);
     const WordReduction x = reduce_word(w);
-    const Rounding r = rounded_fast(in_base<base>(fast_log_far(fast_base(x.k, x.i, widened(x.z) << 12), fast_terms(x.z * 2))));
+    const Rounding r = rounded_in_base<base>(fast_log_far(fast_base(x.k, x.i, widened(x.z) << 12), fast_terms(x.z * 2)));
     if (r.decided) return r.word;
     return accurate_logarithm<base>(w);
 }
