@@ -13,10 +13,18 @@
 namespace mathtest {
 namespace {
 
+// MPFR keeps per-thread caches of the constants its functions need (ln 2 for the logarithms,
+// and so on), filled on first use: each thread that calls frees its own when it ends, so that the
+// leak checker of the sanitizer builds finds none.
+struct MpfrCaches {
+    ~MpfrCaches() { mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE); }
+};
+
 // MPFR's exponent range is per thread: each thread that calls sets it before its first call.
 // A binary32 value is m * 2^e with 1/2 <= m < 1 in MPFR's terms: the largest float has e = 128
 // and the smallest subnormal, 2^-149, e = -148.
 void binary32_range() {
+    thread_local MpfrCaches caches;
     thread_local bool set = false;
     if (!set) {
         mpfr_set_emin(-148);
