@@ -293,6 +293,31 @@ IEEE32_API uint32_t ieee32_tanh_u(uint32_t x);
 /* -- Logarithms, powers and roots */
 
 /*
+ * ln x, log2 x and log10 x. Specials in order: NaN gives the NaN; +-0 gives -inf; a negative x,
+ * -inf included, gives the NaN; +inf gives +inf; 1 gives +0. Exact powers of 2 (log2) and of 10
+ * (log10) give their exponents exactly.
+ */
+IEEE32_API uint32_t ieee32_log_u(uint32_t x);
+IEEE32_API uint32_t ieee32_log2_u(uint32_t x);
+IEEE32_API uint32_t ieee32_log10_u(uint32_t x);
+
+/*
+ * ln(1 + x), accurate for x near 0. Specials in order: NaN gives the NaN; +-0 gives x; -1 gives
+ * -inf; x < -1, -inf included, gives the NaN; +inf gives +inf.
+ */
+IEEE32_API uint32_t ieee32_log1p_u(uint32_t x);
+
+/*
+ * The inverse hyperbolic functions. asinh: NaN gives the NaN; +-0 and +-inf give x (asinh is
+ * odd). acosh: NaN gives the NaN; x < 1, -inf and the zeros included, gives the NaN; 1 gives +0;
+ * +inf gives +inf. atanh: NaN gives the NaN; +-0 gives x; +-1 gives the infinity of x's sign;
+ * |x| > 1, the infinities included, gives the NaN.
+ */
+IEEE32_API uint32_t ieee32_asinh_u(uint32_t x);
+IEEE32_API uint32_t ieee32_acosh_u(uint32_t x);
+IEEE32_API uint32_t ieee32_atanh_u(uint32_t x);
+
+/*
  * The cube root, correctly rounded, subnormals included; odd, so cbrt(-0) is -0 and cbrt(-inf)
  * -inf; the cube root of an exact cube is exact; a NaN gives the NaN.
  */

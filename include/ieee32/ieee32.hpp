@@ -81,6 +81,13 @@ inline binary32 tanh(binary32 x) { return binary32::from_word(ieee32_tanh_u(x.wo
 
 // -- Logarithms, powers and roots
 
+inline binary32 log(binary32 x) { return binary32::from_word(ieee32_log_u(x.word())); }
+inline binary32 log2(binary32 x) { return binary32::from_word(ieee32_log2_u(x.word())); }
+inline binary32 log10(binary32 x) { return binary32::from_word(ieee32_log10_u(x.word())); }
+inline binary32 log1p(binary32 x) { return binary32::from_word(ieee32_log1p_u(x.word())); }
+inline binary32 asinh(binary32 x) { return binary32::from_word(ieee32_asinh_u(x.word())); }
+inline binary32 acosh(binary32 x) { return binary32::from_word(ieee32_acosh_u(x.word())); }
+inline binary32 atanh(binary32 x) { return binary32::from_word(ieee32_atanh_u(x.word())); }
 inline binary32 cbrt(binary32 x) { return binary32::from_word(ieee32_cbrt_u(x.word())); }
 
 // -- Trigonometry

@@ -145,6 +145,25 @@ static_assert(round_approximation_64(0, -127, uint64_t{1} << 63, 1).word == 0x00
 static_assert(round_approximation_64(0, -149, 13ull << 60, 1).word == 2 && round_approximation_64(0, -151, ~0ull, 1).word == 0);
 static_assert(!round_approximation_64(0, -150, uint64_t{1} << 63, 1).decided && round_approximation_64(0, -200, 1ull << 63, 9).decided);
 
+// round_approximation for 64-bit words out of line: the rare paths of several functions share
+// one copy of its 64-bit comparisons.
+[[gnu::noinline]] constexpr Rounding round_approximation_out_of_line(uint32_t sign, int32_t e, uint64_t m, uint64_t err) {
+    return round_approximation(sign, e, m, err);
+}
+
+// round_approximation for a 64-bit m with err below 2^32, deciding in m's upper word alone where
+// it can: for a normal result the dropped part d is m's bits 39 .. 0, and unless its top 8 bits
+// (m's bits 39 .. 32) are 0x7F or 0x80, d lies 2^32 or more from the halfway point 2^39, beyond
+// err, and is not a tie, so the word is m's 24 kept bits plus bit 39. Otherwise, and for
+// subnormal results, round_approximation itself: the same results as round_approximation's.
+constexpr Rounding round_approximation_small_error(uint32_t sign, int32_t e, uint64_t m, uint32_t err) {
+    const auto high = static_cast<uint32_t>(m >> 32);
+    if (e >= -126 && ((high + 1) & 0xFEu) != 0x80u) {
+        return {pack(sign, static_cast<uint32_t>(e + 127), (high >> 8) + ((high >> 7) & 1)), true};
+    }
+    return round_approximation_out_of_line(sign, e, m, uint64_t{err});
+}
+
 // The exact value (err = 0), rounded once: the packing step of results that are known exactly,
 // the core's IEEE rounding itself.
 template <class M>
@@ -156,6 +175,10 @@ constexpr uint32_t round_exact(uint32_t sign, int32_t e, M m) {
 static_assert(!round_approximation(0, 0, 0x80000080u, 1u).decided && round_approximation(0, 0, 0x80000082u, 1u).decided);
 static_assert(!round_approximation(0, 0, 0x80000010u, 0x40u).decided);  // err not below a quarter unit
 static_assert(!round_approximation(0, -150, 0x80000001u, 1u).decided && round_approximation(0, -150, 0x80000002u, 1u).word == 1u);
+static_assert(round_approximation_small_error(0, 0, 0x800000FF00000000u, 0xFFFFFFFFu).word == 0x3F800001u);
+static_assert(round_approximation_small_error(0, 127, 0xFFFFFF8100000000u, 0xFFFFFFFFu).word == positive_infinity);
+static_assert(!round_approximation_small_error(0, 0, 0x800000807FFFFFFFu, 0x80000000u).decided);
+static_assert(round_approximation_small_error(0, 0, 0x8000008080000000u, 0x7FFFFFFFu).word == 0x3F800001u);
 
 }  // namespace
 }  // namespace ieee32::math

@@ -374,4 +374,39 @@ TEST(NarrowForms, ArctangentIndexBySearch) {
     EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t b) { return test::hex(static_cast<uint32_t>(b)) + "\n"; });
 }
 
+// The math functions' unsigned high product in 32-bit sums, their 32 x 16-bit products and
+// squares against the 64-bit products: the ends of each operand's range and random operands of
+// every length.
+TEST(NarrowForms, HighProductsInWords) {
+    test::Random random{test::seed() + 7};
+    uint64_t failed = 0;
+    const auto unsigned_high = [&](uint32_t a, uint32_t b) {
+        failed += ieee32::math::mul_high_by_halves(a, b) != static_cast<uint32_t>((uint64_t{a} * b) >> 32) ? 1u : 0u;
+    };
+    const auto short_high = [&](int32_t a, int32_t b) {
+        const int64_t p = int64_t{a} * b;
+        failed += ieee32::math::mul_high_short_by_halves<16>(a, b) != static_cast<int32_t>(p >> 16) ? 1u : 0u;
+        failed += ieee32::math::mul_high_short_by_halves<27>(a, b) != static_cast<int32_t>(p >> 27) ? 1u : 0u;
+        failed += ieee32::math::mul_high_short_by_halves<32>(a, b) != static_cast<int32_t>(p >> 32) ? 1u : 0u;
+        failed += ieee32::math::mul_high_short_by_halves<47>(a, b) != static_cast<int32_t>(p >> 47) ? 1u : 0u;
+    };
+    const auto square = [&](uint32_t a) {
+        failed += ieee32::math::square_high_by_halves(a) != static_cast<uint32_t>((uint64_t{a} * a) >> 32) ? 1u : 0u;
+    };
+    constexpr uint32_t words[] = {0, 1, 0xFFFFu, 0x10000u, 0x7FFFFFFFu, 0x80000000u, 0xFFFF0000u, 0xFFFFFFFFu};
+    constexpr int32_t shorts[] = {-32768, -32767, -1, 0, 1, 32767, 32768};
+    for (uint32_t a : words) {
+        for (uint32_t b : words) unsigned_high(a, b);
+        for (int32_t b : shorts) short_high(static_cast<int32_t>(a), b);
+        if (a < 0x80000000u) square(a);
+    }
+    for (int i = 0; i < 10000000; ++i) {
+        const uint32_t a = random.bits32() >> random.below(32), b = random.bits32() >> random.below(32);
+        unsigned_high(a, b);
+        short_high(static_cast<int32_t>(a), static_cast<int32_t>(random.below(65537)) - 32768);
+        square(a >> 1);
+    }
+    EXPECT_EQ(failed, 0u);
+}
+
 }  // namespace

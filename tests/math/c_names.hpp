@@ -22,6 +22,13 @@ float asinf(float);
 float acosf(float);
 
 // Logarithms, powers and roots.
+float logf(float);
+float log2f(float);
+float log10f(float);
+float log1pf(float);
+float asinhf(float);
+float acoshf(float);
+float atanhf(float);
 float cbrtf(float);
 
 // Fused multiply-add and the exact functions, hypot.

@@ -12,6 +12,8 @@
 
 #include "ieee32/ieee32.h"
 #include "math/c_names.hpp"
+#include "math/inverse_hyperbolic.hpp"
+#include "math/log.hpp"
 #include "math/exp.hpp"
 #include "math/reference.hpp"
 #include "math/asin.hpp"
@@ -136,6 +138,13 @@ TEST(MathCNames, IntegerResultsAndParts) {
         return std::pair{uint64_t{bits(ldexpf(value(x), n))} << 32 | bits(scalbnf(value(x), n)),
                          uint64_t{ieee32_ldexp_u(x, n)} << 32 | ieee32_scalbn_u(x, n)};
     });
+    same_bits("logf", logf, ieee32::math::log);
+    same_bits("log2f", log2f, ieee32::math::log2);
+    same_bits("log10f", log10f, ieee32::math::log10);
+    same_bits("log1pf", log1pf, ieee32::math::log1p);
+    same_bits("asinhf", asinhf, ieee32::math::asinh);
+    same_bits("acoshf", acoshf, ieee32::math::acosh);
+    same_bits("atanhf", atanhf, ieee32::math::atanh);
 }
 
 }  // namespace

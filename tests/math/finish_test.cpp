@@ -136,4 +136,32 @@ TEST(MathFinish, SixtyFourBitFormsAreTheGeneralOnesWhereTheyDecide) {
     EXPECT_EQ(failures, 0u);
 }
 
+// The upper-word form for bounds below 2^32 gives round_approximation's result, decided or not,
+// for m at and around the patterns it tests (the dropped part's top byte 0x7F and 0x80 and its
+// neighbours) and at random, over the normal and the subnormal exponents.
+TEST(MathFinish, SmallErrorFormIsRoundApproximation) {
+    test::Random random{test::seed() + 1};
+    uint64_t failures = 0;
+    for (int e = -160; e <= 130; ++e) {
+        for (int i = 0; i < 20000; ++i) {
+            uint64_t m = random.next() | (uint64_t{1} << 63);
+            if (i % 2 == 0) {
+                const uint64_t top = 0x7Du + random.below(6);  // 0x7D .. 0x82
+                m = (m & ~(uint64_t{0xFF} << 32)) | (top << 32);
+            }
+            const uint32_t err = random.bits32() >> random.below(32);
+            const ieee32::math::Rounding expected = ieee32::math::round_approximation<uint64_t>(0, e, m, err);
+            const ieee32::math::Rounding got = ieee32::math::round_approximation_small_error(0, e, m, err);
+            if (got.decided != expected.decided || (got.decided && got.word != expected.word)) {
+                if (++failures <= 8) {
+                    ADD_FAILURE() << "m " << std::hex << m << " e " << std::dec << e << " err " << err << ": "
+                                  << mathtest::hex(got.word) << " " << got.decided << ", not " << mathtest::hex(expected.word)
+                                  << " " << expected.decided;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0u);
+}
+
 }  // namespace
