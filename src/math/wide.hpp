@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // 128-bit unsigned numbers in four 32-bit limbs for the math functions' rarest steps (the
 // arctangent's accurate step, the power function's last decision): sums, differences,
-// comparisons, shifts and the exact high half of a product, each exact, each a loop. Not
-// installed.
+// comparisons, shifts, the exact high half of a product and the quotient of two words, each
+// exact, each a loop. Not installed.
 #ifndef IEEE32_SRC_MATH_WIDE_HPP
 #define IEEE32_SRC_MATH_WIDE_HPP
 
@@ -109,6 +109,26 @@ constexpr uint32_t leading_zeros(const Wide &a) {  // a != 0
         carry = static_cast<uint32_t>(t >> 32);
     }
 }
+
+// floor(num 2^128 / den) for num < den < 2^31, bit by bit from the top limb down: the remainder
+// stays below den, so twice it stays below 2^32. The quotient lies in [0, 2^128).
+[[gnu::noinline]] constexpr Wide ratio(uint32_t num, uint32_t den) {
+    Wide q{};
+    uint32_t r = num;
+    for (int i = 3; i >= 0; --i) {
+        for (uint32_t bit = 1u << 31; bit != 0; bit >>= 1) {
+            r <<= 1;
+            if (r >= den) {
+                r -= den;
+                q.limb[i] |= bit;
+            }
+        }
+    }
+    return q;
+}
+
+static_assert(ratio(1, 3).limb[3] == 0x55555555u && ratio(1, 3).limb[0] == 0x55555555u && ratio(2, 3).limb[0] == 0xAAAAAAAAu);
+static_assert(ratio(1, 2).limb[3] == 0x80000000u && ratio(1, 2).limb[0] == 0 && ratio(0, 5).limb[3] == 0);
 
 }  // namespace wide
 
