@@ -109,7 +109,9 @@ constexpr ExactPower exact_power(uint32_t x, uint32_t y) {
             if (w * w != base.m) return none;
             base.m = w;
         }
-        base.e /= static_cast<int32_t>(1u << j);
+        // k / 2^j, exact: k's magnitude shifted (a division is a helper call on a Cortex-M0).
+        const auto k = static_cast<uint32_t>(base.e < 0 ? -base.e : base.e) >> j;
+        base.e = base.e < 0 ? -static_cast<int32_t>(k) : static_cast<int32_t>(k);
     }
     const uint32_t count = exponent.m << (exponent.e > 0 ? exponent.e : 0);  // r, below 2^32
     if (base.m == 1) {
@@ -235,7 +237,7 @@ inline constexpr uint32_t last_error = 6;  // units of 2^-116
     const uint32_t sign_y = sign_of(y);
 
     // (y kx - kh) 2^116: y kx = my |kx| 2^(ey - 150) with my |kx| < 2^32, moved to 2^-116.
-    Wide n = wide::of(0, uint64_t{py.m} * static_cast<uint32_t>(kx < 0 ? -kx : kx));
+    Wide n = wide::of(0, multiply_words(py.m, static_cast<uint32_t>(kx < 0 ? -kx : kx)));
     if (py.e >= 34) {
         wide::shift_left(n, static_cast<uint32_t>(py.e - 34));
     } else {
@@ -289,9 +291,14 @@ struct PowerArgument {
 // err units of m, err below 2^31 (away from 1 |ln x| >= 2^-7, so the sum's 237 units of 2^-48
 // move up at most 22 places; near 1 log_fast_near_error; and scaled()'s two units, doubled).
 constexpr SignedApproximation fast_log2(uint32_t x) {
-    if (__builtin_expect(near_one(x), 0)) return scaled(log_near_one(x), log_log2_e, 0);
-    const WordReduction r = reduce_word(x);
-    return scaled(fast_log_far(fast_base(r.k, r.i, widened(r.z) << 12), fast_terms(r.z * 2)), log_log2_e, 0);
+    SignedApproximation ln{};
+    if (__builtin_expect(near_one(x), 0)) {
+        ln = log_near_one(x);
+    } else {
+        const WordReduction r = reduce_word(x);
+        ln = fast_log_far(fast_base(r.k, r.i, widened(r.z) << 12), fast_terms(r.z * 2));
+    }
+    return scaled(ln, log_log2_e, 0);
 }
 
 // The fast step's |t| 2^36 = p 2^(ey + el - 145) for p = floor(my ml / 2^32) in [2^54, 2^56)
@@ -324,7 +331,7 @@ inline PowerArgument accurate_argument(uint32_t x, uint32_t y) {
                        (multiply_words(b.m, static_cast<uint32_t>(l.m)) >> 24);
     const auto shift = static_cast<uint32_t>(134 - b.e - l.e);
     const uint64_t t = shift < 64 ? shift_right_64(q, shift) : 0;
-    const uint64_t t_error = 3 + ((((t >> 32) + 2) * l.err) >> 31);
+    const auto t_error = 3 + static_cast<uint32_t>(multiply_words(static_cast<uint32_t>(t >> 32) + 2, static_cast<uint32_t>(l.err)) >> 31);
     return {t, (sign_of(y) ^ l.sign) != 0, 356 * t_error};
 }
 
@@ -367,22 +374,24 @@ inline uint32_t power(uint32_t x, uint32_t y) {
 // pow(x, y). The special values, in order:
 inline uint32_t pow(uint32_t x, uint32_t y) {
     const uint32_t ax = magnitude(x);
-    // One test lets a positive finite x other than 1 with a finite non-zero y past the ladder.
-    if (x - 1 < positive_infinity - 1 && x != one && is_finite_non_zero(y)) return power(x, y);
-
-    if (is_zero(y)) return one;                        // pow(x, +-0) = 1, a NaN x too
-    if (x == one) return one;                          // pow(+1, y) = 1, a NaN y too
-    if (is_nan(x) || is_nan(y)) return canonical_nan;  // pow(NaN, y) = pow(x, NaN) = NaN
-    if (is_infinity(y)) {
-        if (ax == one) return one;                                             // pow(-1, +-inf) = 1
-        return (ax < one) == (sign_of(y) != 0) ? positive_infinity : 0;        // pow(|x| < 1, -inf) = pow(|x| > 1, +inf) = +inf; pow(|x| < 1, +inf) = pow(|x| > 1, -inf) = +0
+    uint32_t sign = 0;
+    // One test lets a positive finite x other than 1 with a finite y other than 0 past the ladder.
+    if (x - 1 >= positive_infinity - 1 || x == one || !is_finite_non_zero(y)) {
+        if (is_zero(y)) return one;                        // pow(x, +-0) = 1, a NaN x too
+        if (x == one) return one;                          // pow(+1, y) = 1, a NaN y too
+        if (is_nan(x) || is_nan(y)) return canonical_nan;  // pow(NaN, y) = pow(x, NaN) = NaN
+        if (is_infinity(y)) {
+            if (ax == one) return one;                                       // pow(-1, +-inf) = 1
+            return (ax < one) == (sign_of(y) != 0) ? positive_infinity : 0;  // pow(|x| < 1, -inf) = pow(|x| > 1, +inf) = +inf; pow(|x| < 1, +inf) = pow(|x| > 1, -inf) = +0
+        }
+        const Parity parity = parity_of(y);
+        sign = parity == Parity::odd ? sign_of(x) : 0;                           // x^y takes x's sign for an odd integer y
+        if (is_zero(x)) return sign | (sign_of(y) ? positive_infinity : 0);      // pow(+-0, y < 0) = +-inf for an odd y, else +inf; pow(+-0, y > 0) = +-0 for an odd y, else +0
+        if (is_infinity(x)) return sign | (sign_of(y) ? 0 : positive_infinity);  // pow(+-inf, y < 0) = +-0 for an odd y, else +0; pow(+-inf, y > 0) = +-inf for an odd y, else +inf
+        if (sign_of(x) && parity == Parity::none) return canonical_nan;          // pow(x < 0, y not an integer) = NaN
+        if (ax == one) return sign | one;                                        // pow(-1, y) = +-1 for an integer y
     }
-    const uint32_t sign = parity_of(y) == Parity::odd ? sign_of(x) : 0;      // x^y takes x's sign for an odd integer y
-    if (is_zero(x)) return sign | (sign_of(y) ? positive_infinity : 0);      // pow(+-0, y < 0) = +-inf for an odd y, else +inf; pow(+-0, y > 0) = +-0 for an odd y, else +0
-    if (is_infinity(x)) return sign | (sign_of(y) ? 0 : positive_infinity);  // pow(+-inf, y < 0) = +-0 for an odd y, else +0; pow(+-inf, y > 0) = +-inf for an odd y, else +inf
-    if (sign_of(x) && parity_of(y) == Parity::none) return canonical_nan;    // pow(x < 0, y not an integer) = NaN
-    if (ax == one) return sign | one;                                        // pow(-1, y) = +-1 for an integer y
-    return sign | power(ax, y);                                              // pow(x < 0, y) = +-pow(-x, y) for an integer y
+    return sign | power(ax, y);  // pow(x < 0, y) = +-pow(-x, y) for an integer y
 }
 
 }  // namespace
