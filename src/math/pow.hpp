@@ -14,7 +14,7 @@
 //    exp2_accurate (exp.hpp, a relative 2^-61.4);
 //  - last, where a halfway point h lies within the accurate bound: the sign of y ln x - ln h,
 //    from a 128-bit logarithm of x's and h's significands, decides unless x^y / h - 1 lies
-//    within 2^-112 of 0 (docs/math.md: no pair is known to come that near, and about 2^-26 are
+//    within 2^-112 of 0 (docs/math.md: no pair is known to come that near, and about 2^-28 are
 //    expected among all 2^64).
 #ifndef IEEE32_SRC_MATH_POW_HPP
 #define IEEE32_SRC_MATH_POW_HPP
