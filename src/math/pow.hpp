@@ -97,7 +97,7 @@ static_assert(integer_root(0xFFFFFFu) == 4095 && integer_root(9) == 3 && integer
 constexpr ExactPower exact_power(uint32_t x, uint32_t y) {
     const contract::Operand a = contract::normalised(x), b = contract::normalised(y);
     ExactPower base = odd_part(a.m, a.e - static_cast<int32_t>(integer_field));  // x = n 2^k
-    const ExactPower exponent = odd_part(b.m, b.e - static_cast<int32_t>(integer_field));  // |y| = r 2^(e)
+    const ExactPower exponent = odd_part(b.m, b.e - static_cast<int32_t>(integer_field));  // |y| = r 2^e
     const ExactPower none{0, 0};
     if (exponent.e > 8) return none;
     if (exponent.e < 0) {

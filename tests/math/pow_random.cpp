@@ -23,11 +23,13 @@
 #include <vector>
 
 #include "ieee32/ieee32.h"
+#include "math/pow.hpp"
 #include "math/reference.hpp"
 #include "support/words.hpp"
 
 namespace {
 
+namespace math = ieee32::math;
 using mathtest::hex;
 
 double libm_pow(double x, double y) { return std::pow(x, y); }
@@ -46,10 +48,18 @@ bool is_finite_word(uint32_t w) { return (w & 0x7F800000u) != 0x7F800000u; }
 
 using Pairs = std::vector<std::pair<uint32_t, uint32_t>>;
 
+// MPFR keeps the constants it computes per thread: each worker that asks for exactness() frees
+// its own when it ends (the sanitizer builds' leak check would see them), as reference.cpp does.
+struct ThreadCaches {
+    ~ThreadCaches() { mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE); }
+};
+
 // Whether x^y is a word (1), a halfway point between two words (2) or neither (0), subnormals
 // included, from MPFR's exact flag at 64 bits; the thread's exponent range (the reference's
 // binary32 one) is widened for the call and restored.
 int exactness(uint32_t x, uint32_t y) {
+    thread_local ThreadCaches caches;
+    static_cast<void>(caches);
     const mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
     mpfr_set_emin(mpfr_get_emin_min());
     mpfr_set_emax(mpfr_get_emax_max());
@@ -299,7 +309,7 @@ TEST(MathPowRandom, NegativeBases) {
 }
 
 // Pairs whose accurate approximation leaves a halfway point within its bound, so that the last
-// step decides them: the 107 that runs of 3.3 10^10 random pairs found (x near 1 with t across the
+// step decides them (each checked to be such a pair): the 107 that runs of 3.3 10^10 random pairs found (x near 1 with t across the
 // range, random words with t in range, x in (0, 10] with y in [-5, 5], integer and half-integer
 // y), nearest first: each lies within a relative 2^-58.1 to 2^-49.4 of a halfway point.
 TEST(MathPowRandom, PairsForTheLastStep) {
@@ -333,6 +343,20 @@ TEST(MathPowRandom, PairsForTheLastStep) {
         {0x3F7C11B3, 0xC53A7F4D}, {0x3F7DF6EC, 0x45FA7B5F}, {0x3F7DCDFF, 0xC620ED21},
     };
     check_pairs("pairs for the last step", pairs);
+    // Each is one: the fast and the accurate steps leave it undecided, the last one decides it.
+    uint64_t not_last = 0;
+    for (const auto &[x, y] : pairs) {
+        const math::PowerArgument fast = math::fast_argument(x, y), accurate = math::accurate_argument(x, y);
+        math::Approximation a = math::exp2_fast(math::signed_argument(fast)), b = math::exp2_accurate(math::signed_argument(accurate));
+        a.err += fast.err;
+        b.err += accurate.err;
+        const bool fast_decides = math::round_normal_approximation(0, a.e, a.m, a.err).decided;
+        const bool accurate_decides = math::round_approximation_64(0, b.e, b.m, b.err).decided;
+        if ((fast_decides || accurate_decides || !math::last_rounding(x, y, b).decided) && ++not_last <= 5) {
+            ADD_FAILURE() << "pow(" << hex(x) << ", " << hex(y) << ") is not decided by the last step";
+        }
+    }
+    EXPECT_EQ(not_last, 0u);
 }
 
 // A positive finite word with a uniform exponent field and fraction, and y the word nearest t /
