@@ -55,14 +55,11 @@ struct ThreadCaches {
 };
 
 // Whether x^y is a word (1), a halfway point between two words (2) or neither (0), subnormals
-// included, from MPFR's exact flag at 64 bits; the thread's exponent range (the reference's
-// binary32 one) is widened for the call and restored.
+// included, from MPFR's exact flag at 64 bits, in MPFR's own exponent range.
 int exactness(uint32_t x, uint32_t y) {
     thread_local ThreadCaches caches;
     static_cast<void>(caches);
-    const mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
-    mpfr_set_emin(mpfr_get_emin_min());
-    mpfr_set_emax(mpfr_get_emax_max());
+    const mathtest::WideExponents range;
     mpfr_t a, b, v, twice;
     mpfr_inits2(64, a, b, v, twice, static_cast<mpfr_ptr>(nullptr));
     mpfr_set_flt(a, value(x), MPFR_RNDN);
@@ -81,8 +78,6 @@ int exactness(uint32_t x, uint32_t y) {
         }
     }
     mpfr_clears(a, b, v, twice, static_cast<mpfr_ptr>(nullptr));
-    mpfr_set_emin(emin);
-    mpfr_set_emax(emax);
     return kind;
 }
 

@@ -190,27 +190,8 @@ TEST(MathPow, BinaryThirtyTwoFunction) {
 
 // ---- The bounds of the steps, against MPFR at 320 bits
 
-// MPFR's own exponent range while a test lives, the reference's binary32 range restored after
-// it (reference.cpp sets that range once per thread).
-struct WideExponents {
-    mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
-    WideExponents() {
-        mpfr_set_emin(mpfr_get_emin_min());
-        mpfr_set_emax(mpfr_get_emax_max());
-    }
-    ~WideExponents() {
-        mpfr_set_emin(emin);
-        mpfr_set_emax(emax);
-    }
-};
-
-struct Exact {
-    mpfr_t v;
-    Exact() { mpfr_init2(v, 320); }
-    ~Exact() { mpfr_clear(v); }
-    Exact(const Exact &) = delete;
-    Exact &operator=(const Exact &) = delete;
-};
+using mathtest::WideExponents;
+using Exact = mathtest::Number<320>;
 
 void set_word(mpfr_t v, uint32_t w) { mpfr_set_flt(v, std::bit_cast<float>(w), MPFR_RNDN); }
 
