@@ -277,13 +277,17 @@ public:
         if (r.ec == IEEE32_OK) value = from_word(w);
         return {r.ptr, r.ec == IEEE32_OK ? errc{} : static_cast<errc>(r.ec)};
     }
-    // The number at the start of a NUL-terminated text, as strtof reads it: leading white space
-    // (' ', '\t', '\n', '\v', '\f', '\r') skipped, an optional '+' or '-', then what parse(first,
-    // last, value) reads; reading stops where the number does, and one that rounds out of range
-    // gives the infinity or the zero of its sign. Text that starts with no number gives the NaN.
+    // The decimal number at the start of a NUL-terminated text, as strtof reads it: leading white
+    // space (' ', '\t', '\n', '\v', '\f', '\r') skipped, an optional '+' or '-', then what
+    // parse(first, last, value) reads; reading stops where the number does, and one that rounds
+    // out of range gives the infinity or the zero of its sign. Text that starts with no number
+    // gives the NaN, and so does hexadecimal text ("0x1p3"), which is not read (where strtof
+    // would read it, and std::from_chars the 0 before the x).
     static binary32 parse(const char *text) {
         while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
-        const char *end = text;
+        const char *digits = text + (*text == '+' || *text == '-' ? 1 : 0);
+        if (digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) return from_word(detail::nan);
+        const char *end = digits;
         while (*end != '\0') ++end;
         uint32_t w = detail::nan;
         ieee32_from_chars(text, end, &w);
@@ -347,11 +351,14 @@ public:
     template <class I, detail::if_integer<I> = 0> friend IEEE32_CONSTEXPR bool operator>=(binary32 a, I b) { return a >= binary32(b); }
     template <class I, detail::if_integer<I> = 0> friend IEEE32_CONSTEXPR bool operator>=(I a, binary32 b) { return binary32(a) >= b; }
 
-    // b any operand that x + b takes: a binary32, a float or an integer.
-    template <class T> IEEE32_CONSTEXPR binary32 &operator+=(T b) { return *this = *this + b; }
-    template <class T> IEEE32_CONSTEXPR binary32 &operator-=(T b) { return *this = *this - b; }
-    template <class T> IEEE32_CONSTEXPR binary32 &operator*=(T b) { return *this = *this * b; }
-    template <class T> IEEE32_CONSTEXPR binary32 &operator/=(T b) { return *this = *this / b; }
+    IEEE32_CONSTEXPR binary32 &operator+=(binary32 b) { return *this = *this + b; }
+    IEEE32_CONSTEXPR binary32 &operator-=(binary32 b) { return *this = *this - b; }
+    IEEE32_CONSTEXPR binary32 &operator*=(binary32 b) { return *this = *this * b; }
+    IEEE32_CONSTEXPR binary32 &operator/=(binary32 b) { return *this = *this / b; }
+    template <class I, detail::if_integer<I> = 0> IEEE32_CONSTEXPR binary32 &operator+=(I b) { return *this = *this + b; }
+    template <class I, detail::if_integer<I> = 0> IEEE32_CONSTEXPR binary32 &operator-=(I b) { return *this = *this - b; }
+    template <class I, detail::if_integer<I> = 0> IEEE32_CONSTEXPR binary32 &operator*=(I b) { return *this = *this * b; }
+    template <class I, detail::if_integer<I> = 0> IEEE32_CONSTEXPR binary32 &operator/=(I b) { return *this = *this / b; }
     IEEE32_CONSTEXPR binary32 &operator++() { return *this += 1; }
     IEEE32_CONSTEXPR binary32 &operator--() { return *this -= 1; }
     IEEE32_CONSTEXPR binary32 operator++(int) { const binary32 old = *this; ++*this; return old; }
