@@ -120,7 +120,8 @@ template <class T> using if_float = typename enable_if<is_float<T>::value>::type
 #if IEEE32_CONSTEXPR_ARITHMETIC
 // ---- Constant evaluation: the compiler's IEEE 754 arithmetic on copies of the bits. Compilers
 // refuse to evaluate an operation whose result is a NaN, one on a NaN (Clang), a division by
-// zero and a conversion that overflows (GCC), so those cases are sorted on the words first.
+// zero and one whose result overflows (GCC), so that the NaN cases and the division by zero are
+// sorted on the words first, and the operations take place in double.
 
 constexpr float as_float(uint32_t w) { return __builtin_bit_cast(float, w); }
 constexpr uint32_t as_word(float f) { return __builtin_bit_cast(uint32_t, f); }
@@ -129,14 +130,9 @@ constexpr double value(uint32_t w) { return static_cast<double>(as_float(w)); }
 // The double result of one operation on two words, rounded to binary32. A double holds every
 // product of two words exactly, and the sum or quotient rounded once to 53 bits, which rounds
 // on to the correctly rounded binary32 result (53 >= 2 x 24 + 2 bits: no double rounding can go
-// wrong), subnormals included; every such result lies inside double's normal range. From
-// FLT_MAX plus half a unit (2^128 - 2^103, a tie that goes to the even significand) on, the
-// result is the infinity of its sign.
-constexpr uint32_t rounded(double d) {
-    if (d >= 0x1.ffffffp127) return infinity;
-    if (d <= -0x1.ffffffp127) return sign_bit | infinity;
-    return as_word(static_cast<float>(d));
-}
+// wrong), subnormals, ties and the overflow to the infinity included; every such result lies
+// inside double's normal range.
+constexpr uint32_t rounded(double d) { return as_word(static_cast<float>(d)); }
 
 constexpr uint32_t add(uint32_t a, uint32_t b) {
     if (is_nan(a) || is_nan(b)) return nan;                      // NaN + x = x + NaN = NaN

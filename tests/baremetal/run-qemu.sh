@@ -76,4 +76,24 @@ for image in "$build"/tests/baremetal/ieee32-kernels-*.elf; do
     status=1
   fi
 done
+# The binary32 checks (tests/baremetal/binary32_check.cpp): each prints its counts and must end
+# with status 0.
+for image in "$build"/tests/baremetal/ieee32-binary32-*.elf; do
+  [ -e "$image" ] || continue
+  name=$(basename "$image" .elf)
+  machine=${name#ieee32-binary32-}
+  machine=${machine#O0-}
+  out=$reference.$name
+  qemu=(qemu-system-arm)
+  [ "$machine" = virt ] && qemu=(qemu-system-riscv32 -bios none)
+  if timeout 600 "${qemu[@]}" -machine "$machine" -nographic -monitor none -serial none \
+      -chardev file,id=semihosting,path="$out" \
+      -semihosting-config enable=on,target=native,chardev=semihosting -kernel "$image"; then
+    sed "s/^/$name: /" "$out"
+  else
+    echo "$name: binary32 differs from its table of cases, or the run failed:" >&2
+    cat "$out" >&2
+    status=1
+  fi
+done
 exit $status
