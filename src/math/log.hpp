@@ -70,8 +70,9 @@ constexpr uint64_t widened(int64_t x) { return static_cast<uint64_t>(x); }
 // would call a 64-bit multiplication for the product.
 constexpr int64_t shifted_up(int64_t x, uint32_t n) { return static_cast<int64_t>(widened(x) << n); }
 
-// The 64-bit high products of the rare paths, out of line: one copy for the functions of a source.
-[[gnu::noinline]] constexpr uint64_t product_64(uint64_t a, uint64_t b) { return mul_high(a, b); }
+// The 64-bit high products of the rare paths: the unsigned one is fixed.hpp's out-of-line copy,
+// the signed one's corrections out of line too, one copy for the functions of a source.
+constexpr uint64_t product_64(uint64_t a, uint64_t b) { return mul_high(a, b); }
 [[gnu::noinline]] constexpr int64_t product_64(int64_t a, int64_t b) { return mul_high(a, b); }
 
 // x << n and x >> n for n from 0 to 63 in 32-bit steps: a variable 64-bit shift is a helper call
