@@ -132,7 +132,7 @@ constexpr Rounding rounded_fast(uint32_t sign, const Approximation &a) {
     return round_normal_approximation(sign, a.e, a.m, a.err);
 }
 
-[[gnu::noinline]] inline Rounding rounded(uint32_t sign, const Approximation &a) {
+constexpr Rounding rounded(uint32_t sign, const Approximation &a) {
     return round_approximation_64(sign, a.e, a.m, a.err);
 }
 

@@ -48,14 +48,9 @@ struct SignedApproximation {
     uint64_t err;
 };
 
-constexpr Rounding rounded(const SignedApproximation &a) { return round_approximation_out_of_line(a.sign, a.e, a.m, a.err); }
-
 // The accurate path's word: its rounding, which the sweeps over all 2^32 words find decided for
-// every word but those listed where a function needs it (log1p's); m's own rounding otherwise.
-[[gnu::noinline]] constexpr uint32_t accurate_word(const SignedApproximation &a) {
-    const Rounding r = rounded(a);
-    return r.decided ? r.word : round_exact(a.sign, a.e, a.m);
-}
+// every word but those listed where a function needs it (log1p's, taken before).
+constexpr uint32_t accurate_word(const SignedApproximation &a) { return round_approximation_64(a.sign, a.e, a.m, a.err).word; }
 
 // The same for the fast path's bounds, all below 2^32.
 constexpr Rounding rounded_fast(const SignedApproximation &a) {
@@ -309,22 +304,31 @@ inline SignedApproximation log2_accurate(uint32_t w) {
 // x - 1, so ln x = log1p(z) is computed relative to z.
 constexpr bool near_one(uint32_t w) { return w - 0x3F7E0000u < 0x00040000u; }
 
+// The bases' factors: ln x times 1 / ln 2 or log10 e on the fast path, log2 x times ln 2 or
+// log10 2 on the accurate one, each as C 2^(ec - 63) (scaled); 0 where the base needs none.
+struct LogScale {
+    uint64_t fast;
+    int32_t fast_e;
+    uint64_t accurate;
+    int32_t accurate_e;
+};
+
+inline constexpr LogScale log_scale_e{0, 0, log_ln2, -1};
+inline constexpr LogScale log_scale_2{log_log2_e, 0, 0, 0};
+inline constexpr LogScale log_scale_10{log_log10_e, -2, log_log10_2, -2};
+
 // The fast path's ln x in the base, rounded.
-template <LogBase base>
-constexpr Rounding rounded_in_base(const SignedApproximation &ln) {
-    if constexpr (base == LogBase::two) return rounded_fast(scaled(ln, log_log2_e, 0));
-    if constexpr (base == LogBase::ten) return rounded_fast(scaled(ln, log_log10_e, -2));
-    return rounded_fast(ln);
+constexpr Rounding rounded_in_base(const SignedApproximation &ln, const LogScale &base) {
+    if (base.fast == 0) return rounded_fast(ln);
+    return rounded_fast(scaled(ln, base.fast, base.fast_e));
 }
 
 // The accurate path's log2 x in the base, rounded; out of line, off the fast path, with the
 // reduction done again there so that the fast path need not keep it.
-template <LogBase base>
-[[gnu::noinline]] inline uint32_t accurate_logarithm(uint32_t w) {
+[[gnu::noinline]] inline uint32_t accurate_logarithm(uint32_t w, const LogScale &base) {
     const SignedApproximation binary = log2_accurate(w);
-    if constexpr (base == LogBase::e) return accurate_word(scaled_shared(binary, log_ln2, -1));
-    if constexpr (base == LogBase::ten) return accurate_word(scaled_shared(binary, log_log10_2, -2));
-    return accurate_word(binary);
+    if (base.accurate == 0) return accurate_word(binary);
+    return accurate_word(scaled_shared(binary, base.accurate, base.accurate_e));
 }
 
 // x in [1 - 2^-7, 1 + 2^-6): ln x = log1p(x - 1) relative to x - 1, out of line, so that the
@@ -336,11 +340,22 @@ template <LogBase base>
     return fast_log1p_small(static_cast<uint32_t>(x.z) & sign_bit, -6 - static_cast<int32_t>(zn.shift), zn.m, t);
 }
 
-template <LogBase base>
-[[gnu::noinline]] inline uint32_t logarithm_near_one(uint32_t w) {
-    const Rounding r = rounded_in_base<base>(log_near_one(w));
+[[gnu::noinline]] inline uint32_t logarithm_near_one(uint32_t w, const LogScale &base) {
+    const SignedApproximation ln = log_near_one(w);
+    const Rounding r = rounded_fast(base.fast == 0 ? ln : scaled_shared(ln, base.fast, base.fast_e));
     if (r.decided) return r.word;
-    return accurate_logarithm<base>(w);
+    return accurate_logarithm(w, base);
+}
+
+// ln x away from 1 on the fast path: inline in ln, where the speed is the point, and out of line
+// in the bases that scale it (log2 and log10 share one copy).
+constexpr SignedApproximation fast_ln(uint32_t w) {
+    const WordReduction x = reduce_word(w);
+    return fast_log_far(fast_base(x.k, x.i, widened(x.z) << 12), fast_terms(x.z * 2));
+}
+
+[[gnu::noinline, gnu::flatten]] inline Rounding fast_logarithm_shared(uint32_t w, const LogScale &base) {
+    return rounded_in_base(fast_ln(w), base);
 }
 
 template <LogBase base>
@@ -355,11 +370,11 @@ inline uint32_t logarithm(uint32_t w) {
         if (w == one) return 0;                           // log(1) = +0
     }
 
-    if (__builtin_expect(near_one(w), 0)) return logarithm_near_one<base>(w);
-    const WordReduction x = reduce_word(w);
-    const Rounding r = rounded_in_base<base>(fast_log_far(fast_base(x.k, x.i, widened(x.z) << 12), fast_terms(x.z * 2)));
+    const LogScale &scale = base == LogBase::e ? log_scale_e : base == LogBase::two ? log_scale_2 : log_scale_10;
+    if (__builtin_expect(near_one(w), 0)) return logarithm_near_one(w, scale);
+    const Rounding r = base == LogBase::e ? rounded_fast(fast_ln(w)) : fast_logarithm_shared(w, scale);
     if (r.decided) return r.word;
-    return accurate_logarithm<base>(w);
+    return accurate_logarithm(w, scale);
 }
 
 inline uint32_t log(uint32_t w) { return logarithm<LogBase::e>(w); }
@@ -459,14 +474,11 @@ inline uint32_t log1p(uint32_t w) {
         if (r.decided) return r.word;
         const uint64_t s = scaled_63(x);
         const int64_t v = accurate_v(static_cast<int64_t>(sign ? 0 - s : s));
-        const SignedApproximation accurate = accurate_log1p_small(sign, x.e - 127, uint64_t{x.m} << 40, v);
-        const Rounding exact = rounded(accurate);
-        if (exact.decided) return exact.word;
         // Two words lie within a relative 2^-66 of a halfway point (gen_log.py).
         for (const auto &hard : log1p_hard_cases) {
             if (w == hard[0]) return hard[1];
         }
-        return accurate_word(accurate);
+        return accurate_word(accurate_log1p_small(sign, x.e - 127, uint64_t{x.m} << 40, v));
     }
     Reduction y{};
     if (x.e <= 158) {
