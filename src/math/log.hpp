@@ -428,7 +428,7 @@ constexpr Reduction reduce_significand(int32_t k, uint64_t m) {
 [[gnu::noinline, gnu::flatten]] constexpr Reduction reduce_one_plus(uint32_t sign, const contract::Operand &x) {
     const uint64_t ulps = shift_left(x.m, static_cast<uint32_t>(x.e - 118));
     const Normalised64 n = normalise_64(sign ? (uint64_t{1} << 32) - ulps : (uint64_t{1} << 32) + ulps);
-    return reduce_significand(31 - static_cast<int32_t>(n.shift), n.m);
+    return reduce_significand_shared(31 - static_cast<int32_t>(n.shift), n.m);
 }
 
 // ln y with the sign given, from y's reduction by the fast path (whose bound grows by the
