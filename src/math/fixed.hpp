@@ -166,7 +166,24 @@ constexpr uint64_t shift_right_64(uint64_t x, uint32_t s) {
     }
 }
 
+// x << s likewise, for s below 64.
+constexpr uint64_t shift_left_by_words(uint64_t x, uint32_t s) {
+    const auto high = static_cast<uint32_t>(x >> 32), low = static_cast<uint32_t>(x);
+    if (s >= 32) return uint64_t{low << (s - 32)} << 32;
+    return (uint64_t{(high << s) | ((low >> 1) >> (31 - s))} << 32) | (low << s);
+}
+
+constexpr uint64_t shift_left_64(uint64_t x, uint32_t s) {
+    if constexpr (target::has_shift_64) {
+        return x << s;
+    } else {
+        return shift_left_by_words(x, s);
+    }
+}
+
 static_assert(shift_right_by_words(0x123456789ABCDEF0u, 0) == 0x123456789ABCDEF0u && shift_right_by_words(0x123456789ABCDEF0u, 32) == 0x12345678u);
+static_assert(shift_left_by_words(0x0123456789ABCDEFu, 4) == 0x123456789ABCDEF0u && shift_left_by_words(1, 63) == uint64_t{1} << 63);
+static_assert(shift_left_by_words(0x0123456789ABCDEFu, 0) == 0x0123456789ABCDEFu && shift_left_by_words(0x89ABCDEFu, 32) == 0x89ABCDEF00000000u);
 static_assert(shift_right_by_words(0x123456789ABCDEF0u, 4) == 0x0123456789ABCDEFu && shift_right_by_words(~uint64_t{0}, 63) == 1);
 
 // v >> k with the bits shifted out folded into bit 0 (sticky), for any k: from 64 on v's

@@ -70,26 +70,6 @@ constexpr int64_t shifted_up(int64_t x, uint32_t n) { return static_cast<int64_t
 constexpr uint64_t product_64(uint64_t a, uint64_t b) { return mul_high(a, b); }
 [[gnu::noinline]] constexpr int64_t product_64(int64_t a, int64_t b) { return mul_high(a, b); }
 
-// x << n and x >> n for n from 0 to 63 in 32-bit steps: a variable 64-bit shift is a helper call
-// on 32-bit cores.
-constexpr uint64_t shift_left(uint64_t x, uint32_t n) {
-    const auto high = static_cast<uint32_t>(x >> 32), low = static_cast<uint32_t>(x);
-    if (n >= 32) return uint64_t{low << (n - 32)} << 32;
-    if (n == 0) return x;
-    return (uint64_t{(high << n) | (low >> (32 - n))} << 32) | (low << n);
-}
-
-constexpr uint64_t shift_right(uint64_t x, uint32_t n) {
-    const auto high = static_cast<uint32_t>(x >> 32), low = static_cast<uint32_t>(x);
-    if (n >= 32) return high >> (n - 32);
-    if (n == 0) return x;
-    return (uint64_t{high >> n} << 32) | (low >> n) | (high << (32 - n));
-}
-
-static_assert(shift_left(0x0123456789ABCDEFu, 4) == 0x123456789ABCDEF0u && shift_left(1, 63) == uint64_t{1} << 63);
-static_assert(shift_left(0x0123456789ABCDEFu, 0) == 0x0123456789ABCDEFu && shift_left(0x89ABCDEFu, 32) == 0x89ABCDEF00000000u);
-static_assert(shift_right(0x0123456789ABCDEFu, 4) == 0x00123456789ABCDEu && shift_right(0x89ABCDEF01234567u, 36) == 0x089ABCDEu);
-
 // A non-zero 64-bit value with its leading bit moved to 63, and the shift.
 struct Normalised64 {
     uint64_t m;
@@ -98,7 +78,7 @@ struct Normalised64 {
 
 constexpr Normalised64 normalise_64(uint64_t x) {
     const uint32_t n = count_leading_zeros(x);
-    return {shift_left(x, n), n};
+    return {shift_left_64(x, n), n};
 }
 
 // The signed fixed-point number s * 2^-point (two's complement) within err units of its last
@@ -129,12 +109,12 @@ constexpr SignedApproximation from_integer_and_fraction(int32_t n, uint64_t f, u
     }
     if (integer == 0) {
         const Normalised64 x = normalise_64(f);
-        return {sign, -1 - static_cast<int32_t>(x.shift), x.m, shift_left(err, x.shift)};
+        return {sign, -1 - static_cast<int32_t>(x.shift), x.m, shift_left_64(err, x.shift)};
     }
     // The integer's b bits, then f's leading 64 - b: the value lies in [2^(b - 1), 2^b), and
     // the bits of f cut off add less than one unit to err * 2^-b.
     const uint32_t b = 32 - count_leading_zeros(integer);
-    return {sign, static_cast<int32_t>(b) - 1, shift_left(integer, 64 - b) | shift_right(f, b), err + 1};
+    return {sign, static_cast<int32_t>(b) - 1, shift_left_64(integer, 64 - b) | shift_right_64(f, b), err + 1};
 }
 
 // a times a constant c = C * 2^(ec - 63), 2^63 <= C < 2^64, C within half a unit of c. The
@@ -204,7 +184,7 @@ constexpr SignedApproximation fast_log_far(uint64_t base, const FastTerms &t) {
     const uint64_t zv = multiply_words(zn, v) >> 6;
     const uint64_t m = (uint64_t{zn} << 31) + (sign ? zv : 0 - zv);
     const uint32_t shift = count_leading_zeros(m);
-    return {sign, e + 1 - static_cast<int32_t>(shift), shift_left(m, shift), log_fast_near_error};
+    return {sign, e + 1 - static_cast<int32_t>(shift), shift_left_64(m, shift), log_fast_near_error};
 }
 
 // The same for z known to 64 bits, |z| = zn * 2^(e - 63) with 2^63 <= zn < 2^64, within its
@@ -214,7 +194,7 @@ constexpr SignedApproximation fast_log_far(uint64_t base, const FastTerms &t) {
     const uint64_t zv = product_64(zn, uint64_t{v} << 26);
     const uint64_t m = (zn >> 1) + (sign ? zv : 0 - zv);
     const uint32_t shift = count_leading_zeros(m);
-    return {sign, e + 1 - static_cast<int32_t>(shift), shift_left(m, shift), err};
+    return {sign, e + 1 - static_cast<int32_t>(shift), shift_left_64(m, shift), err};
 }
 
 // ---- The accurate path, in 64-bit words.
@@ -254,7 +234,7 @@ constexpr SignedApproximation accurate_log1p_small(uint32_t sign, int32_t e, uin
                                              uint64_t err = log_accurate_near_error) {
     const uint64_t m = product_64(zn, (uint64_t{1} << 63) + widened(v >> 7));
     const uint32_t shift = count_leading_zeros(m);
-    return {sign, e + 1 - static_cast<int32_t>(shift), shift_left(m, shift), err};
+    return {sign, e + 1 - static_cast<int32_t>(shift), shift_left_64(m, shift), err};
 }
 
 // The accurate log2 x of x = 2^k (1 + z) / r_i, z = s * 2^-69 exact (s = 64 z in units of
@@ -426,7 +406,7 @@ constexpr Reduction reduce_significand(int32_t k, uint64_t m) {
 // 1 + x or 1 - x for x = m 2^(e - 150) in [2^-7, 2^32), e from 120 to 158, reduced: exact, in
 // units of 2^-32, with x's last bit at 2^-30 or above and its leading one below 2^32.
 [[gnu::noinline, gnu::flatten]] constexpr Reduction reduce_one_plus(uint32_t sign, const contract::Operand &x) {
-    const uint64_t ulps = shift_left(x.m, static_cast<uint32_t>(x.e - 118));
+    const uint64_t ulps = shift_left_64(x.m, static_cast<uint32_t>(x.e - 118));
     const Normalised64 n = normalise_64(sign ? (uint64_t{1} << 32) - ulps : (uint64_t{1} << 32) + ulps);
     return reduce_significand_shared(31 - static_cast<int32_t>(n.shift), n.m);
 }
@@ -449,7 +429,7 @@ constexpr uint32_t scaled_31(const contract::Operand &x) {
 }
 
 constexpr uint64_t scaled_63(const contract::Operand &x) {
-    return x.e >= 81 ? shift_left(x.m, static_cast<uint32_t>(x.e - 81)) : shift_right(x.m, static_cast<uint32_t>(81 - x.e));
+    return x.e >= 81 ? shift_left_64(x.m, static_cast<uint32_t>(x.e - 81)) : shift_right_64(x.m, static_cast<uint32_t>(81 - x.e));
 }
 
 // log1p(x) = ln(1 + x), correctly rounded; log1p(+-0) = +-0, log1p(-1) = -inf, log1p(x < -1) =
@@ -485,7 +465,7 @@ inline uint32_t log1p(uint32_t w) {
         y = reduce_one_plus(sign, x);
     } else {
         const int32_t k = x.e - 127;
-        y = reduce_significand_shared(k, (uint64_t{x.m} << 40) | (k < 64 ? shift_left(1, static_cast<uint32_t>(63 - k)) : 0));
+        y = reduce_significand_shared(k, (uint64_t{x.m} << 40) | (k < 64 ? shift_left_64(1, static_cast<uint32_t>(63 - k)) : 0));
     }
     const Rounding r = fast_log_rounded(0, y);
     if (r.decided) return r.word;
