@@ -39,7 +39,7 @@ using namespace ieee32::word;
 // m != 0 shifted up to its leading bit at 63; the bound shifts with it.
 constexpr Approximation normalised(int32_t e, uint64_t m, uint64_t err) {
     const uint32_t shift = count_leading_zeros(m);
-    return {e - static_cast<int32_t>(shift), shift_left_64(m, shift), shift_left_64(err, shift)};
+    return {e - static_cast<int32_t>(shift), m << shift, err << shift};
 }
 
 // b in the units of a, for b.e <= a.e: b.m shifted down by the difference, which drops less than
@@ -51,7 +51,7 @@ struct Aligned {
 constexpr Aligned aligned(const Approximation &a, const Approximation &b) {
     const auto shift = static_cast<uint32_t>(a.e - b.e);
     if (shift >= 64) return {0, 2};
-    return {shift_right_64(b.m, shift), shift_right_64(b.err, shift) + 1};
+    return {b.m >> shift, (b.err >> shift) + 1};
 }
 
 // a + b for b <= a. A carry out of the top bit halves the sum (the bit shifted out, and the
@@ -123,7 +123,7 @@ inline Approximation product(const Approximation &a, const Approximation &b) {
     const uint64_t correction = multiply_words(static_cast<uint32_t>(r < 0 ? -r : r), R) >> 13;
     const uint64_t q = (uint64_t{q0} << 32) + (r < 0 ? 0 - correction : correction);
     const uint32_t shift = q >> 62 ? 1 : 2;
-    return {a.e - b.e + 1 - static_cast<int32_t>(shift), shift_left_64(q, shift), 2 * (a.err + b.err) + (uint64_t{1} << 22)};
+    return {a.e - b.e + 1 - static_cast<int32_t>(shift), q << shift, 2 * (a.err + b.err) + (uint64_t{1} << 22)};
 }
 
 // The rounding of the fast paths, normal results alone (the rest goes to the accurate paths), and
@@ -425,7 +425,7 @@ enum class Hyperbolic { expm1, sinh, cosh, tanh };
         {
             const Approximation a = path.exp(sign, m, e);
             const auto shift = static_cast<uint32_t>(-1 - a.e);
-            return normalised(-1, 0 - shift_right_64(a.m, shift), shift_right_64(a.err, shift) + 1);
+            return normalised(-1, 0 - (a.m >> shift), (a.err >> shift) + 1);
         }
     case Hyperbolic::tanh:
         if (e <= 124) {
