@@ -45,7 +45,8 @@ constexpr int64_t mul_high(int64_t a, int64_t b) {
     return static_cast<int64_t>(high);
 }
 
-static_assert(mul_high(0xFFFFFFFFu, 0xFFFFFFFFu) == 0xFFFFFFFEu && mul_high(0x80000000u, 0x80000000u) == 0x40000000u);
+static_assert(mul_high(uint32_t{0xFFFFFFFFu}, uint32_t{0xFFFFFFFFu}) == 0xFFFFFFFEu &&
+              mul_high(uint32_t{0x80000000u}, uint32_t{0x80000000u}) == 0x40000000u);
 static_assert(mul_high(int32_t{-1}, int32_t{1}) == -1 && mul_high(INT32_MIN, INT32_MIN) == 0x40000000);
 static_assert(mul_high(INT32_MIN, INT32_MAX) == -0x3FFFFFFF - 1 && mul_high(int32_t{-3}, int32_t{-5}) == 0);
 static_assert(mul_high_by_unsigned(INT32_MIN, INT32_MAX) == -0x3FFFFFFF - 1 && mul_high_by_unsigned(int32_t{-7}, int32_t{3}) == -1);
