@@ -53,19 +53,24 @@ constexpr uint32_t round_at(M m, uint32_t drop) {
     return round_to_nearest_split(static_cast<uint32_t>(m >> drop), static_cast<M>(m << (width - drop)));
 }
 
+// A normal result (e from -126 to 383): the drop is a constant, so no shift by a variable
+// count (a helper call for 64-bit words on 32-bit cores) lies on the common path. Also for the
+// callers whose results are known to be normal, without the subnormal cases' code.
+template <class M>
+constexpr Rounding round_normal_approximation(uint32_t sign, int32_t e, M m, M err) {
+    constexpr uint32_t normal_drop = sizeof(M) * 8 - 24;
+    constexpr M half = M{1} << (normal_drop - 1);
+    const M d = m & ((M{1} << normal_drop) - 1);
+    if (!halfway_is_clear(d, half, err)) return {0, false};
+    return {pack(sign, static_cast<uint32_t>(e + 127), round_at(m, normal_drop)), true};
+}
+
 template <class M>
 constexpr Rounding round_approximation(uint32_t sign, int32_t e, M m, M err) {
     constexpr uint32_t width = sizeof(M) * 8;
     constexpr uint32_t normal_drop = width - 24;
 
-    // A normal result: the drop is a constant, so no shift by a variable count (a helper call
-    // for 64-bit words on 32-bit cores) lies on the common path.
-    if (e >= -126) {
-        constexpr M half = M{1} << (normal_drop - 1);
-        const M d = m & ((M{1} << normal_drop) - 1);
-        if (!halfway_is_clear(d, half, err)) return {0, false};
-        return {pack(sign, static_cast<uint32_t>(e + 127), round_at(m, normal_drop)), true};
-    }
+    if (e >= -126) return round_normal_approximation(sign, e, m, err);
 
     // At most half the smallest subnormal, 2^-150, which rounds to zero (a tie, to the even
     // zero): (m + err) * 2^(e - W + 1) is below 2^(W + 1) * 2^(-152 - W + 1) for e <= -152, and
