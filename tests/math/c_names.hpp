@@ -7,6 +7,10 @@
 
 extern "C" {
 float sqrtf(float);
+float sinf(float);
+float cosf(float);
+float tanf(float);
+void sincosf(float, float *, float *);
 }
 
 #endif

@@ -11,6 +11,7 @@
 #include "math/c_names.hpp"
 #include "math/reference.hpp"
 #include "math/sqrt.hpp"
+#include "math/trig.hpp"
 #include "support/words.hpp"
 
 namespace {
@@ -30,6 +31,17 @@ void same_bits(const char *name, CName c_name, Word word) {
 
 TEST(MathCNames, OneArgument) {
     same_bits("sqrtf", sqrtf, ieee32::math::sqrt);
+    same_bits("sinf", sinf, ieee32::math::sin);
+    same_bits("cosf", cosf, ieee32::math::cos);
+    same_bits("tanf", tanf, ieee32::math::tan);
+}
+
+// sincosf's two results through its pointers.
+TEST(MathCNames, SineAndCosineTogether) {
+    same_bits(
+        "sincosf, sine", [](float x) { float s, c; sincosf(x, &s, &c); return s; }, ieee32::math::sin);
+    same_bits(
+        "sincosf, cosine", [](float x) { float s, c; sincosf(x, &s, &c); return c; }, ieee32::math::cos);
 }
 
 }  // namespace
