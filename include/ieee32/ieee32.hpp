@@ -76,6 +76,21 @@ inline bool is_unordered(binary32 a, binary32 b) { return ieee32_unordered_u(a.w
 
 // -- Trigonometry
 
+inline binary32 sin(binary32 x) { return binary32::from_word(ieee32_sin_u(x.word())); }
+inline binary32 cos(binary32 x) { return binary32::from_word(ieee32_cos_u(x.word())); }
+inline binary32 tan(binary32 x) { return binary32::from_word(ieee32_tan_u(x.word())); }
+
+// sin x and cos x from one reduction, sin's and cos's results: auto [s, c] = sincos(x);
+struct sincos_result {
+    binary32 sin, cos;
+};
+
+inline sincos_result sincos(binary32 x) {
+    uint32_t s = 0, c = 0;
+    ieee32_sincos_u(x.word(), &s, &c);
+    return {binary32::from_word(s), binary32::from_word(c)};
+}
+
 // -- Fused multiply-add and the exact functions
 
 }  // namespace ieee32
