@@ -29,6 +29,36 @@ namespace trig {
 
 using namespace ieee32::word;
 
+// m << n for n < 32, in 32-bit words where a 64-bit shift by a variable count is a helper
+// call: the lower word's top n bits move up in two steps, so that n = 0 moves none.
+constexpr uint64_t shifted_up_in_words(uint64_t m, uint32_t n) {
+    const auto high = static_cast<uint32_t>(m >> 32), low = static_cast<uint32_t>(m);
+    return (uint64_t{(high << n) | ((low >> 1) >> (31 - n))} << 32) | (low << n);
+}
+
+constexpr uint64_t shifted_up(uint64_t m, uint32_t n) {
+    if constexpr (target::has_shift_64) {
+        return m << n;
+    } else {
+        return shifted_up_in_words(m, n);
+    }
+}
+
+// m >> n for n < 32, in 32-bit words where a 64-bit shift by a variable count is a helper
+// call (shifted_up's mirror).
+constexpr uint64_t shifted_down_in_words(uint64_t m, uint32_t n) {
+    const auto high = static_cast<uint32_t>(m >> 32), low = static_cast<uint32_t>(m);
+    return (uint64_t{high >> n} << 32) | (low >> n) | ((high << 1) << (31 - n));
+}
+
+constexpr uint64_t shifted_down(uint64_t m, uint32_t n) {
+    if constexpr (target::has_shift_64) {
+        return m >> n;
+    } else {
+        return shifted_down_in_words(m, n);
+    }
+}
+
 // r as |r| 2^64 (r is at most pi/4 + 2^-12 in magnitude), its sign, and the quadrant q.
 struct Reduced {
     uint64_t r;
@@ -59,8 +89,8 @@ static_assert(times_half_pi_by_halves(41722) == 41722 * half_pi_63 && times_half
 // within q/2 units of 2^-63, q <= 41722.
 inline Reduced reduce_near(uint32_t ax) {
     const uint32_t e = exponent_field(ax), m = significand(ax);
-    // |x| < pi/4: r = x, exactly: x 2^64 = m 2^(e - 86), shifted by 29 to 39.
-    if (ax < quarter_pi_word) return {uint64_t{m} << (e - 86), 0, 0};
+    // |x| < pi/4: r = x, exactly: x 2^64 = m 2^(e - 86), m 2^29 shifted by 0 to 11 more.
+    if (ax < quarter_pi_word) return {shifted_up(uint64_t{m} << 29, e - 115), 0, 0};
 
     // t = m 2^8 round(2^32 2/pi) / 2^32 = x 2/pi 2^(158 - e) within 2^-28.3 relatively (the
     // product's high half, which may fall 3 units short of it, is above 2^30.3), so that q,

@@ -51,21 +51,6 @@ constexpr W horner(W z, const W (&c)[N], uint32_t shift) {
     return a;
 }
 
-// m << n for n < 32, in 32-bit words where a 64-bit shift by a variable count is a helper
-// call: the lower word's top n bits move up in two steps, so that n = 0 moves none.
-constexpr uint64_t shifted_up_in_words(uint64_t m, uint32_t n) {
-    const auto high = static_cast<uint32_t>(m >> 32), low = static_cast<uint32_t>(m);
-    return (uint64_t{(high << n) | ((low >> 1) >> (31 - n))} << 32) | (low << n);
-}
-
-constexpr uint64_t shifted_up(uint64_t m, uint32_t n) {
-    if constexpr (target::has_shift_64) {
-        return m << n;
-    } else {
-        return shifted_up_in_words(m, n);
-    }
-}
-
 // A magnitude m 2^(e - 63), m's leading bit at 63, with its error bound in units of m.
 struct Approximation {
     int32_t e;
@@ -107,16 +92,18 @@ constexpr Approximation cosine_part(uint64_t z64) {
 }
 
 // The same on the accurate path, from the exact reduction's |f|: R64 = |f| pi/2 normalised,
-// |r| = R64 2^-(64 + lr), z = r^2 2^64. sin: S = R64 - R64 D(z), D at 2^-(64 + drop); cos:
-// E = z A1(z) at 2^-64, m = ~E. Within the bounds of gen_trig.py (2^-59).
+// |r| = R64 2^-(64 + lr), and z = r^2 2^64 from |r| 2^64 = R64 >> lr (z needs no more than its
+// 2^-64 steps: D's and E's errors are absolute). sin: S = R64 - R64 D(z), D at 2^-(64 + drop);
+// cos: E = z A1(z) at 2^-64, m = ~E. Within the bounds of gen_trig.py (2^-59).
 struct AccuratePair {
     Approximation sine, cosine;
 };
 
 inline AccuratePair accurate_parts(const Fraction &f) {
-    // |f| >= 2^-30 (no float lies nearer a multiple of pi/2), so its upper word is not 0.
-    const uint32_t l = count_leading_zeros(f.high);
-    const uint64_t fm = l == 0 ? f.high : (f.high << l) | (f.low >> (64 - l));
+    // |f| 2^128 >= 2^98 (no float lies within 2^-30 quarter turns of a multiple of pi/2), so
+    // the upper word has at most 29 leading zeros; the lower word's top l bits move up.
+    const uint32_t l = count_leading_zeros(static_cast<uint32_t>(f.high >> 32));
+    const uint64_t fm = shifted_up(f.high, l) | ((static_cast<uint32_t>(f.low >> 32) >> 1) >> (31 - l));
     uint64_t r = mul_high(fm, half_pi_63);  // |r| 2^(63 + l), the leading bit at 62 or 63
     uint32_t lr = l;
     if (r >> 63) {
@@ -124,7 +111,8 @@ inline AccuratePair accurate_parts(const Fraction &f) {
     } else {
         r <<= 1;
     }
-    const uint64_t z = 2 * lr < 64 ? mul_high(r, r) >> (2 * lr) : 0;
+    const uint64_t absolute = shifted_down(r, lr);
+    const uint64_t z = mul_high(absolute, absolute);
     const uint64_t e = mul_high(z, horner(z, cosine_accurate, cosine_accurate_shift));
     const uint64_t d = mul_high(z, horner(z, sine_accurate, sine_accurate_shift));
     uint64_t s = r - (mul_high(r, d) >> sine_accurate_drop);
@@ -136,8 +124,8 @@ inline AccuratePair accurate_parts(const Fraction &f) {
     return {{es, s, sine_accurate_error}, {-1, ~e, cosine_accurate_error}};
 }
 
-// The rounded word of the approximation with the sign; where the bound leaves it undecided,
-// the word nearest to m itself (the sweep finds no float whose accurate result is undecided).
+// The rounded word of the accurate approximation with the sign; where the bound left it
+// undecided, the word nearest to m itself (the sweep over all words finds none such).
 constexpr uint32_t rounded(uint32_t sign, const Approximation &a) {
     const Rounding w = round_normal_approximation(sign, a.e, a.m, a.err);
     return w.decided ? w.word : round_normal_approximation(sign, a.e, a.m, uint64_t{0}).word;
