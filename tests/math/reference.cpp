@@ -13,12 +13,21 @@
 namespace mathtest {
 namespace {
 
+// MPFR's caches of constants (pi for the trigonometric functions, log 2 for the exponential)
+// are per thread, and a thread that ends without freeing them leaves them to the leak checker
+// of the sanitizer builds: each thread that calls frees its own as it ends.
+struct ThreadCaches {
+    ~ThreadCaches() { mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE); }
+};
+
 // MPFR's exponent range is per thread: each thread that calls sets it before its first call.
 // A binary32 value is m * 2^e with 1/2 <= m < 1 in MPFR's terms: the largest float has e = 128
 // and the smallest subnormal, 2^-149, e = -148.
 void binary32_range() {
     thread_local bool set = false;
     if (!set) {
+        thread_local ThreadCaches caches;
+        static_cast<void>(caches);
         mpfr_set_emin(-148);
         mpfr_set_emax(128);
         set = true;
