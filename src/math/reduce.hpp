@@ -9,9 +9,9 @@
 // error of q/2 units of 2^-63 and no other. From 2^16 up, and on the accurate path for every
 // argument, by the bits of 2/pi, as Payne and Hanek reduce: the 128 bits of 2/pi from the
 // first one whose product with x is not a multiple of 4, times the 24-bit significand, give
-// x 2/pi modulo 4 with 126 bits of fraction, within 2^-102. The floats nearest to a multiple
-// of pi/2 come within 2^-30 quarter turns of it (tools/math/gen_trig.py finds them), so that
-// f keeps at least 72 correct leading bits.
+// x 2/pi modulo 4 with 126 bits of fraction, within 2^-102. No float comes within 2^-30
+// quarter turns of a multiple of pi/2 (tools/math/gen_trig.py finds the nearest in each
+// binade), so that f keeps at least 72 correct leading bits.
 #ifndef IEEE32_SRC_MATH_REDUCE_HPP
 #define IEEE32_SRC_MATH_REDUCE_HPP
 
