@@ -7,9 +7,10 @@
 // polynomials of r^2 in 32-bit fixed point give sin r = r - r D(r^2) and cos r =
 // 1 - r^2/2 + r^4 H(r^2) with a bound on their error (tools/math/gen_trig.py), tan r their
 // quotient, and finish.hpp's rounding test takes the result when the bound decides it.
-// Otherwise (about one call in 400) the accurate path reduces again with the bits of 2/pi
-// and evaluates 64-bit polynomials, within 2^-59 relatively: no float's result lies nearer a
-// halfway point than that (the sweep over all words checks it).
+// Otherwise (about one sine or cosine in 300, one tangent in 100) the accurate path reduces
+// again with the bits of 2/pi and evaluates 64-bit polynomials, within 2^-57 relatively: no
+// float's result lies that near a halfway point (the sweep over all words finds the nearest
+// 2^-31 of a unit in the last place away).
 #ifndef IEEE32_SRC_MATH_TRIG_HPP
 #define IEEE32_SRC_MATH_TRIG_HPP
 
@@ -37,18 +38,26 @@ using namespace ieee32::word;
 inline constexpr uint32_t tiny_word = 0x39800000u;  // 2^-12
 inline constexpr uint32_t one = 0x3F800000u;
 
-// The products of Horner's scheme: in 32 bits they may fall 2 units short (fixed.hpp), in 64
-// bits they are exact.
-constexpr uint32_t inner_product(uint32_t z, uint32_t a) { return mul_high_approximate(z, a); }
-constexpr uint64_t inner_product(uint64_t z, uint64_t a) { return mul_high(z, a); }
-
 // Horner's scheme on alternating terms whose scales lie `shift` bits apart: a = c_k -
-// (z a >> shift) from the last term down, every a positive.
-template <class W, unsigned N>
-constexpr W horner(W z, const W (&c)[N], uint32_t shift) {
-    W a = c[N - 1];
-    for (unsigned k = N - 1; k-- > 0;) a = c[k] - (inner_product(z, a) >> shift);
+// (z a >> shift) from the last term down, every a positive. The fast polynomials' four terms
+// written out, as a loop costs a Cortex-M0 as much again as the steps' subtractions; their
+// products may fall 2 units short (fixed.hpp).
+[[gnu::always_inline]] constexpr uint32_t horner(uint32_t z, const uint32_t (&c)[4], uint32_t shift) {
+    uint32_t a = c[2] - (mul_high_approximate(z, c[3]) >> shift);
+    a = c[1] - (mul_high_approximate(z, a) >> shift);
+    return c[0] - (mul_high_approximate(z, a) >> shift);
+}
+
+// The accurate polynomials' n terms, exact products: one copy for both.
+[[gnu::noinline]] inline uint64_t horner(uint64_t z, const uint64_t *c, unsigned n, uint32_t shift) {
+    uint64_t a = c[n - 1];
+    for (unsigned k = n - 1; k-- > 0;) a = c[k] - (mul_high(z, a) >> shift);
     return a;
+}
+
+template <unsigned N>
+uint64_t horner(uint64_t z, const uint64_t (&c)[N], uint32_t shift) {
+    return horner(z, c, N, shift);
 }
 
 // A magnitude m 2^(e - 63), m's leading bit at 63, with its error bound in units of m.
@@ -93,13 +102,13 @@ constexpr Approximation cosine_part(uint64_t z64) {
 
 // The same on the accurate path, from the exact reduction's |f|: R64 = |f| pi/2 normalised,
 // |r| = R64 2^-(64 + lr), and z = r^2 2^64 from |r| 2^64 = R64 >> lr (z needs no more than its
-// 2^-64 steps: D's and E's errors are absolute). sin: S = R64 - R64 D(z), D at 2^-(64 + drop);
-// cos: E = z A1(z) at 2^-64, m = ~E. Within the bounds of gen_trig.py (2^-59).
-struct AccuratePair {
-    Approximation sine, cosine;
+// 2^-64 steps: D's and E's errors are absolute). Within the bounds of gen_trig.py (2^-57).
+struct AccurateReduced {
+    uint64_t r, z;
+    uint32_t lr;
 };
 
-inline AccuratePair accurate_parts(const Fraction &f) {
+inline AccurateReduced accurate_reduced(const Fraction &f) {
     // |f| 2^128 >= 2^98 (no float lies within 2^-30 quarter turns of a multiple of pi/2), so
     // the upper word has at most 29 leading zeros; the lower word's top l bits move up.
     const uint32_t l = count_leading_zeros(static_cast<uint32_t>(f.high >> 32));
@@ -112,16 +121,20 @@ inline AccuratePair accurate_parts(const Fraction &f) {
         r <<= 1;
     }
     const uint64_t absolute = shifted_down(r, lr);
-    const uint64_t z = mul_high(absolute, absolute);
-    const uint64_t e = mul_high(z, horner(z, cosine_accurate, cosine_accurate_shift));
-    const uint64_t d = mul_high(z, horner(z, sine_accurate, sine_accurate_shift));
-    uint64_t s = r - (mul_high(r, d) >> sine_accurate_drop);
-    int32_t es = -1 - static_cast<int32_t>(lr);
-    if (!(s >> 63)) {
-        s <<= 1;
-        --es;
-    }
-    return {{es, s, sine_accurate_error}, {-1, ~e, cosine_accurate_error}};
+    return {r, mul_high(absolute, absolute), lr};
+}
+
+// sin |r| = R64 - R64 D(z), D at 2^-(64 + drop), its leading bit at 63 or 62.
+inline Approximation accurate_sine_part(const AccurateReduced &a) {
+    const uint64_t d = mul_high(a.z, horner(a.z, sine_accurate, sine_accurate_shift));
+    const uint64_t s = a.r - (mul_high(a.r, d) >> sine_accurate_drop);
+    const bool low = !(s >> 63);
+    return {-1 - static_cast<int32_t>(a.lr) - (low ? 1 : 0), low ? s << 1 : s, sine_accurate_error};
+}
+
+// cos r = 1 - E, E = z A1(z) at 2^-64: m = ~E.
+inline Approximation accurate_cosine_part(const AccurateReduced &a) {
+    return {-1, ~mul_high(a.z, horner(a.z, cosine_accurate, cosine_accurate_shift)), cosine_accurate_error};
 }
 
 // The rounded word of the accurate approximation with the sign; where the bound left it
@@ -139,8 +152,8 @@ constexpr uint32_t rounded(uint32_t sign, const Approximation &a) {
     const bool cosine = quadrant & 1;
     sign ^= (quadrant & 2) << 30;
     if (!cosine) sign ^= f.negative << 31;
-    const AccuratePair p = accurate_parts(f);
-    return rounded(sign, cosine ? p.cosine : p.sine);
+    const AccurateReduced a = accurate_reduced(f);
+    return rounded(sign, cosine ? accurate_cosine_part(a) : accurate_sine_part(a));
 }
 
 // The reduction that suits |x|: by pi/2 in fixed point below 2^16, by the bits of 2/pi above.
@@ -224,8 +237,9 @@ constexpr uint64_t quotient_by_bits(uint64_t n, uint64_t d) {
     const Fraction f = reduce_far(ax);
     const bool odd = f.q & 1;
     sign ^= (f.negative ^ (odd ? 1 : 0)) << 31;
-    const AccuratePair p = accurate_parts(f);
-    const Approximation &num = odd ? p.cosine : p.sine, &den = odd ? p.sine : p.cosine;
+    const AccurateReduced a = accurate_reduced(f);
+    const Approximation s = accurate_sine_part(a), c = accurate_cosine_part(a);
+    const Approximation &num = odd ? c : s, &den = odd ? s : c;
     uint64_t q = quotient_by_bits(num.m, den.m);
     int32_t e = num.e - den.e;
     if (!(q >> 63)) {

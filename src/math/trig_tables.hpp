@@ -64,30 +64,32 @@ inline constexpr uint32_t cosine_fast_lift = 27;
 inline constexpr uint64_t cosine_fast_error = 718213143;
 
 // The same two in 64-bit fixed point, for the accurate path. sin r = r - r D(r^2), D(z) =
-// z (d1 - ... - z d7), d_k at 2^-66, 2^-70, ... 2^-90, the fit within 2^-68,
-// the result's relative error below 2^-59: 19 units of the 64-bit m.
-// cos r = 1 - z (c1 - ... - z c8), c_k at 2^-64, 2^-68, ... 2^-92, the fit within
-// 2^-74, the result within 13 units of 2^-64.
+// z (d1 - ... - z d6), d_k at 2^-66, 2^-70, ... 2^-86, the fit within 2^-57,
+// the result's relative error below 2^-57: 89 units of the 64-bit m.
+// cos r = 1 - z (c1 - ... - z c7), c_k at 2^-64, 2^-68, ... 2^-88, the fit within
+// 2^-64, the result within 14 units of 2^-64. The sweep over all
+// words finds no sine nearer a halfway point than 515 of these units, no cosine nearer than
+// 267 and no tangent nearer than 587 (tangent_accurate_error below): the bounds decide every
+// word.
 inline constexpr uint64_t sine_accurate[] = {
-    0xAAAAAAAAAAAAAA98u, 0x8888888888885822u,
-    0x340340340315D0D8u, 0x0B8EF1D299CCC1C0u,
-    0x01AE6452983DE0E5u, 0x002C2412526B9948u,
-    0x0003554A54C01A5Fu};
+    0xAAAAAAAAAAAA4692u, 0x8888888887C367EDu,
+    0x3403403381FB5C79u, 0x0B8EF1ABB1187997u,
+    0x01AE5E64F2AB7FB7u, 0x002BB253D5FB987Cu};
 inline constexpr uint32_t sine_accurate_shift = 4;
 inline constexpr uint32_t sine_accurate_drop = 2;
-inline constexpr uint64_t sine_accurate_error = 19;
+inline constexpr uint64_t sine_accurate_error = 89;
 inline constexpr uint64_t cosine_accurate[] = {
-    0x8000000000000000u, 0xAAAAAAAAAAAAAA9Au,
-    0x5B05B05B05B03E54u, 0x1A01A01A018D2A8Fu,
-    0x049F93EDD7C8B92Au, 0x008F76C64C22D6F9u,
-    0x000C9C9963F8F893u, 0x0000D56065BF7311u};
+    0x7FFFFFFFFFFFFFB0u, 0xAAAAAAAAAAA9DBFFu,
+    0x5B05B05B04FBB7B2u, 0x1A01A019B6C21690u,
+    0x049F93DD45084D8Cu, 0x008F74C1A08008C2u,
+    0x000C7BFDC8DC4928u};
 inline constexpr uint32_t cosine_accurate_shift = 4;
-inline constexpr uint64_t cosine_accurate_error = 13;
+inline constexpr uint64_t cosine_accurate_error = 14;
 
 // tan r = sin r / cos r and cot r = cos r / sin r from the two approximations: their bounds
 // relative to the result, and the division's, in units of the 64-bit m.
 inline constexpr uint64_t tangent_fast_error = 5728229498;
-inline constexpr uint64_t tangent_accurate_error = 61;
+inline constexpr uint64_t tangent_accurate_error = 203;
 
 // For the tests: in each binade from 1 up, the float nearest to a multiple of pi/2, as
 // {exponent field, significand, leading zeros of its distance in quarter turns}. The nearest
