@@ -80,15 +80,17 @@ constexpr uint64_t square_of(uint64_t r) {
     return square(high) + (uint64_t{(high >> 16) * (low >> 16)} << 1);
 }
 
-// sin |r| for R = |r| 2^64 >= 2^52 and z = r^2 2^32, z64's upper word: S = R - R D(z), D
-// at 2^-35 from the exact product z a1, within the bound that gen_trig.py derives with R_lo's
+// sin |r| 2^64 for R = |r| 2^64 >= 2^52 and z = r^2 2^32, z64's upper word: S = R - R D(z),
+// D at 2^-35 from the exact product z a1, within the bound that gen_trig.py derives with R_lo's
 // part of R D left out, R's own error and the fit's. S >= 0.9 R, so its upper word is not 0.
-constexpr Approximation sine_part(uint64_t r, uint32_t z) {
+// One copy for sin, cos, tan and sincos, called with its 64-bit result in registers.
+[[gnu::noinline]] inline uint64_t sine_of_reduced(uint64_t r, uint32_t z) {
     const uint32_t a1 = horner(z, sine_fast, sine_fast_shift);
     const uint32_t d = static_cast<uint32_t>(multiply_words(z, a1) >> sine_fast_drop) + sine_fast_bias;
-    const uint64_t s = r - (multiply_words(static_cast<uint32_t>(r >> 32), d) >> 3);
-    return normalised(s, -1, sine_fast_error);
+    return r - (multiply_words(static_cast<uint32_t>(r >> 32), d) >> 3);
 }
+
+inline Approximation sine_part(uint64_t r, uint32_t z) { return normalised(sine_of_reduced(r, z), -1, sine_fast_error); }
 
 // cos r for z64 = r^2 2^64: E = z/2 - z^2 H(z) in 0.64 (z^2 from its exact square at 2^-33,
 // H at its scale), and cos r = 1 - E, in [0.7, 1], is m = ~E = 2^64 - 1 - E at 2^-64 a unit:
@@ -157,7 +159,10 @@ constexpr uint32_t rounded(uint32_t sign, const Approximation &a) {
 }
 
 // The reduction that suits |x|: by pi/2 in fixed point below 2^16, by the bits of 2/pi above.
-inline Reduced reduced(uint32_t ax) { return exponent_field(ax) <= near_limit_field ? reduce_near(ax) : reduce_far_fast(ax); }
+// In each caller, as its result would pass through memory to a copy of its own.
+[[gnu::always_inline]] inline Reduced reduced(uint32_t ax) {
+    return exponent_field(ax) <= near_limit_field ? reduce_near(ax) : reduce_far_fast(ax);
+}
 
 // The sine's bound holds for |r| >= 2^-12 (R's own error, relative to r); nearer a multiple
 // of pi the accurate path takes it.
@@ -179,7 +184,7 @@ constexpr bool sine_in_range(const Reduced &r) { return r.r >= uint64_t{1} << 52
     const uint64_t z64 = square_of(r.r);
     const Approximation a = cosine ? cosine_part(z64) : sine_part(r.r, static_cast<uint32_t>(z64 >> 32));
     const uint32_t result_sign = sign ^ ((quadrant & 2) << 30) ^ (cosine ? 0 : r.negative << 31);
-    const Rounding w = round_normal_approximation(result_sign, a.e, a.m, a.err);
+    const Rounding w = round_normal_approximation_in_words(result_sign, a.e, a.m, a.err);
     if (w.decided) return w.word;
     return sine_accurate_word(ax, turn, sign);
 }
@@ -268,7 +273,7 @@ inline uint32_t tan(uint32_t x) {
     // tan r for an even quadrant, -cot r for an odd one, with r's sign.
     const bool odd = r.q & 1;
     const Approximation t = odd ? quotient_of(c, s, tangent_fast_error) : quotient_of(s, c, tangent_fast_error);
-    const Rounding w = round_normal_approximation(sign ^ ((r.negative ^ (odd ? 1 : 0)) << 31), t.e, t.m, t.err);
+    const Rounding w = round_normal_approximation_in_words(sign ^ ((r.negative ^ (odd ? 1 : 0)) << 31), t.e, t.m, t.err);
     if (w.decided) return w.word;
     return tangent_accurate_word(ax, sign);
 }
@@ -294,8 +299,8 @@ inline SineCosine sincos(uint32_t x) {
     const uint32_t sine_sign = r.negative << 31;
     const uint32_t sin_sign = sign ^ ((r.q & 2) << 30) ^ (odd ? 0 : sine_sign);
     const uint32_t cos_sign = (((r.q + 1) & 2) << 30) ^ (odd ? sine_sign : 0);
-    const Rounding ws = round_normal_approximation(sin_sign, odd ? c.e : s.e, odd ? c.m : s.m, odd ? c.err : s.err);
-    const Rounding wc = round_normal_approximation(cos_sign, odd ? s.e : c.e, odd ? s.m : c.m, odd ? s.err : c.err);
+    const Rounding ws = round_normal_approximation_in_words(sin_sign, odd ? c.e : s.e, odd ? c.m : s.m, odd ? c.err : s.err);
+    const Rounding wc = round_normal_approximation_in_words(cos_sign, odd ? s.e : c.e, odd ? s.m : c.m, odd ? s.err : c.err);
     return {ws.decided ? ws.word : sine_of_quadrants(x, 0), wc.decided ? wc.word : sine_of_quadrants(x, 1)};
 }
 
