@@ -136,6 +136,16 @@ std::pair<std::string, std::string> evaluate(const Example &e) {
         return {test::hex(ieee32_atan2_u(word_arg(a[0]), word_arg(a[1]))),
                 word_or_nan(static_cast<float>(std::atan2(static_cast<double>(test::value(word_arg(a[0]))),
                                                           static_cast<double>(test::value(word_arg(a[1]))))))};
+    // The math library's functions against IEEE 754's correctly rounded result, here the
+    // C library's double function rounded once to float (the tables' rows lie clear of the
+    // halfway points).
+    if (e.function == "ieee32_sin_u" || e.function == "ieee32_cos_u" || e.function == "ieee32_tan_u") {
+        const uint32_t x = word_arg(a[0]);
+        const double d = static_cast<double>(test::value(x));
+        if (e.function == "ieee32_sin_u") return {test::hex(ieee32_sin_u(x)), word_or_nan(static_cast<float>(std::sin(d)))};
+        if (e.function == "ieee32_cos_u") return {test::hex(ieee32_cos_u(x)), word_or_nan(static_cast<float>(std::cos(d)))};
+        return {test::hex(ieee32_tan_u(x)), word_or_nan(static_cast<float>(std::tan(d)))};
+    }
     // The IEEE operations on the sign change that bit alone, a NaN's included.
     if (e.function == "ieee32_neg_u")
         return {test::hex(ieee32_neg_u(word_arg(a[0]))), test::hex(word_arg(a[0]) ^ 0x80000000u)};
