@@ -2,7 +2,8 @@
 // Fixed-point products for the math functions' reductions and polynomials: the high halves of
 // 32 x 32 and 64 x 64-bit products, unsigned and signed, exact (the floor of the product over
 // 2^32 or 2^64). One instruction where the target multiplies 32 x 32 -> 64 (UMULL and SMULL on
-// ARMv7-M, MULHU and MULH on RV32M, x86), four 16 x 16-bit products on a Cortex-M0; the products by 16-bit
+// ARMv7-M, MULHU and MULH on RV32M, x86), four 16 x 16-bit products on a Cortex-M0 (a square three, and a high half that may
+// fall short by two units, for the inner terms of a polynomial, three); the products by 16-bit
 // factors and squares the polynomials need. And the 64-bit shift by an exponent, in two words where a core has no 64-bit shift. Not installed.
 #ifndef IEEE32_SRC_MATH_FIXED_HPP
 #define IEEE32_SRC_MATH_FIXED_HPP
@@ -95,6 +96,37 @@ constexpr int32_t mul_high(int32_t a, int32_t b) {
         return static_cast<int32_t>((int64_t{a} * b) >> 32);
     } else {
         return mul_high_by_unsigned(a, b);
+    }
+}
+
+// floor(a * b / 2^32), or 1 or 2 less on a core without the 32 x 32 -> 64 multiply: there the
+// product of the low halves and the fractions of the two middle products are left out, each
+// below one unit, so that three 16 x 16-bit products remain and no carry.
+constexpr uint32_t mul_high_by_three_halves(uint32_t a, uint32_t b) {
+    const uint32_t ah = a >> 16, al = a & 0xFFFFu, bh = b >> 16, bl = b & 0xFFFFu;
+    return ah * bh + ((ah * bl) >> 16) + ((al * bh) >> 16);
+}
+
+constexpr uint32_t mul_high_approximate(uint32_t a, uint32_t b) {
+    if constexpr (target::has_wide_multiply) {
+        return mul_high(a, b);
+    } else {
+        return mul_high_by_three_halves(a, b);
+    }
+}
+
+// x^2 from three 16 x 16-bit products, the cross term once and doubled: h^2 2^32 + h l 2^17 +
+// l^2, the middle term below 2^49.
+constexpr uint64_t square_by_halves(uint32_t x) {
+    const uint32_t h = x >> 16, l = x & 0xFFFFu;
+    return (uint64_t{h * h} << 32) + (uint64_t{h * l} << 17) + l * l;
+}
+
+constexpr uint64_t square(uint32_t x) {
+    if constexpr (target::has_wide_multiply) {
+        return uint64_t{x} * x;
+    } else {
+        return square_by_halves(x);
     }
 }
 
@@ -221,6 +253,9 @@ static_assert(mul_high_by_halves(0x12345678u, 0x9ABCDEF0u) == 0x0B00EA4Eu && mul
 static_assert(mul_high(int32_t{-1}, int32_t{1}) == -1 && mul_high(INT32_MIN, INT32_MIN) == 0x40000000);
 static_assert(mul_high(INT32_MIN, INT32_MAX) == -0x3FFFFFFF - 1 && mul_high(int32_t{-3}, int32_t{-5}) == 0);
 static_assert(mul_high_by_unsigned(INT32_MIN, INT32_MAX) == -0x3FFFFFFF - 1 && mul_high_by_unsigned(int32_t{-7}, int32_t{3}) == -1);
+static_assert(mul_high_by_three_halves(0xFFFFFFFFu, 0xFFFFFFFFu) == 0xFFFFFFFDu &&
+              mul_high_by_three_halves(0x80000000u, 0x80000000u) == 0x40000000u);
+static_assert(square_by_halves(0xFFFFFFFFu) == 0xFFFFFFFE00000001u && square_by_halves(0x10001u) == 0x100020001u);
 static_assert(mul_high(~uint64_t{0}, ~uint64_t{0}) == ~uint64_t{1} && mul_high(int64_t{-1}, int64_t{1}) == -1);
 static_assert(mul_high(INT64_MIN, INT64_MIN) == int64_t{1} << 62);
 static_assert(mul_high_short_by_halves<16>(INT32_MIN, -32767) == 0x3FFF8000 && mul_high_short_by_halves<32>(-1, 1) == -1);

@@ -168,4 +168,34 @@ TEST(MathFinish, SmallErrorFormIsRoundApproximation) {
     EXPECT_EQ(failures, 0u);
 }
 
+// The rounding in 32-bit words: where it says decided, both ends of the bound round to its word;
+// and it decides wherever the bound, widened by its 2^9 units, keeps clear of the halfway point.
+TEST(MathFinish, InWordsDecidedRoundingsAreTheHardwares) {
+    test::Random random{test::seed()};
+    uint64_t decided = 0, failures = 0;
+    for (int e = -126; e <= 126 && failures < 20; ++e) {
+        for (int i = 0; i < 4000; ++i) {
+            uint64_t m = random.next() | (uint64_t{1} << 63);
+            if (i % 4 == 0) m = (m & ~((uint64_t{1} << 40) - 1)) | (uint64_t{1} << 39) | random.below(1u << 20);
+            if (i % 4 == 1) m = (m & ~((uint64_t{1} << 40) - 1)) | ((uint64_t{1} << 39) - random.below(1u << 20));
+            const uint64_t err = random.next() >> (26 + random.below(38));
+            const ieee32::math::Rounding r = ieee32::math::round_normal_approximation_in_words(0, e, m, err);
+            const long double low = std::ldexp(static_cast<long double>(m) - static_cast<long double>(err), e - 63);
+            const long double high = std::ldexp(static_cast<long double>(m) + static_cast<long double>(err), e - 63);
+            const uint64_t d = m & ((uint64_t{1} << 40) - 1), half = uint64_t{1} << 39;
+            const uint64_t distance = d > half ? d - half : half - d;
+            const bool should = distance > err + 512;
+            if (r.decided) ++decided;
+            if ((r.decided && (rounded(low) != r.word || rounded(high) != r.word)) || (should && !r.decided)) {
+                ++failures;
+                ADD_FAILURE() << "m " << std::hex << m << " e " << std::dec << e << " err " << err << ": "
+                              << (r.decided ? mathtest::hex(r.word) : std::string("undecided")) << ", the ends round to "
+                              << mathtest::hex(rounded(low)) << " and " << mathtest::hex(rounded(high));
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0u);
+    EXPECT_GT(decided, 500000u);
+}
+
 }  // namespace
