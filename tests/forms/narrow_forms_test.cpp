@@ -281,13 +281,16 @@ TEST(NarrowForms, HighHalfOfSixtyFourBitProducts) {
     EXPECT_EQ(failed, 0u);
 }
 
-// The 64-bit shift in words against the shift, for every count it takes and random words.
+// The 64-bit shifts in words against the shifts, for every count it takes and random words.
 TEST(NarrowForms, ShiftOfTwoWords) {
     test::Random random{test::seed() + 8};
     uint64_t failed = 0;
     for (int i = 0; i < 1000000; ++i) {
         const uint64_t x = random.next() >> random.below(64);
-        for (uint32_t s = 0; s < 64; ++s) failed += ieee32::math::shift_right_by_words(x, s) != x >> s ? 1u : 0u;
+        for (uint32_t s = 0; s < 64; ++s) {
+            failed += ieee32::math::shift_right_by_words(x, s) != x >> s ? 1u : 0u;
+            failed += ieee32::math::shift_left_by_words(x, s) != x << s ? 1u : 0u;
+        }
     }
     EXPECT_EQ(failed, 0u);
 }
