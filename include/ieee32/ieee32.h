@@ -325,6 +325,32 @@ IEEE32_API uint32_t ieee32_cbrt_u(uint32_t x);
 
 /* -- Trigonometry */
 
+/*
+ * sin x. Specials in order: a NaN or an infinity gives the NaN; +-0 gives +-0 (every
+ * |x| < 2^-12 gives x itself, subnormals included). Correctly rounded for every finite x, 1e38
+ * as well as 1: the argument is reduced by pi/2 exactly.
+ */
+IEEE32_API uint32_t ieee32_sin_u(uint32_t x);
+
+/*
+ * cos x. Specials in order: a NaN or an infinity gives the NaN; +-0 gives 1 (every |x| < 2^-12
+ * gives 1). Correctly rounded for every finite x.
+ */
+IEEE32_API uint32_t ieee32_cos_u(uint32_t x);
+
+/*
+ * tan x. Specials in order: a NaN or an infinity gives the NaN; +-0 gives +-0 (every
+ * |x| < 2^-12 gives x). Correctly rounded for every finite x; no float lies near enough to an
+ * odd multiple of pi/2 for the result to overflow (the largest is about 2^29).
+ */
+IEEE32_API uint32_t ieee32_tan_u(uint32_t x);
+
+/*
+ * sin x into *s and cos x into *c, from one reduction of x: the words that ieee32_sin_u and
+ * ieee32_cos_u give.
+ */
+IEEE32_API void ieee32_sincos_u(uint32_t x, uint32_t *s, uint32_t *c);
+
 /* -- Inverse trigonometric functions
  * atan: atan(+-0) = +-0; atan(+-inf) = +-pi/2 rounded (0x3FC90FDB with the sign).
  * atan2(y, x): the angle of the point (x, y), in [-pi, pi] as rounded (pi rounds up to

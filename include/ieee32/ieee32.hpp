@@ -400,6 +400,21 @@ inline binary32 cbrt(binary32 x) { return binary32::from_word(ieee32_cbrt_u(x.wo
 
 // -- Trigonometry
 
+inline binary32 sin(binary32 x) { return binary32::from_word(ieee32_sin_u(x.word())); }
+inline binary32 cos(binary32 x) { return binary32::from_word(ieee32_cos_u(x.word())); }
+inline binary32 tan(binary32 x) { return binary32::from_word(ieee32_tan_u(x.word())); }
+
+// sin x and cos x from one reduction, sin's and cos's results: auto [s, c] = sincos(x);
+struct sincos_result {
+    binary32 sin, cos;
+};
+
+inline sincos_result sincos(binary32 x) {
+    uint32_t s = 0, c = 0;
+    ieee32_sincos_u(x.word(), &s, &c);
+    return {binary32::from_word(s), binary32::from_word(c)};
+}
+
 // -- Inverse trigonometric functions
 inline binary32 atan(binary32 x) { return binary32::from_word(ieee32_atan_u(x.word())); }
 inline binary32 atan2(binary32 y, binary32 x) { return binary32::from_word(ieee32_atan2_u(y.word(), x.word())); }
