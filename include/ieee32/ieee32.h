@@ -14,8 +14,8 @@
  *  - The library's contract has no subnormal arithmetic: a word with exponent field 0 and a
  *    non-zero fraction is read like any other finite word, with the hidden bit set, as
  *    +-(2^23 + f) * 2^-150, and a result below 2^-126 in magnitude becomes a zero (which one,
- *    each function says). The ieee32_f*_u functions and the math library take IEEE 754's
- *    contract instead, subnormals and all.
+ *    each function says). The ieee32_f*_u functions, the math library and the C++ type
+ *    ieee32::binary32 (ieee32.hpp) take IEEE 754's contract instead, subnormals and all.
  *  - Overflow gives the infinity of the result's sign; conversions to integers saturate.
  *  - Wherever IEEE 754 gives a result within these rules, the result is exactly IEEE's: for
  *    normal operands with a normal result every arithmetic function is correctly rounded.
@@ -336,6 +336,32 @@ IEEE32_API uint32_t ieee32_pow_u(uint32_t x, uint32_t y);
 IEEE32_API uint32_t ieee32_cbrt_u(uint32_t x);
 
 /* -- Trigonometry */
+
+/*
+ * sin x. Specials in order: a NaN or an infinity gives the NaN; +-0 gives +-0 (every
+ * |x| < 2^-12 gives x itself, subnormals included). Correctly rounded for every finite x, 1e38
+ * as well as 1: the argument is reduced by pi/2 exactly.
+ */
+IEEE32_API uint32_t ieee32_sin_u(uint32_t x);
+
+/*
+ * cos x. Specials in order: a NaN or an infinity gives the NaN; +-0 gives 1 (every |x| < 2^-12
+ * gives 1). Correctly rounded for every finite x.
+ */
+IEEE32_API uint32_t ieee32_cos_u(uint32_t x);
+
+/*
+ * tan x. Specials in order: a NaN or an infinity gives the NaN; +-0 gives +-0 (every
+ * |x| < 2^-12 gives x). Correctly rounded for every finite x; no float lies near enough to an
+ * odd multiple of pi/2 for the result to overflow (the largest is about 2^29).
+ */
+IEEE32_API uint32_t ieee32_tan_u(uint32_t x);
+
+/*
+ * sin x into *s and cos x into *c, from one reduction of x: the words that ieee32_sin_u and
+ * ieee32_cos_u give.
+ */
+IEEE32_API void ieee32_sincos_u(uint32_t x, uint32_t *s, uint32_t *c);
 
 /* -- Inverse trigonometric functions
  * atan: atan(+-0) = +-0; atan(+-inf) = +-pi/2 rounded (0x3FC90FDB with the sign).

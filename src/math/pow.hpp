@@ -287,18 +287,11 @@ struct PowerArgument {
     uint64_t err;
 };
 
-// log2 x by the logarithms' fast path (the ln of logarithm() in log.hpp) times log2 e: within
+// log2 x by the logarithms' fast path (fast_ln and log_near_one, log.hpp) times log2 e: within
 // err units of m, err below 2^31 (away from 1 |ln x| >= 2^-7, so the sum's 237 units of 2^-48
 // move up at most 22 places; near 1 log_fast_near_error; and scaled()'s two units, doubled).
 constexpr SignedApproximation fast_log2(uint32_t x) {
-    SignedApproximation ln{};
-    if (__builtin_expect(near_one(x), 0)) {
-        ln = log_near_one(x);
-    } else {
-        const WordReduction r = reduce_word(x);
-        ln = fast_log_far(fast_base(r.k, r.i, widened(r.z) << 12), fast_terms(r.z * 2));
-    }
-    return scaled(ln, log_log2_e, 0);
+    return scaled(__builtin_expect(near_one(x), 0) ? log_near_one(x) : fast_ln(x), log_log2_e, 0);
 }
 
 // The fast step's |t| 2^36 = p 2^(ey + el - 145) for p = floor(my ml / 2^32) in [2^54, 2^56)
@@ -366,8 +359,12 @@ inline uint32_t power(uint32_t x, uint32_t y) {
     if (t.t >= uint64_t{t.negative ? 152u : 129u} << 36) return t.negative ? 0 : positive_infinity;
     Approximation a = exp2_fast(signed_argument(t));
     a.err += t.err;
-    const Rounding r = round_normal_approximation(0, a.e, a.m, a.err);
-    if (r.decided) return r.word;
+    // The rounding in words from 2^-126 to 2^127 with a bound below a quarter unit (2^38); the
+    // rest, rare, to the accurate step.
+    if (static_cast<uint32_t>(a.e + 126) <= 252 && a.err < uint64_t{1} << 38) {
+        const Rounding r = round_normal_approximation_in_words(0, a.e, a.m, a.err);
+        if (r.decided) return r.word;
+    }
     return accurate_power(x, y);
 }
 

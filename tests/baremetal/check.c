@@ -394,6 +394,37 @@ static void run_math_checks(void) {
     }
 }
 
+/* sin, cos, tan and sincos of one word. */
+static void check_trigonometry(uint32_t x) {
+    uint32_t s = 0, c = 0;
+    ieee32_sincos_u(x, &s, &c);
+    put("trig ");
+    put_hex(x);
+    put(" ");
+    put_hex(ieee32_sin_u(x));
+    put(" ");
+    put_hex(ieee32_cos_u(x));
+    put(" ");
+    put_hex(ieee32_tan_u(x));
+    put(" ");
+    put_hex(s);
+    put(" ");
+    put_hex(c);
+    end_line();
+}
+
+/* Each math function over the edge words, then over random words: a third of them with
+ * exponent fields 112 to 143 (magnitudes 2^-15 to 2^17, where real code's arguments lie), the
+ * rest of any size. */
+static void check_trigonometry_words(void) {
+    for (size_t i = 0; i < EDGE_COUNT; ++i) check_trigonometry(edges[i]);
+    for (int i = 0; i < 3000; ++i) {
+        uint32_t x = random_word();
+        if (i % 3 == 0) x = (x & 0x807FFFFFu) | ((112u + (next() & 31u)) << 23);
+        check_trigonometry(x);
+    }
+}
+
 int run_checks(void) {
     size_t count = 0;
     for (uint32_t sign = 0; sign < 2; ++sign)
@@ -463,6 +494,7 @@ int run_checks(void) {
     };
     for (size_t i = 0; i < sizeof texts / sizeof texts[0]; ++i) check_text(texts[i]);
     run_math_checks();
+    check_trigonometry_words();
     put("end");
     end_line();
     return 0;

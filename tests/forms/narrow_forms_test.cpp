@@ -15,6 +15,8 @@
 #include "core/primitives.hpp"
 #include "math/atan.hpp"
 #include "math/fixed.hpp"
+#include "math/reduce.hpp"
+#include "math/trig.hpp"
 #include "math/remainder.hpp"
 #include "text/digits.hpp"
 #include "support/sweep.hpp"
@@ -279,13 +281,16 @@ TEST(NarrowForms, HighHalfOfSixtyFourBitProducts) {
     EXPECT_EQ(failed, 0u);
 }
 
-// The 64-bit shift in words against the shift, for every count it takes and random words.
+// The 64-bit shifts in words against the shifts, for every count it takes and random words.
 TEST(NarrowForms, ShiftOfTwoWords) {
     test::Random random{test::seed() + 8};
     uint64_t failed = 0;
     for (int i = 0; i < 1000000; ++i) {
         const uint64_t x = random.next() >> random.below(64);
-        for (uint32_t s = 0; s < 64; ++s) failed += ieee32::math::shift_right_by_words(x, s) != x >> s ? 1u : 0u;
+        for (uint32_t s = 0; s < 64; ++s) {
+            failed += ieee32::math::shift_right_by_words(x, s) != x >> s ? 1u : 0u;
+            failed += ieee32::math::shift_left_by_words(x, s) != x << s ? 1u : 0u;
+        }
     }
     EXPECT_EQ(failed, 0u);
 }
@@ -405,6 +410,40 @@ TEST(NarrowForms, HighProductsInWords) {
         unsigned_high(a, b);
         short_high(static_cast<int32_t>(a), static_cast<int32_t>(random.below(65537)) - 32768);
         square(a >> 1);
+    }
+    EXPECT_EQ(failed, 0u);
+}
+
+// The high product of three 16 x 16-bit halves is the exact high half or 1 or 2 below it, and
+// the square of halves is exact, on the halves' ends and random words.
+TEST(NarrowForms, HighProductOfThreeHalvesAndSquare) {
+    test::Random random{test::seed()};
+    uint64_t failed = 0;
+    const auto check = [&](uint32_t a, uint32_t b) {
+        const uint32_t exact = static_cast<uint32_t>((uint64_t{a} * b) >> 32);
+        const uint32_t approximate = ieee32::math::mul_high_by_three_halves(a, b);
+        failed += exact - approximate > 2 || ieee32::math::square_by_halves(a) != uint64_t{a} * a ? 1u : 0u;
+    };
+    constexpr uint32_t ends[] = {0, 1, 0xFFFFu, 0x10000u, 0x1FFFFu, 0x7FFFFFFFu, 0x80000000u, 0xFFFF0000u, 0xFFFFFFFFu};
+    for (uint32_t a : ends) {
+        for (uint32_t b : ends) check(a, b);
+    }
+    for (int i = 0; i < 10000000; ++i) check(random.bits32(), random.bits32());
+    EXPECT_EQ(failed, 0u);
+}
+
+// Sine, cosine and tangent's steps in 32-bit pieces: q pi/2 modulo 2^64 for every q below 2^16
+// (the reduction's are below 41723), and the 64-bit shift by each count below 32.
+TEST(NarrowForms, TrigonometryInWords) {
+    uint64_t failed = 0;
+    for (uint32_t q = 0; q < 0x10000u; ++q) {
+        failed += ieee32::math::trig::times_half_pi_by_halves(q) != q * ieee32::math::half_pi_63 ? 1u : 0u;
+    }
+    test::Random random{test::seed()};
+    for (int i = 0; i < 100000; ++i) {
+        const uint64_t m = random.next();
+        const uint32_t n = random.below(32);
+        failed += ieee32::math::trig::shifted_up_in_words(m, n) != m << n ? 1u : 0u;
     }
     EXPECT_EQ(failed, 0u);
 }

@@ -15,6 +15,12 @@ float sinhf(float);
 float coshf(float);
 float tanhf(float);
 
+// Trigonometry.
+float sinf(float);
+float cosf(float);
+float tanf(float);
+void sincosf(float, float *, float *);
+
 // Inverse trigonometric functions.
 float atanf(float);
 float atan2f(float, float);
