@@ -63,17 +63,6 @@ constexpr int64_t mul_high(int64_t a, int64_t b) {
     return static_cast<int64_t>(high);
 }
 
-// v >> k with the bits shifted out folded into bit 0 (sticky), for any k: from 64 on v's
-// whole value lies below bit 0, and bit 0 tells whether it was 0.
-constexpr uint64_t shift_right_sticky(uint64_t v, uint32_t k) {
-    if (k == 0) return v;
-    if (k >= 64) return v != 0 ? 1 : 0;
-    return (v >> k) | ((v << (64 - k)) != 0 ? 1 : 0);
-}
-
-static_assert(shift_right_sticky(0x8000000000000001u, 1) == 0x4000000000000001u && shift_right_sticky(4, 2) == 1);
-static_assert(shift_right_sticky(5, 2) == 1 && shift_right_sticky(1, 200) == 1 && shift_right_sticky(0, 64) == 0);
-
 static_assert(mul_high_by_halves(0xFFFFFFFFu, 0xFFFFFFFFu) == 0xFFFFFFFEu && mul_high_by_halves(0x0001FFFFu, 0xFFFF0001u) == 0x0001FFFDu);
 static_assert(mul_high(uint32_t{0xFFFFFFFFu}, uint32_t{0xFFFFFFFFu}) == 0xFFFFFFFEu && mul_high(uint32_t{1} << 31, uint32_t{1} << 31) == 0x40000000u);
 static_assert(mul_high(int32_t{-1}, int32_t{1}) == -1 && mul_high(INT32_MIN, INT32_MIN) == 0x40000000);
