@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// a + b with IEEE 754 semantics for every pair, for the runtime's addition and subtraction and
-// the math library's fdimf: round to nearest even, subnormal operands and results, +0 + -0 = +0
+// a + b with IEEE 754 semantics for every pair, for the runtime's addition and subtraction:
+// round to nearest even, subnormal operands and results, +0 + -0 = +0
 // and an exact cancellation +0, NaN results 0x7FC00000. Not installed.
 //
 // The main path is the library's addition itself, ieee32_add_u (arith/add.hpp's body, or the
