@@ -26,6 +26,7 @@
 #include "../core/primitives.hpp"
 #include "../core/word.hpp"
 #include "finish.hpp"
+#include "operand.hpp"
 
 namespace ieee32::math {
 namespace {
@@ -97,18 +98,6 @@ static_assert(multiply_significands_by_halves(0x1000000u, 0x800001u).high == 0x8
 // A finite word with a field of 1 .. 254: the range test that lets three normal operands pass
 // the ladder at once.
 constexpr bool is_normal(uint32_t w) { return exponent_field(w) - 1 < max_exponent_field; }
-
-// The fields of a finite non-zero operand that may be subnormal, a subnormal's fraction moved
-// up to the hidden bit's place one bit a step: slow for subnormals alone, and a few
-// instructions, where the rare path would otherwise hold three copies of a normalising search.
-constexpr ieee::Operand operand_of(uint32_t w) {
-    const uint32_t field = exponent_field(w);
-    ieee::Operand v{field != 0 ? significand(w) : fraction(w), field != 0 ? static_cast<int32_t>(field) : 1};
-    for (; v.m < hidden_bit; --v.e) v.m <<= 1;
-    return v;
-}
-
-static_assert(operand_of(0x00000001u).m == hidden_bit && operand_of(0x00000001u).e == -22 && operand_of(0x3F800001u).m == 0x800001u);
 
 inline uint32_t fma(uint32_t a, uint32_t b, uint32_t c) {
     const uint32_t sign = sign_of(a ^ b);  // the product's

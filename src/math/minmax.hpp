@@ -12,6 +12,7 @@
 #include "../core/primitives.hpp"
 #include "../core/word.hpp"
 #include "finish.hpp"
+#include "operand.hpp"
 
 namespace ieee32::math {
 namespace {
@@ -54,11 +55,10 @@ constexpr uint32_t add_magnitudes(uint32_t big, uint32_t small, bool add) {
     } else if (d != 0) {
         small_m = (small_m >> d) | ((small_m << (32 - d)) != 0 ? 1u : 0u);
     }
-    // (big_m +- small_m) * 2^(e - 157), its leading bit moved up to 31 a bit a step: one step
-    // or two but after a cancellation. The value lies in [2^(e - 126), twice that).
-    uint32_t m = add ? big_m + small_m : big_m - small_m;
-    for (; m >> 31 == 0; --e) m <<= 1;
-    return round_exact(0, e - 126, m);
+    // (big_m +- small_m) * 2^(e - 157), its leading bit moved up to 31, one place or two but
+    // after a cancellation: the value lies in [2^(e - 126 - shift), twice that).
+    const Normalised m = normalise_near_top(add ? big_m + small_m : big_m - small_m);
+    return round_exact(0, e - 126 - static_cast<int32_t>(m.shift), m.m);
 }
 
 static_assert(add_magnitudes(0x3F800000u, 0x3F000000u, true) == 0x3FC00000u && add_magnitudes(0x3F800000u, 0x3F000000u, false) == 0x3F000000u);

@@ -22,7 +22,7 @@
 #include "../core/ieee.hpp"
 #include "../core/primitives.hpp"
 #include "../core/word.hpp"
-#include "finish.hpp"
+#include "operand.hpp"
 
 namespace ieee32::math {
 namespace {
@@ -108,7 +108,7 @@ struct Division {
 };
 
 constexpr Division divide(uint32_t x, uint32_t y) {
-    const ieee::Operand a = ieee::normalised(x), b = ieee::normalised(y);
+    const ieee::Operand a = operand_of(x), b = operand_of(y);
     if (a.e < b.e) return {a.m, b.m << (b.e - a.e < 2 ? b.e - a.e : 2), 0, a.e};
     // Both significands lie in [2^23, 2^24), so the first quotient bit is a.m >= b.m and its
     // remainder is below b.m; then the exponents' difference, up to 276, in long division.
@@ -118,12 +118,15 @@ constexpr Division divide(uint32_t x, uint32_t y) {
     return {d.rem, b.m, (n < 32 ? first << n : 0) + d.q, b.e};
 }
 
-// The exact remainder rem * 2^(e - 150), rem < 2^25, with the given sign: a word, subnormal
-// or not, so the rounding step only packs it.
+// The exact remainder rem * 2^(e - 150), rem < 2^24, with the given sign: a word, subnormal or
+// not, so it is only packed, its leading bit moved up to the hidden bit's place. Most
+// remainders lie within a place or two of y's leading bit, anywhere below y.
 constexpr uint32_t remainder_word(uint32_t sign, uint32_t rem, int32_t e) {
     if (rem == 0) return sign;  // a zero remainder has x's sign
-    const uint32_t shift = count_leading_zeros(rem);
-    return round_exact(sign, e - 150 + 31 - static_cast<int32_t>(shift), rem << shift);
+    const Normalised n = normalise_near_top(rem << 8);
+    const int32_t field = e - static_cast<int32_t>(n.shift);
+    if (field >= 1) return pack(sign, static_cast<uint32_t>(field), n.m >> 8);
+    return ieee::pack_subnormal(sign, field, n.m >> 1);  // exact: a multiple of 2^-149
 }
 
 // The ladder that the three functions share, in Annex F's order, for the pairs that are not
@@ -145,9 +148,9 @@ constexpr uint32_t fmod(uint32_t x, uint32_t y) {
 
 // The remainder to the nearest quotient, ties to even, and that quotient's low 32 bits: where
 // rem > m / 2, or rem = m / 2 with n odd, n + 1 is nearer, and the remainder m - rem has the
-// other sign. For |x| < |y| the scale is x's, where m is |y| up to 2^25 (the exponents apart
-// by 1: m = 2 |y|'s significand) or stands beyond 2 |x| (further apart: capped, as only
-// 2 rem > m counts).
+// other sign, below m / 2 < 2^24. For |x| < |y| the scale is x's, where m is |y| up to 2^25
+// (the exponents apart by 1: m = 2 |y|'s significand) or stands beyond 2 |x| (further apart:
+// capped, as only 2 rem > m counts, and then never does).
 struct Nearest {
     uint32_t word, q;
 };
