@@ -155,8 +155,7 @@ struct Nearest {
     uint32_t word, q;
 };
 
-// Out of line: remainder and remquo share one copy, as flattening would put one in each.
-[[gnu::noinline]] constexpr Nearest remainder_nearest(uint32_t x, uint32_t y) {
+constexpr Nearest remainder_nearest(uint32_t x, uint32_t y) {
     const Division d = divide(x, y);
     uint32_t sign = sign_of(x), rem = d.rem, q = d.q;
     const uint32_t twice = rem << 1;
