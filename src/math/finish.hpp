@@ -24,6 +24,7 @@
 
 #include <stdint.h>
 
+#include "../core/ieee.hpp"
 #include "../core/word.hpp"
 
 namespace ieee32::math {
@@ -89,9 +90,16 @@ constexpr Rounding round_approximation(uint32_t sign, int32_t e, M m, M err) {
 }
 
 // The exact value (err = 0), rounded once: the packing step of results that are known exactly.
+// Below 2^-126 the core's packer rounds it, from m's 31 leading bits with the rest folded into
+// their bit 0, at least 8 places below the rounding place: m * 2^(e - W + 1) is
+// (m >> (W - 31)) * 2^(e - 30), an exponent field of e + 127 <= 0 in the packer's terms.
 template <class M>
 constexpr uint32_t round_exact(uint32_t sign, int32_t e, M m) {
-    return round_approximation(sign, e, m, M{0}).word;
+    if (e >= -126) return round_approximation(sign, e, m, M{0}).word;
+    constexpr uint32_t width = sizeof(M) * 8;
+    const auto top = static_cast<uint32_t>(m >> (width - 31));
+    const uint32_t sticky = static_cast<M>(m << 31) != 0 ? 1u : 0u;
+    return ieee::pack_subnormal(sign, e + static_cast<int32_t>(exponent_bias), top | sticky);
 }
 
 static_assert(round_exact(0, 0, 0x80000000u) == 0x3F800000u && round_exact(0, 0, 0x80000080u) == 0x3F800000u);
