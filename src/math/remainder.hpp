@@ -10,8 +10,9 @@
 // The remainder comes from long division of x's significand, shifted by the exponents'
 // difference, by y's: several bits a step, by one 64-bit division a step where the core has
 // one, a 32-bit one where it has that, else by a 13-bit quotient digit read off a reciprocal
-// estimate and corrected on its exact remainder. Quotients of any size (up to 2^277) take
-// their steps one digit at a time, not one unit.
+// estimate and corrected on its exact remainder; one bit a step for a quotient of a few bits,
+// and on a core without a multiply. Quotients of any size (up to 2^277) take their steps one
+// digit at a time, not one unit.
 #ifndef IEEE32_SRC_MATH_REMAINDER_HPP
 #define IEEE32_SRC_MATH_REMAINDER_HPP
 
@@ -83,13 +84,36 @@ constexpr LongDivision shifted_remainder_by_reciprocal(uint32_t r, uint32_t m, u
     }
 }
 
+// One bit a step, with no multiplication: r < m, so 2r < 2m < 2^25, and m taken off where it
+// fits leaves r below m again.
+constexpr LongDivision shifted_remainder_by_bits(uint32_t r, uint32_t m, uint32_t n) {
+    uint32_t q = 0;
+    for (; n != 0; --n) {
+        r <<= 1;
+        q <<= 1;
+        if (r >= m) {
+            r -= m;
+            q |= 1;
+        }
+    }
+    return {r, q};
+}
+
+// Without a division instruction, the reciprocal's digits, but where the core has no multiply
+// either (each product a libgcc call) or the quotient has a few bits only, where the
+// reciprocal alone costs more than the steps.
+inline constexpr uint32_t few_bits = 4;
+
 constexpr LongDivision shifted_remainder(uint32_t r, uint32_t m, uint32_t n) {
     if (n == 0) return {r, 0};
     if constexpr (target::has_divide_64) {
         return shifted_remainder_by_divide_64(r, m, n);
     } else if constexpr (target::has_divide_32) {
         return shifted_remainder_by_divide_32(r, m, n);
+    } else if constexpr (!target::has_multiply) {
+        return shifted_remainder_by_bits(r, m, n);
     } else {
+        if (n <= few_bits) return shifted_remainder_by_bits(r, m, n);
         return shifted_remainder_by_reciprocal(r, m, n);
     }
 }
@@ -97,6 +121,7 @@ constexpr LongDivision shifted_remainder(uint32_t r, uint32_t m, uint32_t n) {
 static_assert(shifted_remainder_by_reciprocal(0x7FFFFFu + 0x800000u - 1, 0xFFFFFFu, 100).rem ==
               shifted_remainder_by_divide_64(0x7FFFFFu + 0x800000u - 1, 0xFFFFFFu, 100).rem);
 static_assert(shifted_remainder_by_divide_32(1, 0x800001u, 276).rem == shifted_remainder_by_divide_64(1, 0x800001u, 276).rem);
+static_assert(shifted_remainder_by_bits(0xABCDEFu, 0xC00001u, 37).q == shifted_remainder_by_divide_64(0xABCDEFu, 0xC00001u, 37).q);
 static_assert(shifted_remainder_by_reciprocal(0xABCDEFu, 0xC00001u, 37).q == shifted_remainder_by_divide_64(0xABCDEFu, 0xC00001u, 37).q);
 
 // The remainder of |x| by |y| for finite non-zero x and y: |x| - n |y| = rem * 2^(e - 150),

@@ -328,15 +328,18 @@ TEST(NarrowForms, OperandFieldsByStepsOfEverySubnormal) {
     EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t f) { return test::hex(static_cast<uint32_t>(f)) + "\n"; });
 }
 
-// The remainders' long division, by 32-bit divisions and by reciprocal digits, against the
-// 64-bit division (exact on this host): for every divisor with the remainders at its ends and
-// shifts 1 .. 40, and on random remainders and shifts up to 276, the most the functions ask.
+// The remainders' long division, by 32-bit divisions, by reciprocal digits and one bit a step,
+// against the 64-bit division (exact on this host): for every divisor with the remainders at its
+// ends and shifts 1 .. 40, and on random remainders and shifts up to 276, the most the
+// functions ask.
 TEST(NarrowForms, RemainderLongDivision) {
     const auto same = [](uint32_t r, uint32_t m, uint32_t n) {
         const ieee32::math::LongDivision wide = ieee32::math::shifted_remainder_by_divide_64(r, m, n);
         const ieee32::math::LongDivision by_32 = ieee32::math::shifted_remainder_by_divide_32(r, m, n);
         const ieee32::math::LongDivision digits = ieee32::math::shifted_remainder_by_reciprocal(r, m, n);
-        return by_32.rem == wide.rem && by_32.q == wide.q && digits.rem == wide.rem && digits.q == wide.q;
+        const ieee32::math::LongDivision bits = ieee32::math::shifted_remainder_by_bits(r, m, n);
+        return by_32.rem == wide.rem && by_32.q == wide.q && digits.rem == wide.rem && digits.q == wide.q && bits.rem == wide.rem &&
+               bits.q == wide.q;
     };
     const test::SweepResult r = test::sweep(1u << 23, (1u << 24) - 1, test::sweep_stride(), [&](uint64_t n) {
         const auto m = static_cast<uint32_t>(n);
