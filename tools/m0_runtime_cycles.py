@@ -60,8 +60,8 @@ ROWS = [  # (what, helper without its prefix, operand set, target ratio)
     ("double → float", "aeabi_d2f", "in the float range", 0.8),
 ]
 
-# The library's functions that the helpers call (for sqrtf, the one on the same body): the
-# runtime's cost beyond them is its dispatch and its paths near zero.
+# The library's functions on the same bodies (or kernels) under the library's contract: the
+# runtime's cost beyond them is that of IEEE's rules.
 LIBRARY = {"aeabi_fadd": "ieee32_add_u", "aeabi_fsub": "ieee32_sub_u", "aeabi_fmul": "ieee32_mul_u",
            "aeabi_fdiv": "ieee32_div_u"}
 
@@ -164,7 +164,8 @@ def main(argv):
           f"{small['sqrtf']:.0f} | | | | {PUBLISHED['square root']} | "
           f"{fast['ieee32_sqrt_u']:.0f} / {small['ieee32_sqrt_u']:.0f} |")
     print(f"\nMean cycles per call over {calls} operands a row, the caller's BL included; the last column"
-          " is the library's function that the helper calls (ieee32_add_u ...; for sqrtf ieee32_sqrt_u, on the same body).\n")
+          " is the library's function on the same body under its own contract (ieee32_add_u ...; for sqrtf"
+          " ieee32_sqrt_u).\n")
 
     programs = [measure_programs(b) for b in argv[1:3]]
     print("| sample program | libgcc -O2 | runtime -O2 | ratio | libgcc -Os | runtime -Os | ratio |")
@@ -181,7 +182,7 @@ def main(argv):
     cells = []
     for g, r in totals:
         cells += [f"{g}", f"{r}", f"{r / g:.2f}"]
-    print("| all (target ≤ 0.7) | " + " | ".join(cells) + " |")
+    print("| all (target ≤ 0.65) | " + " | ".join(cells) + " |")
 
     print("\n| flash, Cortex-M0 | -O2 | -Os |")
     print("|---|---:|---:|")

@@ -11,9 +11,11 @@
  *  - Rounding is to nearest, ties to even, wherever a result has more than 24 significant bits.
  *  - A NaN result is always the canonical quiet NaN 0x7FC00000; input NaN signs and payloads
  *    are never passed on.
- *  - There is no subnormal arithmetic: a word with exponent field 0 and a non-zero fraction is
- *    read like any other finite word, with the hidden bit set, as +-(2^23 + f) * 2^-150, and a
- *    result below 2^-126 in magnitude becomes a zero (which one, each function says).
+ *  - The library's contract has no subnormal arithmetic: a word with exponent field 0 and a
+ *    non-zero fraction is read like any other finite word, with the hidden bit set, as
+ *    +-(2^23 + f) * 2^-150, and a result below 2^-126 in magnitude becomes a zero (which one,
+ *    each function says). The ieee32_f*_u functions and the math library take IEEE 754's
+ *    contract instead, subnormals and all.
  *  - Overflow gives the infinity of the result's sign; conversions to integers saturate.
  *  - Wherever IEEE 754 gives a result within these rules, the result is exactly IEEE's: for
  *    normal operands with a normal result every arithmetic function is correctly rounded.
@@ -99,6 +101,25 @@ IEEE32_API uint32_t ieee32_sqrt_u(uint32_t x);
 /* -x and |x|: the sign bit flipped or cleared; a NaN gives the NaN 0x7FC00000. */
 IEEE32_API uint32_t ieee32_neg_u(uint32_t x);
 IEEE32_API uint32_t ieee32_abs_u(uint32_t x);
+
+/* ---- Arithmetic under IEEE 754's contract */
+
+/*
+ * a + b, a - b, a * b, a / b and the square root of x exactly as IEEE 754 binary32 arithmetic
+ * gives them, bit for bit the result of the hardware's float operations: round to nearest, ties
+ * to even; a word with exponent field 0 is the subnormal +-f * 2^-149, and a result below 2^-126
+ * is the subnormal (or zero) it rounds to; overflow gives the infinity of the result's sign.
+ * Zeros: +0 + -0 is +0, x - x is +0, -0 - +0 and -0 + -0 are -0; sqrt(-0) is -0. The NaN results
+ * are those of IEEE 754 (inf - inf, 0 * inf, 0 / 0, inf / inf, the square root of a negative
+ * word, any NaN operand), and each is 0x7FC00000: an operand's sign and payload are never passed
+ * on, the one difference from the hardware. These are the float runtime's helpers
+ * (libieee32-runtime.a) as word functions, on the same bodies as the functions above.
+ */
+IEEE32_API uint32_t ieee32_fadd_u(uint32_t a, uint32_t b);
+IEEE32_API uint32_t ieee32_fsub_u(uint32_t a, uint32_t b);
+IEEE32_API uint32_t ieee32_fmul_u(uint32_t a, uint32_t b);
+IEEE32_API uint32_t ieee32_fdiv_u(uint32_t a, uint32_t b);
+IEEE32_API uint32_t ieee32_fsqrt_u(uint32_t x);
 
 /* ---- Comparisons */
 
@@ -240,7 +261,61 @@ IEEE32_API size_t ieee32_to_scientific(char *buf, size_t size, uint32_t x, uint1
 
 /* -- Exponentials and hyperbolic functions */
 
+/*
+ * e^x, 2^x and 10^x. Specials in order: NaN gives the NaN; +inf gives +inf, -inf gives +0;
+ * +-0 gives 1. Results are exact where the value is a word: 2^n for every integer n from -149
+ * to 127, 10^n for n from 0 to 10. Overflow to +inf from x = 88.7228394 (0x42B17218), 128 and
+ * 38.5318413 (0x421A209B); results are subnormal from x below -87.3365479 (0xC2AEAC50),
+ * -126 and -37.9297829 (0xC217B819), and +0 from -103.972084 (0xC2CFF1B5), -150 (2^-150 is
+ * a tie between 0 and the smallest subnormal, to the even zero) and -45.1545029 (0xC2349E36).
+ */
+IEEE32_API uint32_t ieee32_exp_u(uint32_t x);
+IEEE32_API uint32_t ieee32_exp2_u(uint32_t x);
+IEEE32_API uint32_t ieee32_exp10_u(uint32_t x);
+
+/*
+ * e^x - 1, without the cancellation near 0 (x itself for |x| < 2^-24). Specials in order: NaN
+ * gives the NaN; -inf gives -1 (as does every x from -17.32868, 0xC18AA123, down); +inf gives
+ * +inf (as does every x from 88.7228394 up); +-0 gives +-0.
+ */
+IEEE32_API uint32_t ieee32_expm1_u(uint32_t x);
+
+/*
+ * The hyperbolic sine, cosine and tangent. Specials in order: NaN gives the NaN; sinh(+-inf) is
+ * +-inf, cosh(+-inf) +inf, tanh(+-inf) +-1; sinh(+-0) and tanh(+-0) are +-0, cosh(+-0) is 1.
+ * sinh and tanh are odd and cosh even, bit for bit. sinh and cosh overflow from |x| = 89.4159927
+ * (0x42B2D4FD); tanh is +-1 from |x| = 9.01091385 (0x41102CB4) on.
+ */
+IEEE32_API uint32_t ieee32_sinh_u(uint32_t x);
+IEEE32_API uint32_t ieee32_cosh_u(uint32_t x);
+IEEE32_API uint32_t ieee32_tanh_u(uint32_t x);
+
 /* -- Logarithms, powers and roots */
+
+/*
+ * ln x, log2 x and log10 x. Specials in order: NaN gives the NaN; +-0 gives -inf; a negative x,
+ * -inf included, gives the NaN; +inf gives +inf; 1 gives +0. Exact powers of 2 (log2) and of 10
+ * (log10) give their exponents exactly.
+ */
+IEEE32_API uint32_t ieee32_log_u(uint32_t x);
+IEEE32_API uint32_t ieee32_log2_u(uint32_t x);
+IEEE32_API uint32_t ieee32_log10_u(uint32_t x);
+
+/*
+ * ln(1 + x), accurate for x near 0. Specials in order: NaN gives the NaN; +-0 gives x; -1 gives
+ * -inf; x < -1, -inf included, gives the NaN; +inf gives +inf.
+ */
+IEEE32_API uint32_t ieee32_log1p_u(uint32_t x);
+
+/*
+ * The inverse hyperbolic functions. asinh: NaN gives the NaN; +-0 and +-inf give x (asinh is
+ * odd). acosh: NaN gives the NaN; x < 1, -inf and the zeros included, gives the NaN; 1 gives +0;
+ * +inf gives +inf. atanh: NaN gives the NaN; +-0 gives x; +-1 gives the infinity of x's sign;
+ * |x| > 1, the infinities included, gives the NaN.
+ */
+IEEE32_API uint32_t ieee32_asinh_u(uint32_t x);
+IEEE32_API uint32_t ieee32_acosh_u(uint32_t x);
+IEEE32_API uint32_t ieee32_atanh_u(uint32_t x);
 
 /*
  * The cube root, correctly rounded, subnormals included; odd, so cbrt(-0) is -0 and cbrt(-inf)
@@ -249,6 +324,50 @@ IEEE32_API size_t ieee32_to_scientific(char *buf, size_t size, uint32_t x, uint1
 IEEE32_API uint32_t ieee32_cbrt_u(uint32_t x);
 
 /* -- Trigonometry */
+
+/*
+ * sin x. Specials in order: a NaN or an infinity gives the NaN; +-0 gives +-0 (every
+ * |x| < 2^-12 gives x itself, subnormals included). Correctly rounded for every finite x, 1e38
+ * as well as 1: the argument is reduced by pi/2 exactly.
+ */
+IEEE32_API uint32_t ieee32_sin_u(uint32_t x);
+
+/*
+ * cos x. Specials in order: a NaN or an infinity gives the NaN; +-0 gives 1 (every |x| < 2^-12
+ * gives 1). Correctly rounded for every finite x.
+ */
+IEEE32_API uint32_t ieee32_cos_u(uint32_t x);
+
+/*
+ * tan x. Specials in order: a NaN or an infinity gives the NaN; +-0 gives +-0 (every
+ * |x| < 2^-12 gives x). Correctly rounded for every finite x; no float lies near enough to an
+ * odd multiple of pi/2 for the result to overflow (the largest is about 2^29).
+ */
+IEEE32_API uint32_t ieee32_tan_u(uint32_t x);
+
+/*
+ * sin x into *s and cos x into *c, from one reduction of x: the words that ieee32_sin_u and
+ * ieee32_cos_u give.
+ */
+IEEE32_API void ieee32_sincos_u(uint32_t x, uint32_t *s, uint32_t *c);
+
+/* -- Inverse trigonometric functions
+ * atan: atan(+-0) = +-0; atan(+-inf) = +-pi/2 rounded (0x3FC90FDB with the sign).
+ * atan2(y, x): the angle of the point (x, y), in [-pi, pi] as rounded (pi rounds up to
+ * 0x40490FDB), with the sign of y, for every pair of signed zeros and infinities:
+ *   atan2(+-0, -0) = +-pi        atan2(+-0, +0) = +-0
+ *   atan2(+-0, x < 0) = +-pi     atan2(+-0, x > 0) = +-0
+ *   atan2(y < 0, +-0) = -pi/2    atan2(y > 0, +-0) = pi/2
+ *   atan2(+-y, -inf) = +-pi      atan2(+-y, +inf) = +-0        (finite y > 0)
+ *   atan2(+-inf, x) = +-pi/2     (finite x)
+ *   atan2(+-inf, -inf) = +-3pi/4 atan2(+-inf, +inf) = +-pi/4
+ * asin: asin(+-0) = +-0; asin(+-1) = +-pi/2 rounded; |x| > 1 gives NaN.
+ * acos: acos(1) = +0; acos(-1) = pi rounded; |x| > 1 gives NaN.
+ */
+IEEE32_API uint32_t ieee32_atan_u(uint32_t x);
+IEEE32_API uint32_t ieee32_atan2_u(uint32_t y, uint32_t x);
+IEEE32_API uint32_t ieee32_asin_u(uint32_t x);
+IEEE32_API uint32_t ieee32_acos_u(uint32_t x);
 
 /* -- Fused multiply-add and the exact functions */
 

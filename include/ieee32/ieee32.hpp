@@ -71,12 +71,47 @@ inline bool is_unordered(binary32 a, binary32 b) { return ieee32_unordered_u(a.w
 // argument-dependent lookup: exp(x), pow(x, y), ...
 
 // -- Exponentials and hyperbolic functions
+inline binary32 exp(binary32 x) { return binary32::from_word(ieee32_exp_u(x.word())); }
+inline binary32 exp2(binary32 x) { return binary32::from_word(ieee32_exp2_u(x.word())); }
+inline binary32 exp10(binary32 x) { return binary32::from_word(ieee32_exp10_u(x.word())); }
+inline binary32 expm1(binary32 x) { return binary32::from_word(ieee32_expm1_u(x.word())); }
+inline binary32 sinh(binary32 x) { return binary32::from_word(ieee32_sinh_u(x.word())); }
+inline binary32 cosh(binary32 x) { return binary32::from_word(ieee32_cosh_u(x.word())); }
+inline binary32 tanh(binary32 x) { return binary32::from_word(ieee32_tanh_u(x.word())); }
 
 // -- Logarithms, powers and roots
 
+inline binary32 log(binary32 x) { return binary32::from_word(ieee32_log_u(x.word())); }
+inline binary32 log2(binary32 x) { return binary32::from_word(ieee32_log2_u(x.word())); }
+inline binary32 log10(binary32 x) { return binary32::from_word(ieee32_log10_u(x.word())); }
+inline binary32 log1p(binary32 x) { return binary32::from_word(ieee32_log1p_u(x.word())); }
+inline binary32 asinh(binary32 x) { return binary32::from_word(ieee32_asinh_u(x.word())); }
+inline binary32 acosh(binary32 x) { return binary32::from_word(ieee32_acosh_u(x.word())); }
+inline binary32 atanh(binary32 x) { return binary32::from_word(ieee32_atanh_u(x.word())); }
 inline binary32 cbrt(binary32 x) { return binary32::from_word(ieee32_cbrt_u(x.word())); }
 
 // -- Trigonometry
+
+inline binary32 sin(binary32 x) { return binary32::from_word(ieee32_sin_u(x.word())); }
+inline binary32 cos(binary32 x) { return binary32::from_word(ieee32_cos_u(x.word())); }
+inline binary32 tan(binary32 x) { return binary32::from_word(ieee32_tan_u(x.word())); }
+
+// sin x and cos x from one reduction, sin's and cos's results: auto [s, c] = sincos(x);
+struct sincos_result {
+    binary32 sin, cos;
+};
+
+inline sincos_result sincos(binary32 x) {
+    uint32_t s = 0, c = 0;
+    ieee32_sincos_u(x.word(), &s, &c);
+    return {binary32::from_word(s), binary32::from_word(c)};
+}
+
+// -- Inverse trigonometric functions
+inline binary32 atan(binary32 x) { return binary32::from_word(ieee32_atan_u(x.word())); }
+inline binary32 atan2(binary32 y, binary32 x) { return binary32::from_word(ieee32_atan2_u(y.word(), x.word())); }
+inline binary32 asin(binary32 x) { return binary32::from_word(ieee32_asin_u(x.word())); }
+inline binary32 acos(binary32 x) { return binary32::from_word(ieee32_acos_u(x.word())); }
 
 // -- Fused multiply-add and the exact functions
 

@@ -12,6 +12,7 @@
 
 #include <stdint.h>
 
+#include "../core/round.hpp"
 #include "../core/word.hpp"
 #include "significands.hpp"
 

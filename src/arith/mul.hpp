@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: MIT
-// a * b on binary32 words, rounded to nearest, ties to even.
+// a * b on binary32 words, rounded to nearest, ties to even, under either contract
+// (../core/contract.hpp); NaN results are 0x7FC00000. One 32 x 32 -> 64-bit multiplication, or
+// on cores without one four 12 x 12-bit ones (significands.hpp).
 //
-// Bit for bit the IEEE 754 product for normal operands whose product, rounded to 24 bits, is at
-// least 2^-126 in magnitude. Departures: an exponent-field-0 operand is read with its hidden
-// bit, as (2^23 + f) * 2^-150; a product whose rounded magnitude is below 2^-126 is the zero
-// with the product's sign. NaN results are 0x7FC00000. One 32 x 32 -> 64-bit multiplication, or
-// on cores without one four 12 x 12-bit ones (forms.hpp).
+// The library's contract (ieee32_mul_u): bit for bit the IEEE 754 product for normal operands
+// whose product, rounded to 24 bits, is at least 2^-126 in magnitude. Departures: an
+// exponent-field-0 operand is read with its hidden bit, as (2^23 + f) * 2^-150; a product whose
+// rounded magnitude is below 2^-126 is the zero with the product's sign.
+//
+// IEEE 754's contract (ieee32_fmul_u, the runtime's __mulsf3): the IEEE product for every pair,
+// subnormal operands and results included.
 #ifndef IEEE32_SRC_MUL_HPP
 #define IEEE32_SRC_MUL_HPP
 
 #include <stdint.h>
 
+#include "../core/contract.hpp"
+#include "../core/primitives.hpp"
+#include "../core/round.hpp"
 #include "../core/word.hpp"
 #include "significands.hpp"
 
@@ -19,28 +26,74 @@ namespace {
 
 using namespace ieee32::word;
 
-inline uint32_t mul(uint32_t a, uint32_t b) {
+// IEEE 754's product of two normal words whose exponent fields sum to 127 or less, so that the
+// product may round to a subnormal: the product of the significands exactly, its 32 leading bits
+// with a sticky bit for the rest, rounded once at the result's unit. Out of line: a rare path.
+[[gnu::noinline]] inline uint32_t mul_underflow(uint32_t a, uint32_t b) {
+    // 2^46 <= p < 2^48: its leading bit moved to 47 by doubling where it is at 46 (a sum, where a
+    // variable 64-bit shift is a helper call on 32-bit cores), then its 32 leading bits taken,
+    // the 16 below folded into bit 0 (sticky):
+    //   | p's bits 47 .. 16 at 31 .. 0 | bits 15 .. 0 or-ed into bit 0 |
+    uint64_t p = multiply_words(significand(a), significand(b));
+    const auto top = static_cast<uint32_t>(p >> 47);
+    p += top ? 0 : p;
+    const uint32_t m = static_cast<uint32_t>(p >> 16) | ((static_cast<uint32_t>(p) & 0xFFFFu) != 0 ? 1u : 0u);
+    // The value m * 2^(e - 31): e = ea + eb + top - 254, the binade of the product, from -252.
+    const auto e = static_cast<int32_t>(exponent_field(a) + exponent_field(b) + top) - 2 * static_cast<int32_t>(exponent_bias);
+    return round_ieee(sign_of(a ^ b), e, m);
+}
+
+// IEEE 754's product of two finite non-zero words of which one at least is subnormal, from
+// Multiply, the product of two normal words: the subnormal one scaled up by 2^64, exactly, and
+// the other down by as much, which leaves the product as it is. Two subnormals, or a subnormal
+// and a word below 2^-62 (exponent field 64 or less), give less than 2^-188: the zero of the
+// sign. Multiply is the body's main path, or a kernel's entry for the kernel's way out here. Out
+// of line: a rare path.
+template <uint32_t (*Multiply)(uint32_t, uint32_t)>
+[[gnu::noinline]] inline uint32_t mul_subnormal(uint32_t a, uint32_t b) {
+    const bool a_subnormal = exponent_field(a) == 0;
+    const uint32_t s = a_subnormal ? a : b, n = a_subnormal ? b : a;
+    if (exponent_field(n) <= 64) return sign_of(a ^ b);
+    return Multiply(contract::scaled_up(s), n - (64u << 23));
+}
+
+// The main path: two normal operands, or under the library's contract two finite non-zero ones.
+template <class Contract>
+inline uint32_t product(uint32_t a, uint32_t b) {
     const uint32_t sign = sign_of(a ^ b);
     const uint32_t ea = exponent_field(a), eb = exponent_field(b);
-
-    // Two normal operands skip the ladder; words with exponent field 0 pass through it to the
-    // main path like any finite word.
-    if (ea - 1 >= max_exponent_field || eb - 1 >= max_exponent_field) {
-        if (is_nan(a) || is_nan(b)) return canonical_nan;              // NaN * x = x * NaN = NaN
-        if (is_zero(a)) return is_infinity(b) ? canonical_nan : sign;  // 0 * inf = NaN, else +-0
-        if (is_zero(b)) return is_infinity(a) ? canonical_nan : sign;  // inf * 0 = NaN, else +-0
-        if (is_infinity(a) || is_infinity(b)) return sign | positive_infinity;  // +-inf
-    }
-
     const uint32_t es = ea + eb;
     const uint32_t base = sign + ((es - exponent_bias - 1) << 23);
     const auto [r, top] = round_product(significand(a), significand(b));
 
     // ea + eb - 127 + top lies in [-127, 382], pack_with_limits' range. Its common range is
-    // packed here from a base made before the product, which frees registers across it.
+    // packed here from a base made before the product, which frees registers across it: the
+    // same two additions as pack_with_limits' own common range.
     const auto e = static_cast<int32_t>(es + top) - static_cast<int32_t>(exponent_bias);
     if (static_cast<uint32_t>(e - 1) < max_exponent_field - 1) return base + (top << 23) + r;
+    // Under IEEE's contract a product of field 0 or less was rounded at the wrong place: again,
+    // from the exact product, at the subnormals' unit.
+    if constexpr (Contract::subnormals) {
+        if (e <= 0) return mul_underflow(a, b);
+    }
     return pack_with_limits(sign, e, r);
+}
+
+template <class Contract>
+inline uint32_t mul(uint32_t a, uint32_t b) {
+    const uint32_t sign = sign_of(a ^ b);
+    const uint32_t ea = exponent_field(a), eb = exponent_field(b);
+
+    // Two normal operands skip the ladder; under the library's contract, words with exponent field
+    // 0 pass through it to the main path like any finite word.
+    if (ea - 1 >= max_exponent_field || eb - 1 >= max_exponent_field) {
+        if (is_nan(a) || is_nan(b)) return Contract::nan;                            // NaN * x = x * NaN = NaN
+        if (is_zero(a)) return is_infinity(b) ? Contract::nan : sign;                // 0 * inf = NaN, else +-0
+        if (is_zero(b)) return is_infinity(a) ? Contract::nan : sign;                // inf * 0 = NaN, else +-0
+        if (is_infinity(a) || is_infinity(b)) return sign | positive_infinity;       // +-inf
+        if constexpr (Contract::subnormals) return mul_subnormal<product<Contract>>(a, b);  // subnormal operands
+    }
+    return product<Contract>(a, b);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "../core/capabilities.hpp"
 #include "../core/primitives.hpp"
+#include "../core/round.hpp"
 #include "../core/word.hpp"
 
 namespace ieee32::op {

@@ -1,14 +1,25 @@
 // SPDX-License-Identifier: MIT
-// The root of a significand for ieee32_sqrt_u (sqrt.cpp): an estimate of the reciprocal root,
-// its 13-bit root, one Newton step and the exact remainder, in 32-bit multiplications alone
-// (no division, no table); or on a core without a multiply instruction one bit a step, in
-// shifts and subtractions.
+// The square root of a binary32 word, rounded to nearest, ties to even, under either contract
+// (../core/contract.hpp); no result can overflow or underflow. NaN results are 0x7FC00000.
+//
+// The library's contract (ieee32_sqrt_u): bit for bit the IEEE 754 root for every positive
+// normal word. Departure: an exponent-field-0 word is read with its hidden bit, as
+// (2^23 + f) * 2^-150, so that its root lies in [2^-64, 2^-63).
+//
+// IEEE 754's contract (ieee32_fsqrt_u, the math library's sqrtf): the IEEE root of every word,
+// subnormals included. sqrt(-0) is -0 under both; every other negative word gives the NaN.
+//
+// The root of the significand: an estimate of the reciprocal root, its 13-bit root, one Newton
+// step and the exact remainder, in 32-bit multiplications alone (no division, no table); or on a
+// core without a multiply instruction one bit a step, in shifts and subtractions.
 #ifndef IEEE32_SRC_SQRT_HPP
 #define IEEE32_SRC_SQRT_HPP
 
 #include <stdint.h>
 
 #include "../core/capabilities.hpp"
+#include "../core/contract.hpp"
+#include "../core/round.hpp"
 #include "../core/word.hpp"
 
 namespace ieee32::op {
@@ -83,6 +94,30 @@ static_assert(root_of_significand_by_newton(1u << 24) == 1u << 25 && root_of_sig
 static_assert(root_of_significand_by_newton((1u << 26) - 1) == 0x3FFFFFFu);
 static_assert(root_of_significand_by_bits(1u << 24) == 1u << 25 && root_of_significand_by_bits(1u << 25) == 0x2D413CDu);
 static_assert(root_of_significand_by_bits((1u << 26) - 1) == 0x3FFFFFFu && root_of_significand_by_bits(0x1234567u) == 0x2222221u);
+
+template <class Contract>
+inline uint32_t sqrt(uint32_t x) {
+    if (is_nan(x)) return Contract::nan;                   // sqrt(NaN) = NaN
+    if (is_zero(x)) return x;                              // sqrt(+-0) = +-0
+    if (sign_of(x)) return Contract::nan;                  // sqrt(x < 0) = NaN, -inf included
+    if (x == positive_infinity) return positive_infinity;  // sqrt(+inf) = +inf
+
+    // x = m * 2^(e - 150) = M * 2^(e - 150 - s) with M = m << s, s = 1 for odd e and 2 for even
+    // e, so that the power is even and 2^24 <= M < 2^26; under IEEE's contract a subnormal is
+    // normalised first, e down to -22. The root's 26 bits have their leading bit at 25 and stand
+    // for sqrt(M) * 2^13; to the rounding step with the leading bit at 30 (the sticky bit of the
+    // root's bit 0 then at bit 5, as in the division):
+    //   | kept: 30 .. 7 | guard 6 | sticky 5 | 0 .. |
+    const contract::Operand w = Contract::subnormals ? contract::normalised(x)
+                                                     : contract::Operand{significand(x), static_cast<int32_t>(exponent_field(x))};
+    const auto e = static_cast<uint32_t>(w.e);  // modulo 2^32: the parity and the sum below hold
+    const uint32_t s = 2 - (e & 1);
+    const uint32_t m = root_of_significand(w.m << s) << 5;
+
+    // sqrt(x) = (root / 2^25) * 2^(12 + (e - 150 - s) / 2): exponent field (e + 128 - s) / 2,
+    // from 52 to 190, an exact halving as e - s is even.
+    return pack(0, (e + 128 - s) / 2, round_to_nearest(m, 7));
+}
 
 }  // namespace
 }  // namespace ieee32::op

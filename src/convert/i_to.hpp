@@ -7,8 +7,8 @@
 #include <stdint.h>
 
 #include "../core/primitives.hpp"
+#include "../core/round.hpp"
 #include "../core/word.hpp"
-#include "u_to.hpp"
 
 namespace ieee32::op {
 namespace {

@@ -7,23 +7,13 @@
 #include <stdint.h>
 
 #include "../core/primitives.hpp"
+#include "../core/round.hpp"
 #include "../core/word.hpp"
 
 namespace ieee32::op {
 namespace {
 
 using namespace ieee32::word;
-
-// A word x with its leading bit at 31, a sticky bit for anything cut below folded into bit 0,
-// rounded to its 24 leading bits, nearest, ties to even: the 8 bits below them are the
-// discarded part, left-aligned in their own word for the rounding step, so that no addition
-// can carry out of x. The result lies in [2^23, 2^24].
-constexpr uint32_t round_word(uint32_t x) {
-    return round_to_nearest_split(x >> 8, x << 24);
-}
-
-static_assert(round_word(0x80000080u) == 0x800000u && round_word(0x80000180u) == 0x800002u && round_word(0xFFFFFF80u) == 0x1000000u);
-static_assert(round_word(0x80000081u) == 0x800001u && round_word(0x8000007Fu) == 0x800000u);
 
 constexpr uint32_t u_to(uint32_t a) {
     if (a == 0) return 0;  // 0 -> +0

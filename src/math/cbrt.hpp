@@ -21,7 +21,7 @@
 
 #include <stdint.h>
 
-#include "../core/ieee.hpp"
+#include "../core/contract.hpp"
 #include "../core/primitives.hpp"
 #include "../core/word.hpp"
 #include "cbrt_tables.hpp"
@@ -108,7 +108,7 @@ constexpr uint32_t cbrt(uint32_t x) {
 
     // E + 150 = e + 23 in [1, 277] (e from -22 for subnormals), split as 3 (q + 50) + r; the
     // quotient by 3 as a product, exact below 2^15.
-    const ieee::Operand v = ieee::normalised(x);
+    const contract::Operand v = contract::normalised(x);
     const auto n = static_cast<uint32_t>(v.e + 23);
     const uint32_t third = (n * 0xAAABu) >> 17;
     const uint32_t r = n - 3 * third;

@@ -10,7 +10,8 @@
 #include <stdint.h>
 
 #include "../convert/i_to.hpp"
-#include "../core/ieee.hpp"
+#include "../core/contract.hpp"
+#include "../core/round.hpp"
 #include "../core/word.hpp"
 #include "operand.hpp"
 
@@ -41,7 +42,7 @@ struct Scaled {
     if (is_nan(x)) return {canonical_nan, 0};    // NaN -> NaN, 0
     if (!is_finite_non_zero(x)) return {x, 0};   // +-0, +-inf -> x, 0
     // A subnormal m * 2^(e - 150) = (m * 2^-24) * 2^(e - 126): the fraction's exponent field 126.
-    const ieee::Operand v = operand_of(x);
+    const contract::Operand v = operand_of(x);
     return {pack(sign_of(x), exponent_field(one_half), v.m), v.e - static_cast<int32_t>(exponent_field(one_half))};
 }
 
@@ -67,13 +68,13 @@ constexpr uint32_t ldexp(uint32_t x, int32_t n) {
     }
     if (is_nan(x)) return canonical_nan;        // NaN -> NaN
     if (!is_finite_non_zero(x)) return x;        // +-0, +-inf -> x
-    const ieee::Operand v = operand_of(x);
+    const contract::Operand v = operand_of(x);
     const int32_t f = v.e + (n < -300 ? -300 : n > 300 ? 300 : n);  // the result's exponent field
     if (static_cast<uint32_t>(f - 1) < max_exponent_field) return pack(sign_of(x), static_cast<uint32_t>(f), v.m);
     if (f > static_cast<int32_t>(max_exponent_field)) return sign_of(x) | positive_infinity;  // overflow -> +-inf
     // Below 2^-126: m * 2^(f - 150) = (m << 7) * 2^(f - 157), rounded to the subnormal it lies
     // nearest, ties to even.
-    return ieee::pack_subnormal(sign_of(x), f, v.m << 7);
+    return pack_subnormal(sign_of(x), f, v.m << 7);
 }
 
 // The exponent of x, floor(log2 |x|), for finite non-zero x; zero, the NaNs and the
@@ -100,7 +101,7 @@ constexpr uint32_t logb(uint32_t x) {
     if (is_zero(x)) return negative_infinity;           // logb(+-0) = -inf
     if (is_infinity(x)) return positive_infinity;       // logb(+-inf) = +inf
     // An integer from -149 to 127: exact.
-    return ieee32::op::i_to(ieee::normalised(x).e - static_cast<int32_t>(exponent_bias));
+    return ieee32::op::i_to(contract::normalised(x).e - static_cast<int32_t>(exponent_bias));
 }
 
 static_assert(copysign(0x3F800000u, 0x80000000u) == 0xBF800000u && copysign(0xFFC00001u, 0u) == canonical_nan);

@@ -22,8 +22,9 @@
 #include <stdint.h>
 
 #include "../core/capabilities.hpp"
-#include "../core/ieee.hpp"
+#include "../core/contract.hpp"
 #include "../core/primitives.hpp"
+#include "../core/round.hpp"
 #include "../core/word.hpp"
 #include "finish.hpp"
 #include "operand.hpp"
@@ -53,25 +54,6 @@ static_assert(scaled_sticky(0xFFFFFFu, 39).high == 0x7FFFFF80u && scaled_sticky(
 static_assert(scaled_sticky(0x800001u, -1).low == 0x400001u && scaled_sticky(0x800002u, -1).low == 0x400001u);
 static_assert(scaled_sticky(0x800000u, -24).low == 1 && scaled_sticky(0x800000u, -23).low == 1 && scaled_sticky(5u, -40).low == 1);
 
-// m != 0 as its leading 32 bits, the leading bit at 31, the bits below them folded into bit 0
-// (sticky), and the shift that moved them there, m's leading zeros: the low word takes the
-// high one's place where that is 0, then one normalisation of a word, whose bits the low
-// word's top ones fill in.
-constexpr Normalised leading_word(Frame m) {
-    uint32_t shift = 0;
-    if (m.high == 0) {
-        m = {m.low, 0};
-        shift = 32;
-    }
-    const Normalised t = normalise(m.high);  // t.shift <= 31
-    const uint32_t top = t.m | ((m.low >> 1) >> (31 - t.shift));
-    return {top | ((m.low << t.shift) != 0 ? 1u : 0u), shift + t.shift};
-}
-
-static_assert(leading_word({0, 1}).m == 0x80000000u && leading_word({0, 1}).shift == 63);
-static_assert(leading_word({1, 0x80000001u}).m == 0xC0000001u && leading_word({1, 0x80000001u}).shift == 31);
-static_assert(leading_word({0x80000000u, 0}).m == 0x80000000u && leading_word({0xFFFFFFFFu, 0}).m == 0xFFFFFFFFu);
-
 // x * y for x < 2^25 and y < 2^24 (two significands, one doubled) from four 16 x 16-bit
 // products in 32-bit words: the terms of weight 2^16 stay below 2^26, so that they and the
 // low product's top half add up in one word without a carry, whose top bits are the high
@@ -95,17 +77,13 @@ constexpr Frame multiply_significands(uint32_t x, uint32_t y) {
 static_assert(multiply_significands_by_halves(0x1FFFFFFu, 0xFFFFFFu).high == 0x1FFFFu && multiply_significands_by_halves(0x1FFFFFFu, 0xFFFFFFu).low == 0xFD000001u);
 static_assert(multiply_significands_by_halves(0x1000000u, 0x800001u).high == 0x8000u && multiply_significands_by_halves(0x1000000u, 0x800001u).low == 0x01000000u);
 
-// A finite word with a field of 1 .. 254: the range test that lets three normal operands pass
-// the ladder at once.
-constexpr bool is_normal(uint32_t w) { return exponent_field(w) - 1 < max_exponent_field; }
-
 inline uint32_t fma(uint32_t a, uint32_t b, uint32_t c) {
     const uint32_t sign = sign_of(a ^ b);  // the product's
 
     // P = 2 x.m y.m in [2^47, 2^49), worth 2^(x.e + y.e - 301) a unit (the factor 2 leaves bit 0
     // clear for c's sticky bit), and c = z.m * 2^(z.e - 150), its unit at bit t of P's frame; a
     // zero c is a zero significand at P's unit.
-    ieee::Operand x, y, z;
+    contract::Operand x, y, z;
     if (__builtin_expect(is_normal(a) && is_normal(b) && is_normal(c), 1)) {
         x = {significand(a), static_cast<int32_t>(exponent_field(a))};
         y = {significand(b), static_cast<int32_t>(exponent_field(b))};
@@ -121,7 +99,7 @@ inline uint32_t fma(uint32_t a, uint32_t b, uint32_t c) {
         if (is_zero(a) || is_zero(b)) return is_zero(c) ? (sign & c) : c;       // +-0 + c, -0 only for -0 + -0
         x = operand_of(a);
         y = operand_of(b);
-        z = is_zero(c) ? ieee::Operand{0, x.e + y.e - 151} : operand_of(c);
+        z = is_zero(c) ? contract::Operand{0, x.e + y.e - 151} : operand_of(c);
     }
     const Frame P = multiply_significands(x.m << 1, y.m);
     const int32_t t = z.e - x.e - y.e + 151;
@@ -159,11 +137,11 @@ inline uint32_t fma(uint32_t a, uint32_t b, uint32_t c) {
         if ((m.high | m.low) == 0) return 0;  // exact cancellation: +0
     }
 
-    // m * 2^e, its leading bit moved to 63 and the 32 bits from there kept, the rest a sticky
-    // bit at least 8 places below the rounding place: the value lies in
-    // [2^(e + 63 - shift), twice that).
-    const Normalised n = leading_word(m);
-    return round_exact(result_sign, e + 63 - static_cast<int32_t>(n.shift), n.m);
+    // m * 2^e, its leading bit at p: its 32 bits from there, the rest a sticky bit at least 8
+    // places below the rounding place. The value lies in [2^(e + p), twice that).
+    const uint64_t sum = (uint64_t{m.high} << 32) | m.low;
+    const uint32_t p = 63 - count_leading_zeros(sum);
+    return round_exact(result_sign, e + static_cast<int32_t>(p), leading_word(sum, p));
 }
 
 }  // namespace

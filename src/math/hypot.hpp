@@ -17,7 +17,7 @@
 #include <stdint.h>
 
 #include "../arith/sqrt.hpp"
-#include "../core/ieee.hpp"
+#include "../core/contract.hpp"
 #include "../core/primitives.hpp"
 #include "../core/word.hpp"
 #include "finish.hpp"
@@ -43,7 +43,7 @@ constexpr uint32_t hypot(uint32_t x, uint32_t y) {
     // d = a.e - b.e >= 0. V = (A * 4^d + B) * 16 / 4^d, with B's bits below its unit cut and kept
     // as the sticky bit, lies in [2^50, 2^53); from 2^52 on, two more bits are cut, so that V
     // lies in [2^50, 2^52) and its root in [2^25, 2^26).
-    const ieee::Operand a = ieee::normalised(big), b = ieee::normalised(small);
+    const contract::Operand a = contract::normalised(big), b = contract::normalised(small);
     const auto d = static_cast<uint32_t>(a.e - b.e);
     const uint64_t B = multiply_words(b.m, b.m) << 4;
     uint64_t V = (multiply_words(a.m, a.m) << 4) + (d < 32 ? B >> (2 * d) : 0);

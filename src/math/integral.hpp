@@ -20,6 +20,7 @@
 
 #include "../convert/truncate.hpp"
 #include "../core/primitives.hpp"
+#include "../core/round.hpp"
 #include "../core/word.hpp"
 
 namespace ieee32::math {
@@ -27,7 +28,6 @@ namespace {
 
 using namespace ieee32::word;
 
-inline constexpr uint32_t one = exponent_bias << 23;
 inline constexpr uint32_t half_field = exponent_bias - 1;  // of every magnitude in [1/2, 1)
 
 // The fraction's bits of a word with exponent field e in [127, 149].

@@ -20,8 +20,9 @@
 
 #include "../arith/significands.hpp"
 #include "../core/capabilities.hpp"
-#include "../core/ieee.hpp"
+#include "../core/contract.hpp"
 #include "../core/primitives.hpp"
+#include "../core/round.hpp"
 #include "../core/word.hpp"
 #include "operand.hpp"
 
@@ -133,7 +134,7 @@ struct Division {
 };
 
 constexpr Division divide(uint32_t x, uint32_t y) {
-    const ieee::Operand a = operand_of(x), b = operand_of(y);
+    const contract::Operand a = operand_of(x), b = operand_of(y);
     if (a.e < b.e) return {a.m, b.m << (b.e - a.e < 2 ? b.e - a.e : 2), 0, a.e};
     // Both significands lie in [2^23, 2^24), so the first quotient bit is a.m >= b.m and its
     // remainder is below b.m; then the exponents' difference, up to 276, in long division.
@@ -151,7 +152,7 @@ constexpr uint32_t remainder_word(uint32_t sign, uint32_t rem, int32_t e) {
     const Normalised n = normalise_near_top(rem << 8);
     const int32_t field = e - static_cast<int32_t>(n.shift);
     if (field >= 1) return pack(sign, static_cast<uint32_t>(field), n.m >> 8);
-    return ieee::pack_subnormal(sign, field, n.m >> 1);  // exact: a multiple of 2^-149
+    return pack_subnormal(sign, field, n.m >> 1);  // exact: a multiple of 2^-149
 }
 
 // The ladder that the three functions share, in Annex F's order, for the pairs that are not

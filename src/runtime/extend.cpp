@@ -9,11 +9,15 @@
 // gives 0x7FC00000.
 #include <stdint.h>
 
+#include "../core/contract.hpp"
 #include "../core/float_bits.hpp"
-#include "../core/ieee.hpp"
+#include "../core/round.hpp"
 #include "../core/word.hpp"
 
 using namespace ieee32::ieee;
+using namespace ieee32::word;
+using ieee32::contract::normalised;
+using ieee32::contract::Operand;
 
 namespace {
 
@@ -70,7 +74,7 @@ constexpr uint32_t truncate(uint64_t d) {
     // A double of exponent field 0 (zero or subnormal, below 2^-1022) has e = -896 and comes out
     // as the zero of its sign, as every e below -23 does.
     const uint32_t m = ((((high & double_fraction_high) | 0x00100000u) << 10) | (low >> 22)) | ((low << 10) != 0 ? 1u : 0u);
-    if (e <= 0) return pack_subnormal(sign, e, m);
+    if (e <= 0) return pack_subnormal(sign, e, m);  // a subnormal or a zero
     return pack(sign, static_cast<uint32_t>(e), round_to_nearest(m, 7));  // rounding may reach the infinity
 }
 

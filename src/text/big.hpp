@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
-// Private exact integers of up to 576 bits for the text functions that must be exact: binary
-// limbs of 32 bits, least significant first, on the stack. 32-bit arithmetic except for the
-// one 32 x 32 -> 64-bit product per limb, whose narrow form is in forms.hpp.
+// Private exact integers of up to 576 bits for the text functions that read or write digits
+// exactly: binary limbs of 32 bits, least significant first, on the stack; decimal digits read
+// into them nine at a time, and an integer rounded to a word. 32-bit arithmetic except for the
+// one 32 x 32 -> 64-bit product per limb, whose narrow form is core/primitives.hpp's.
 #ifndef IEEE32_SRC_BIG_HPP
 #define IEEE32_SRC_BIG_HPP
 
 #include <stddef.h>
 #include <stdint.h>
 
-#include "../convert/ll_to.hpp"
 #include "../core/primitives.hpp"
+#include "../core/round.hpp"
 #include "../core/word.hpp"
 #include "decimal.hpp"
 #include "digits.hpp"
@@ -19,8 +20,9 @@ namespace {
 
 using namespace ieee32::word;
 
-// 18 limbs hold 2^576: the correctly rounded parser's values stay below 2^395, the shortest
-// formatter's below 2^210 (see from_chars.cpp and to_chars.cpp); the room is a margin.
+// 18 limbs hold 2^576: the correctly rounded parser's values stay below 2^395 (from_chars.cpp),
+// the precision formatters' fractions below 2^153 (exact_digits.hpp) and str_to_ieee32's long
+// integer parts below 2^160 (str_to.cpp); the room is a margin.
 inline constexpr uint32_t max_limbs = 18;
 
 // `count` limbs in use; the top one is non-zero, or count is 0 for the value 0. Only the limbs
@@ -36,6 +38,12 @@ constexpr void set_word(Big &b, uint32_t v) {
     b.count = v != 0 ? 1u : 0u;
 }
 
+constexpr void set_words(Big &b, uint64_t v) {
+    b.limb[0] = static_cast<uint32_t>(v);
+    b.limb[1] = static_cast<uint32_t>(v >> 32);
+    b.count = b.limb[1] != 0 ? 2u : b.limb[0] != 0 ? 1u : 0u;
+}
+
 // to = from.
 constexpr void copy(Big &to, const Big &from) {
     for (uint32_t i = 0; i < from.count; ++i) to.limb[i] = from.limb[i];
@@ -46,12 +54,29 @@ constexpr void copy(Big &to, const Big &from) {
 // product plus a carry below 2^32 stays below 2^64: (2^32 - 1)^2 + 2^32 - 1 < 2^64.
 constexpr void multiply_add(Big &b, uint32_t factor, uint32_t addend) {
     uint32_t carry = addend;
-    for (uint32_t i = 0; i < b.count; ++i) {
+    const uint32_t n = b.count;  // a local: a store to a limb might be one to the count
+    for (uint32_t i = 0; i < n; ++i) {
         const uint64_t t = word::multiply_words(b.limb[i], factor) + carry;
         b.limb[i] = static_cast<uint32_t>(t);
         carry = static_cast<uint32_t>(t >> 32);
     }
     if (carry != 0) b.limb[b.count++] = carry;
+}
+
+// b * 10^k + the next k <= limit digits of [p, end) (limit <= 9, so that the group and 10^k stay
+// below 2^32: one 32-bit multiply by ten a digit), a '.' among them passed over; p is left after
+// them, and k is returned, less than limit only at end. The one reader of digit groups into
+// limbs: the correctly rounded parser's exact comparison and str_to_ieee32's long integer parts.
+constexpr uint32_t append_digits(Big &b, const char *&p, const char *end, uint32_t limit) {
+    uint32_t group = 0, scale = 1, k = 0;
+    for (; p != end && k < limit; ++p) {
+        if (*p == '.') continue;
+        group = group * 10 + decimal::digit_value(*p);
+        scale *= 10;
+        ++k;
+    }
+    multiply_add(b, scale, group);
+    return k;
 }
 
 // b * 10^k, in steps of 10^9.
@@ -67,12 +92,6 @@ constexpr void multiply_by_power_of_five(Big &b, uint32_t k) {
     uint32_t f = 1;
     for (; k > 0; --k) f *= 5;
     multiply_add(b, f, 0);
-}
-
-// The number of bits, 0 for 0.
-constexpr uint32_t bit_length(const Big &b) {
-    if (b.count == 0) return 0;
-    return 32 * b.count - count_leading_zeros(b.limb[b.count - 1]);
 }
 
 // b * 2^k; the caller keeps the result within max_limbs.
@@ -132,37 +151,21 @@ constexpr void subtract(Big &a, const Big &b) {
     while (a.count > 0 && a.limb[a.count - 1] == 0) --a.count;
 }
 
-// The 64 bits of b >= 2^63 from its leading bit down, bit 0 also set when any bit below them
-// is (sticky): enough to round b to 24 bits.
-constexpr uint64_t leading_64_bits(const Big &b) {
-    const uint32_t n = bit_length(b);
-    const uint32_t low = n - 64;  // the bit of b that lands in bit 0
-    uint64_t top = 0;
-    for (uint32_t bit = 0; bit < 64; bit += 32) {
-        // The 32 bits of b from bit low + bit upwards.
-        const uint32_t at = low + bit, i = at / 32, s = at % 32;
-        uint32_t w = b.limb[i] >> s;
-        if (s != 0 && i + 1 < b.count) w |= b.limb[i + 1] << (32 - s);
-        top |= uint64_t{w} << bit;
-    }
-    bool sticky = (b.limb[low / 32] & ((uint32_t{1} << (low % 32)) - 1)) != 0;
-    for (uint32_t i = 0; i < low / 32; ++i) sticky = sticky || b.limb[i] != 0;
-    return top | (sticky ? 1u : 0u);
-}
-
 // An integer b < 2^128 rounded to the nearest binary32 word, ties to even; 2^128 - 2^103 and
-// above (FLT_MAX plus half a unit) give +inf.
+// above (FLT_MAX plus half a unit) give +inf. The 32 bits from the leading bit down, from the
+// top limb and the one below it (its shift taken in two steps so that each stays below 32), with
+// every bit below them folded into bit 0 (sticky), round to 24 bits as round_word rounds them;
+// the exponent field is the leading bit's plus 127, at most 254, or the infinity where rounding
+// carries there.
 constexpr uint32_t round_integer(const Big &b) {
     if (b.count == 0) return 0;
-    const uint32_t p = bit_length(b) - 1;
-    if (p < 64) {
-        const uint64_t v = b.count > 1 ? (uint64_t{b.limb[1]} << 32) | b.limb[0] : b.limb[0];
-        return op::round_integer(0, v, p);
-    }
-    // The leading 64 bits rounded as an integer of 64 bits (exponent field 190, or 191 when
-    // rounding carried), then scaled by 2^(p - 63) in the exponent field: at p = 127 a carry
-    // gives 190 + 1 + 64 = 255, the infinity, and nothing larger can occur.
-    return op::round_integer(0, leading_64_bits(b), 63) + ((p - 63) << 23);
+    const uint32_t n = b.count - 1;
+    const uint32_t top = b.limb[n], next = n > 0 ? b.limb[n - 1] : 0;
+    const uint32_t s = count_leading_zeros(top);
+    const uint32_t leading = (top << s) | ((next >> 1) >> (31 - s));
+    bool sticky = next << s != 0;
+    for (uint32_t i = 0; i + 1 < n; ++i) sticky = sticky || b.limb[i] != 0;
+    return pack(0, 32 * n + 31 - s + exponent_bias, round_word(leading | (sticky ? 1u : 0u)));
 }
 
 // FLT_MAX = (2^24 - 1) * 2^104, and FLT_MAX + 2^103 is the halfway point to 2^128: one below it

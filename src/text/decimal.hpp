@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Private decimal helpers of the two text functions: the digit limits, powers of ten, and the
-// exact decimal digits of integer-valued words. 32-bit arithmetic except where a 64-bit
-// integer is the value itself, and no division by a variable: a Cortex-M0 has no divide
-// instruction and would call a helper for each. The limbs and their shift are in forms.hpp.
+// Private decimal helpers of the text functions: the digit limits, powers of ten, and the exact
+// decimal digits of integer-valued words (the fixed-point pair's and the precision formatters').
+// 32-bit arithmetic except where a 64-bit integer is the value itself, and no division by a
+// variable: a Cortex-M0 has no divide instruction and would call a helper for each. The limbs and
+// their shift are in digits.hpp.
 #ifndef IEEE32_SRC_DECIMAL_HPP
 #define IEEE32_SRC_DECIMAL_HPP
 
@@ -11,6 +12,7 @@
 
 #include "../convert/ll_to.hpp"
 #include "../core/primitives.hpp"
+#include "../core/round.hpp"
 #include "../core/word.hpp"
 #include "digits.hpp"
 
@@ -48,7 +50,7 @@ static_assert(power_of_ten(unchecked_integer_digits) - 1 <= uint64_t{INT64_MAX} 
 // 3.32193) has the same integer part for every such k; that saves the leading-zero count, a
 // slow instruction on some processors and a helper call on others.
 constexpr uint32_t power_of_ten_word(uint64_t power, uint32_t k) {
-    return op::round_integer(0, power, k * 1701 >> 9);
+    return round_integer(0, power, k * 1701 >> 9);
 }
 
 static_assert([] {

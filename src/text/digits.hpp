@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The text functions' digit steps that have a wide and a narrow form, chosen by the
-// capabilities: reading digits, base-10^9 limbs and their doubling, times ten, and writing nine
-// digits at a time. Not installed.
+// The text functions' scanning and digit steps: reading digits and words, base-10^9 limbs and
+// their doubling, times ten, and writing nine digits at a time, those with a wide and a narrow
+// form chosen by the capabilities. Not installed.
 #ifndef IEEE32_SRC_TEXT_DIGITS_HPP
 #define IEEE32_SRC_TEXT_DIGITS_HPP
 
@@ -20,6 +20,21 @@ using namespace ieee32::word;
 // A decimal digit's value; every other character gives a value above 9 (unsigned wrap-around
 // for those below '0'), so one comparison both tests for a digit and reads it.
 constexpr uint32_t digit_value(char c) { return uint32_t{static_cast<unsigned char>(c)} - uint32_t{'0'}; }
+
+// Whether the text at p starts with `word`, each character compared with `fold` or-ed in: 0x20
+// folds ASCII letters to lower case (the word is then written in lower case), 0 compares exactly.
+// The text ends at last, or where last is null at its NUL, which differs from every character of
+// a word. (The C library's strncmp would do, but costs firmware a few hundred bytes of flash for
+// a few comparisons of three to eight characters.)
+constexpr bool starts_with(const char *p, const char *last, const char *word, char fold) {
+    for (; *word != '\0'; ++p, ++word) {
+        if (p == last || static_cast<char>(*p | fold) != *word) return false;
+    }
+    return true;
+}
+
+static_assert(starts_with("Infinity", nullptr, "inf", 0x20) && !starts_with("Inf", nullptr, "inf", 0) &&
+              !starts_with("in", nullptr, "inf", 0x20) && starts_with("-inf", nullptr, "-inf", 0));
 
 // A non-negative integer below 10^45 (2^128 < 10^39 needs five limbs of nine digits) in
 // base-10^9 limbs, least significant first; `count` limbs are in use, the top one non-zero

@@ -60,14 +60,6 @@ constexpr uint64_t exponent_limit = 100000000000000000;
 
 constexpr char lower(char c) { return static_cast<char>(c | 0x20); }
 
-// Whether [p, last) starts with `word` (lower case letters), in any case.
-bool starts_with(const char *p, const char *last, const char *word) {
-    for (; *word != '\0'; ++p, ++word) {
-        if (p == last || lower(*p) != *word) return false;
-    }
-    return true;
-}
-
 // The significant digits as the scan takes them: the first nine in one 32-bit group, the
 // next nine in another (10^9 < 2^32), so that each digit costs a 32-bit multiply by ten; of
 // the rest only whether one is non-zero.
@@ -212,9 +204,8 @@ Rounded round_product(uint64_t w, int32_t q) {
     // (sticky), which is free unless s = 32; a set bit 0 there is no tie either way.
     const uint32_t rest = (high << (32 - s)) | (low != 0 || p.low != 0 || !exact ? 1u : 0u);
     const uint32_t r = ambiguous ? kept : round_to_nearest_split(kept, rest);
-    // A carry to 2^24 and an exponent field of 255 are pack's; in the subnormal range r <= 2^23,
-    // and 2^23 is the smallest normal word, which the same bits encode.
-    return {lead >= -126 ? pack(0, static_cast<uint32_t>(lead + 127), r) : r, ambiguous};
+    // A carry to 2^24 and an exponent field of 255 are pack's, a subnormal's bits the word.
+    return {pack_rounded(0, lead + 127, r), ambiguous};
 }
 
 // The word nearest to the text's exact value x, where it is b or the word after b: x compared
@@ -229,15 +220,8 @@ Rounded round_product(uint64_t w, int32_t q) {
     big::set_word(a, 0);
     uint32_t taken = 0;
     while (p != end && taken < significant_digits) {
-        uint32_t group = 0, scale = 1;
-        for (uint32_t i = 0; i < limb_digits && p != end && taken < significant_digits; ++p) {
-            if (*p == '.') continue;
-            group = group * 10 + digit_value(*p);
-            scale *= 10;
-            ++i;
-            ++taken;
-        }
-        big::multiply_add(a, scale, group);
+        const uint32_t left = significant_digits - taken;
+        taken += big::append_digits(a, p, end, left < limb_digits ? left : limb_digits);
     }
     bool sticky = false;
     for (; p != end; ++p) sticky = sticky || (*p != '0' && *p != '.');
@@ -306,11 +290,11 @@ ieee32_from_chars_result ieee32_from_chars(const char *first, const char *last, 
     // The words, in any case; the longer spelling of the infinity where it is there. A digit
     // or a '.' starts neither.
     const bool word = p != last && digit_value(*p) > 9 && *p != '.';
-    if (word && starts_with(p, last, "inf")) {
+    if (word && starts_with(p, last, "inf", 0x20)) {
         *value = sign | positive_infinity;
-        return {starts_with(p, last, "infinity") ? p + 8 : p + 3, IEEE32_OK};
+        return {starts_with(p, last, "infinity", 0x20) ? p + 8 : p + 3, IEEE32_OK};
     }
-    if (word && starts_with(p, last, "nan")) {
+    if (word && starts_with(p, last, "nan", 0x20)) {
         // "nan(" letters, digits, '_' ")" is taken whole; without the ')' only "nan" is.
         const char *end = p + 3;
         if (end != last && *end == '(') {

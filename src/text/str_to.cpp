@@ -18,9 +18,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "../convert/ll_to.hpp"
-#include "../core/primitives.hpp"
 #include "../core/word.hpp"
+#include "big.hpp"
 #include "decimal.hpp"
 #include "digits.hpp"
 
@@ -28,15 +27,6 @@ using namespace ieee32::word;
 using namespace ieee32::decimal;
 
 namespace {
-
-// The C library's strncmp and strlen would do, but they take flash
-// firmware (about 200 with newlib-nano) for six comparisons of three or four characters.
-bool starts_with(const char *text, const char *prefix) {
-    for (; *prefix != '\0'; ++text, ++prefix) {
-        if (*text != *prefix) return false;
-    }
-    return true;
-}
 
 // What the scan read of a number.
 struct Number {
@@ -76,47 +66,19 @@ bool scan_number(const char *text, Number &number) {
     return digits;
 }
 
-// The nearest word to an integer of more than 18 digits, from its exact value in four 32-bit
-// limbs, least significant first: the first 18 digits' value, then nine digits at a time
-// (10^9 < 2^32), x * 10^9 + group over the limbs in use, with the carry. A value that reaches
-// 2^128 is +inf, as is every value that more digits make of it; below, rounding at FLT_MAX plus
-// half a unit or above carries into the infinity's exponent field.
-uint32_t long_integer_word(uint64_t first, const char *digits, size_t count) {
-    // Set limb by limb: an initialiser of the array would be a memset call in firmware.
-    uint32_t limb[4];
-    limb[0] = static_cast<uint32_t>(first);
-    limb[1] = static_cast<uint32_t>(first >> 32);
-    limb[2] = limb[3] = 0;
-    uint32_t used = 2;
-    for (size_t i = 0; i < count;) {
-        uint32_t group = 0, scale = 1;
-        for (const size_t end = count - i < limb_digits ? count : i + limb_digits; i < end; ++i) {
-            group = group * 10 + digit_value(digits[i]);
-            scale *= 10;
-        }
-        uint32_t carry = group;
-        for (uint32_t j = 0; j < used; ++j) {
-            const uint64_t t = multiply_words(limb[j], scale) + carry;
-            limb[j] = static_cast<uint32_t>(t);
-            carry = static_cast<uint32_t>(t >> 32);
-        }
-        if (carry != 0) {
-            if (used == 4) return positive_infinity;  // x >= 2^128
-            limb[used++] = carry;
-        }
+// The nearest word to an integer of more than 18 digits, from its exact value: the first 18
+// digits' value, then the rest nine at a time. A value that reaches 2^128 is +inf, as is every
+// value that more digits make of it; below, rounding at FLT_MAX plus half a unit or above carries
+// into the infinity's exponent field. Leading zeros count among the digits, so the value may be
+// small, or 0. Kept out of line: a rare path, whose limbs, inlined, would cost the common one.
+[[gnu::noinline]] uint32_t long_integer_word(uint64_t first, const char *digits, size_t count) {
+    ieee32::big::Big x;
+    ieee32::big::set_words(x, first);
+    for (const char *p = digits, *const end = digits + count; p != end;) {
+        ieee32::big::append_digits(x, p, end, limb_digits);
+        if (x.count > 4) return positive_infinity;  // x >= 2^128
     }
-    const uint64_t high = (uint64_t{limb[3]} << 32) | limb[2], low = (uint64_t{limb[1]} << 32) | limb[0];
-    // Leading zeros count among the digits, so the value may be small, or 0.
-    if (high == 0) {
-        return low == 0 ? 0 : ieee32::op::round_integer(0, low, 63 - count_leading_zeros(low));
-    }
-    // The leading 64 bits, the rest folded into bit 0, rounded as an integer of 64 bits, then
-    // scaled by 2^(64 - s) in the exponent field. A shift of low by 64 - s is taken only for
-    // s > 0, so it stays below 64.
-    const uint32_t s = count_leading_zeros(high);
-    const uint64_t top = s == 0 ? high : (high << s) | (low >> (64 - s));
-    const uint64_t rest = low << s;
-    return ieee32::op::round_integer(0, top | (rest != 0 ? 1u : 0u), 63) + ((64 - s) << 23);
+    return ieee32::big::round_integer(x);
 }
 
 // I + F * (1 / D) in binary32, with the sign set last.
@@ -158,7 +120,7 @@ uint32_t str_to_ieee32(const char *text) {
                                          {"Inf", positive_infinity},  {"inf", positive_infinity},
                                          {"-Inf", negative_infinity}, {"-inf", negative_infinity}};
         for (const Word &w : words) {
-            if (starts_with(text, w.prefix)) return w.value;
+            if (starts_with(text, nullptr, w.prefix, 0)) return w.value;  // case as written
         }
     }
 

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The architecture kernels (src/arch/) against the C++ bodies they replace, on the emulated
-// core: the edge words' cross product, constructed pairs at each exponent distance and at the
-// product's limits, and a million pairs from a random generator that favours close exponents and
-// near cancellation. Prints a line per function and fails on any difference.
+// core: the library's functions against the bodies under the library's contract, and the float
+// runtime's entries (the same kernels assembled with IEEE 754's contract) against the bodies
+// under IEEE's. For each: the edge words' cross product (subnormal words among them),
+// constructed pairs at each exponent distance, at ties and at the limits of the product and the
+// quotient, and a million pairs from a random generator that favours close exponents and near
+// cancellation. The operations with a kernel are the build's list (IEEE32_KERNEL_OPS, the files
+// of src/arch/<architecture>/). Prints a line per function and fails on any difference.
 #include <stdint.h>
 
 #include <ieee32/ieee32.h>
@@ -10,7 +14,6 @@
 #include "arith/add.hpp"
 #include "arith/div.hpp"
 #include "arith/mul.hpp"
-#include "arith/sub.hpp"
 #include "support/edge_words.hpp"
 
 extern "C" {
@@ -45,8 +48,8 @@ uint32_t partner(uint32_t a) {
 // Constructed pairs, for the paths that random words reach rarely: b's exponent field a given
 // distance below a's (0 to 31, past the distance from which the sum is the major operand), with
 // either sign and, half the time, a's fraction with its low bits changed (near cancellation);
-// sums at ties (below); and for the product, exponent fields whose sum lies at either limit (ea + eb - 128 from -5 to
-// 3 and from 248 to 256) with significands of few bits half the time (exact ties).
+// sums at ties (below); and for the product and the quotient, exponent fields at either limit
+// (below) with significands of few bits half the time (exact ties).
 uint32_t random_fraction() {
     const uint32_t f = next() & 0x7FFFFFu;
     return next() % 2 ? f : f & ~(0x7FFFFFu >> (next() % 24));
@@ -75,10 +78,13 @@ void tie_pair(uint32_t i, uint32_t &a, uint32_t &b) {
     b = (next() & 0x80000000u) | (e - d) << 23 | ((sb | (half ^ low)) & 0x7FFFFFu);
 }
 
-void limit_pair(uint32_t i, uint32_t &a, uint32_t &b) {
-    const int32_t t = static_cast<int32_t>(i % 18) + (i % 18 < 9 ? -5 : 239);
+// The product's exponent field less one, ea + eb - 128, or the quotient's, ea - eb + 126, from
+// -27 to 3 (results from below half the smallest subnormal up to the normal range) and from 248
+// to 256.
+void limit_pair(uint32_t i, bool quotient, uint32_t &a, uint32_t &b) {
+    const int32_t t = static_cast<int32_t>(i % 40) + (i % 40 < 31 ? -27 : 217);
     const int32_t ea = static_cast<int32_t>(next() % 255);
-    const int32_t eb = t + 128 - ea;
+    const int32_t eb = quotient ? ea + 126 - t : t + 128 - ea;
     const uint32_t field = eb < 0 ? 0u : eb > 255 ? 255u : static_cast<uint32_t>(eb);
     a = (next() & 0x80000000u) | static_cast<uint32_t>(ea) << 23 | random_fraction();
     b = (next() & 0x80000000u) | field << 23 | random_fraction();
@@ -95,29 +101,61 @@ char *put_number(char *out, uint32_t n) {
     return out;
 }
 
+// Whether the build has a kernel for the operation: its name is a word of IEEE32_KERNEL_OPS.
+bool has_kernel(const char *op) {
+    for (const char *list = IEEE32_KERNEL_OPS; *list != '\0';) {
+        const char *p = op;
+        while (*p != '\0' && *list == *p) ++list, ++p;
+        if (*p == '\0' && (*list == ' ' || *list == '\0')) return true;
+        while (*list != ' ' && *list != '\0') ++list;
+        while (*list == ' ') ++list;
+    }
+    return false;
+}
+
 struct Kernel {
+    const char *op;  // the kernel's file, src/arch/<architecture>/<op>.S
     const char *name;
     uint32_t (*kernel)(uint32_t, uint32_t);
     uint32_t (*body)(uint32_t, uint32_t);
+    bool quotient;
 };
 
-uint32_t add_body(uint32_t a, uint32_t b) { return ieee32::op::add(a, b); }
-uint32_t sub_body(uint32_t a, uint32_t b) { return ieee32::op::sub(a, b); }
-uint32_t mul_body(uint32_t a, uint32_t b) { return ieee32::op::mul(a, b); }
-uint32_t div_body(uint32_t a, uint32_t b) { return ieee32::op::div(a, b); }
+using ieee32::contract::Ieee;
+using ieee32::contract::Library;
+
+uint32_t add_body(uint32_t a, uint32_t b) { return ieee32::op::add<Library>(a, b); }
+uint32_t sub_body(uint32_t a, uint32_t b) { return ieee32::op::sub<Library>(a, b); }
+uint32_t mul_body(uint32_t a, uint32_t b) { return ieee32::op::mul<Library>(a, b); }
+uint32_t div_body(uint32_t a, uint32_t b) { return ieee32::op::div<Library>(a, b); }
+uint32_t fadd_body(uint32_t a, uint32_t b) { return ieee32::op::add<Ieee>(a, b); }
+uint32_t fsub_body(uint32_t a, uint32_t b) { return ieee32::op::sub<Ieee>(a, b); }
+uint32_t frsub_body(uint32_t a, uint32_t b) { return ieee32::op::sub<Ieee>(b, a); }
+uint32_t fmul_body(uint32_t a, uint32_t b) { return ieee32::op::mul<Ieee>(a, b); }
+uint32_t fdiv_body(uint32_t a, uint32_t b) { return ieee32::op::div<Ieee>(a, b); }
 
 }  // namespace
 
+int run_sweeps();  // kernels_sweep.cpp: the one-operand and integer kernels, constructed quotients
+
+// The float runtime's entries (libieee32-runtime.a), words in core registers.
+extern "C" uint32_t __aeabi_fadd(uint32_t, uint32_t);
+extern "C" uint32_t __aeabi_fsub(uint32_t, uint32_t);
+extern "C" uint32_t __aeabi_frsub(uint32_t, uint32_t);
+extern "C" uint32_t __aeabi_fmul(uint32_t, uint32_t);
+extern "C" uint32_t __aeabi_fdiv(uint32_t, uint32_t);
+
 extern "C" int run_checks(void) {
-    // The division last: ARMv6-M has a kernel for it, ARMv7-M keeps the C++ body.
-    const Kernel kernels[] = {{"ieee32_add_u", ieee32_add_u, add_body}, {"ieee32_sub_u", ieee32_sub_u, sub_body},
-                              {"ieee32_mul_u", ieee32_mul_u, mul_body},
-                              {"ieee32_div_u", ieee32_div_u, div_body}};
-    constexpr uint32_t kernel_count = IEEE32_KERNEL_DIVIDE ? 4 : 3;
+    const Kernel kernels[] = {
+        {"add", "ieee32_add_u", ieee32_add_u, add_body, false},    {"add", "ieee32_sub_u", ieee32_sub_u, sub_body, false},
+        {"add", "__aeabi_fadd", __aeabi_fadd, fadd_body, false},   {"add", "__aeabi_fsub", __aeabi_fsub, fsub_body, false},
+        {"add", "__aeabi_frsub", __aeabi_frsub, frsub_body, false}, {"mul", "ieee32_mul_u", ieee32_mul_u, mul_body, false},
+        {"mul", "__aeabi_fmul", __aeabi_fmul, fmul_body, false},   {"div", "ieee32_div_u", ieee32_div_u, div_body, true},
+        {"div", "__aeabi_fdiv", __aeabi_fdiv, fdiv_body, true}};
     constexpr uint32_t random_pairs = 1000000, constructed_pairs = 200000;
     int status = 0;
-    for (uint32_t n = 0; n < kernel_count; ++n) {
-        const Kernel &k = kernels[n];
+    for (const Kernel &k : kernels) {
+        if (!has_kernel(k.op)) continue;
         uint32_t checked = 0, failed = 0;
         const auto check = [&](uint32_t a, uint32_t b) {
             ++checked;
@@ -131,7 +169,7 @@ extern "C" int run_checks(void) {
             check(a, b);
             tie_pair(i, a, b);
             check(a, b);
-            limit_pair(i, a, b);
+            limit_pair(i, k.quotient, a, b);
             check(a, b);
         }
         for (uint32_t i = 0; i < random_pairs; ++i) {
@@ -150,5 +188,5 @@ extern "C" int run_checks(void) {
         emit(line);
         status |= failed != 0 ? 1 : 0;
     }
-    return status;
+    return status | run_sweeps();
 }

@@ -55,6 +55,11 @@ void __aeabi_cfcmpeq(uint32_t, uint32_t);  // the result is in the flags
 void __aeabi_cfcmple(uint32_t, uint32_t);
 void __aeabi_cfrcmple(uint32_t, uint32_t);
 int __ieee32_cfcmp(uint32_t, uint32_t);  // cfcmp.S's comparison
+// Where the architecture has kernels for them, the C++ paths that the kernels of the addition,
+// the multiplication and the division leave for (src/runtime/<op>_exits.cpp).
+uint32_t __ieee32_fadd_small(uint32_t, uint32_t);
+uint32_t __ieee32_fmul_subnormal(uint32_t, uint32_t);
+uint32_t __ieee32_fdiv_subnormal(uint32_t, uint32_t);
 int32_t __aeabi_f2iz(uint32_t);
 uint32_t __aeabi_f2uiz(uint32_t);
 int64_t __aeabi_f2lz(uint32_t);

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The runtime's one-operand helpers against the hardware over all 2^32 words (every
 // IEEE32_SWEEP_STRIDE-th): the float to integer conversions, widening to double, negation and
-// the opt-in sqrtf; the 32-bit integer to float conversions over every integer; narrowing from
+// the opt-in sqrtf and the library's ieee32_fsqrt_u on the same body; the 32-bit integer to float conversions over every integer; narrowing from
 // double around every float's rounding boundaries. Only NaN payloads may differ, and every NaN
 // result must be the default NaN.
 #include <gtest/gtest.h>
 
 #include <iostream>
 
+#include "ieee32/ieee32.h"
 #include "runtime/helpers.hpp"
 #include "support/sweep.hpp"
 #include "support/words.hpp"
@@ -57,7 +58,10 @@ TEST(RuntimeExhaustive, Negate) {
 TEST(RuntimeExhaustive, SquareRoot) {
     // sqrtf is the runtime's (this file is built with -fno-builtin-sqrtf), __builtin_sqrtf the
     // hardware's instruction (-fno-math-errno).
-    sweep_words("sqrtf", [](uint32_t w) { return test::word(sqrtf(test::value(w))) == test::ieee(__builtin_sqrtf(test::value(w))); });
+    sweep_words("sqrtf and ieee32_fsqrt_u", [](uint32_t w) {
+        const uint32_t want = test::ieee(__builtin_sqrtf(test::value(w)));
+        return test::word(sqrtf(test::value(w))) == want && ieee32_fsqrt_u(w) == want;
+    });
 }
 
 TEST(RuntimeExhaustive, FloatToDouble) {

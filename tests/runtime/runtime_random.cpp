@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The runtime's two-operand helpers against the hardware (IEEE 754 with subnormals, round to
-// nearest even): the edge words' cross product with subnormal words added, constructed hard
-// cases (subnormal results, ties, cancellation, the overflow edge) and IEEE32_RANDOM_PAIRS
-// random-walk pairs per operation, with subnormal operands and results in the mix. The
-// comparisons return exactly libgcc's values. Only NaN payloads may differ: every NaN result
-// must be 0x7FC00000.
+// The runtime's two-operand helpers and the library's word functions under IEEE 754's contract
+// (ieee32_fadd_u, ieee32_fsub_u, ieee32_fmul_u, ieee32_fdiv_u) against the hardware (IEEE 754
+// with subnormals, round to nearest even): the edge words' cross product with subnormal words
+// added, constructed hard cases (subnormal results, ties, cancellation, the overflow edge) and
+// IEEE32_RANDOM_PAIRS random-walk pairs per operation, with subnormal operands and results in
+// the mix. The comparisons return exactly libgcc's values. Only NaN payloads may differ: every
+// NaN result must be 0x7FC00000.
 #include <gtest/gtest.h>
 
 #include <iostream>
 #include <mutex>
 
+#include "ieee32/ieee32.h"
 #include "runtime/helpers.hpp"
 #include "support/generators.hpp"
 #include "support/sweep.hpp"
@@ -20,6 +22,7 @@ namespace {
 struct Operation {
     const char *name;
     float (*runtime)(float, float);
+    uint32_t (*word)(uint32_t, uint32_t);  // the library's function on the same body
     float (*hardware)(float, float);
 };
 
@@ -28,10 +31,10 @@ float hardware_difference(float a, float b) { return a - b; }
 float hardware_product(float a, float b) { return a * b; }
 float hardware_quotient(float a, float b) { return a / b; }
 
-const Operation add{"__addsf3", __addsf3, hardware_sum};
-const Operation sub{"__subsf3", __subsf3, hardware_difference};
-const Operation mul{"__mulsf3", __mulsf3, hardware_product};
-const Operation div{"__divsf3", __divsf3, hardware_quotient};
+const Operation add{"__addsf3", __addsf3, ieee32_fadd_u, hardware_sum};
+const Operation sub{"__subsf3", __subsf3, ieee32_fsub_u, hardware_difference};
+const Operation mul{"__mulsf3", __mulsf3, ieee32_fmul_u, hardware_product};
+const Operation div{"__divsf3", __divsf3, ieee32_fdiv_u, hardware_quotient};
 
 // The comparisons: each helper's value and libgcc's from the hardware's comparison.
 bool comparisons_agree(uint32_t a, uint32_t b) {
@@ -83,10 +86,11 @@ struct Tally {
 bool check(const Operation &op, uint32_t a, uint32_t b, uint64_t &failed, std::string &failures) {
     const uint32_t want = test::ieee(op.hardware(test::value(a), test::value(b)));
     const uint32_t got = test::word(op.runtime(test::value(a), test::value(b)));
-    if (got == want && aeabi_agrees(op, a, b, got)) return true;
+    const uint32_t word = op.word(a, b);
+    if (got == want && word == want && aeabi_agrees(op, a, b, got)) return true;
     if (++failed <= 16) {
         failures += std::string(op.name) + "(" + test::hex(a) + ", " + test::hex(b) + "): got " + test::hex(got) +
-                    ", expected " + test::hex(want) + "\n";
+                    ", the word function " + test::hex(word) + ", expected " + test::hex(want) + "\n";
     }
     return false;
 }

@@ -2,9 +2,11 @@
 // The runtime's documented behaviours, row by row: IEEE's zero rules, subnormal operands and
 // results, ties at the subnormals' unit and at the top of the range, the one NaN, libgcc's
 // comparison values, the conversions' saturation. Each row's expected word is IEEE's, so every
-// row is also held against the hardware (with NaNs as 0x7FC00000).
+// row is also held against the hardware (with NaNs as 0x7FC00000), and each row of the four
+// operations against the library's word function on the same body (ieee32_fadd_u ...).
 #include <gtest/gtest.h>
 
+#include "ieee32/ieee32.h"
 #include "runtime/helpers.hpp"
 #include "support/words.hpp"
 #include "unit/rows.hpp"
@@ -13,18 +15,19 @@ namespace {
 
 using test::BinaryRow;
 
-void check_binary(const char *name, float (*f)(float, float), float (*hardware)(float, float),
-                  std::initializer_list<BinaryRow> rows) {
+void check_binary(const char *name, float (*f)(float, float), uint32_t (*word)(uint32_t, uint32_t),
+                  float (*hardware)(float, float), std::initializer_list<BinaryRow> rows) {
     for (const BinaryRow &row : rows) {
         const std::string call = std::string(name) + "(" + test::hex(row.a) + ", " + test::hex(row.b) + ")";
         test::check_row(call, row.why, test::hex(test::word(f(test::value(row.a), test::value(row.b)))), test::hex(row.expected));
+        test::check_row(call + " as a word function", row.why, test::hex(word(row.a, row.b)), test::hex(row.expected));
         test::check_row(call + " on the hardware", row.why,
                         test::hex(test::ieee(hardware(test::value(row.a), test::value(row.b)))), test::hex(row.expected));
     }
 }
 
 TEST(RuntimeRows, Add) {
-    check_binary("__addsf3", __addsf3, [](float a, float b) { return a + b; }, {
+    check_binary("__addsf3", __addsf3, ieee32_fadd_u, [](float a, float b) { return a + b; }, {
         {0x00000000u, 0x80000000u, 0x00000000u, "+0 + -0 = +0"},
         {0x80000000u, 0x80000000u, 0x80000000u, "-0 + -0 = -0"},
         {0x3F800000u, 0xBF800000u, 0x00000000u, "x + -x = +0"},
@@ -44,7 +47,7 @@ TEST(RuntimeRows, Add) {
 }
 
 TEST(RuntimeRows, Subtract) {
-    check_binary("__subsf3", __subsf3, [](float a, float b) { return a - b; }, {
+    check_binary("__subsf3", __subsf3, ieee32_fsub_u, [](float a, float b) { return a - b; }, {
         {0x00000000u, 0x00000000u, 0x00000000u, "+0 - +0 = +0"},
         {0x80000000u, 0x00000000u, 0x80000000u, "-0 - +0 = -0"},
         {0x80000000u, 0x80000000u, 0x00000000u, "-0 - -0 = +0"},
@@ -56,7 +59,7 @@ TEST(RuntimeRows, Subtract) {
 }
 
 TEST(RuntimeRows, Multiply) {
-    check_binary("__mulsf3", __mulsf3, [](float a, float b) { return a * b; }, {
+    check_binary("__mulsf3", __mulsf3, ieee32_fmul_u, [](float a, float b) { return a * b; }, {
         {0x00800000u, 0x3F000000u, 0x00400000u, "2^-126 / 2 is a subnormal"},
         {0x00000001u, 0x3F000000u, 0x00000000u, "half the least subnormal, a tie: to even, +0"},
         {0x80000001u, 0x3F000000u, 0x80000000u, "the same with the sign: -0"},
@@ -72,7 +75,7 @@ TEST(RuntimeRows, Multiply) {
 }
 
 TEST(RuntimeRows, Divide) {
-    check_binary("__divsf3", __divsf3, [](float a, float b) { return a / b; }, {
+    check_binary("__divsf3", __divsf3, ieee32_fdiv_u, [](float a, float b) { return a / b; }, {
         {0x00800000u, 0x40000000u, 0x00400000u, "2^-126 / 2 is a subnormal"},
         {0x3F800000u, 0x00000001u, 0x7F800000u, "1 / the least subnormal overflows"},
         {0x00000001u, 0x00000001u, 0x3F800000u, "a subnormal over itself: 1"},

@@ -39,6 +39,16 @@ TEST(Binary32, ArithmeticIsTheLibrarys) {
     EXPECT_EQ(test::hex(c.word()), test::hex(((a + b) * b).word()));
 }
 
+TEST(Binary32, TrigonometryIsTheLibrarys) {
+    const binary32 x = binary32::from_word(0x40490E56u);
+    EXPECT_EQ(test::hex(sin(x).word()), test::hex(ieee32_sin_u(x.word())));
+    EXPECT_EQ(test::hex(cos(x).word()), test::hex(ieee32_cos_u(x.word())));
+    EXPECT_EQ(test::hex(tan(x).word()), test::hex(ieee32_tan_u(x.word())));
+    const auto [s, c] = sincos(x);
+    EXPECT_EQ(test::hex(s.word()), test::hex(sin(x).word()));
+    EXPECT_EQ(test::hex(c.word()), test::hex(cos(x).word()));
+}
+
 TEST(Binary32, ComparisonsAreIeees) {
     const binary32 one = binary32::from_float(1.0f), two = binary32::from_float(2.0f);
     const binary32 nan = binary32::from_word(0x7FC00000u);

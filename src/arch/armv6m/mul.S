@@ -1,25 +1,47 @@
 @ SPDX-License-Identifier: MIT
-@ ieee32_mul_u for ARMv6-M (Cortex-M0, M0+, M1): the body of src/arith/mul.hpp with the narrow
-@ product of src/arith/significands.hpp (round_product_by_halves), instruction for instruction the
-@ same results (the bare-metal checks hold the two against each other), written out for the
-@ reasons add_sub.S gives; here the carry flag also moves the product's top bit in one
+@ The multiplication for ARMv6-M (Cortex-M0, M0+, M1): the body of src/arith/mul.hpp with the
+@ narrow product of src/arith/significands.hpp (round_product_by_halves), instruction for
+@ instruction the same results (the bare-metal checks hold the two against each other), written
+@ out for the reasons add.S gives; here the carry flag also moves the product's top bit in one
 @ instruction.
 @
-@ a * b, rounded to nearest, ties to even; the contract and its departures are mul.hpp's: an
-@ exponent-field-0 operand is read with its hidden bit, a product whose rounded magnitude is
-@ below 2^-126 is the zero with the product's sign, NaN results are 0x7FC00000.
+@ a * b, rounded to nearest, ties to even. Assembled under one of the two contracts of
+@ src/core/contract.hpp:
+@  - the library's (ieee32_mul_u): an exponent-field-0 operand is read with its hidden bit, a
+@    product whose rounded magnitude is below 2^-126 is the zero with the product's sign;
+@  - IEEE 754's, with IEEE32_RUNTIME_ENTRIES defined (the float runtime's __aeabi_fmul):
+@    subnormal operands and results. Subnormal operands leave for C++, __ieee32_fmul_subnormal
+@    (the body's mul_subnormal, which scales them and comes back); a product of normal operands
+@    that lies below 2^-126 is rounded here from its exact bits, one test on the common path.
+@ NaN results are 0x7FC00000 under both.
 
     .syntax unified
     .cpu cortex-m0
     .thumb
-    .text
 
-@ uint32_t ieee32_mul_u(uint32_t a, uint32_t b)
+@ In a section of the function's name, as the C++ ones are (-ffunction-sections).
+#if defined(IEEE32_RUNTIME_ENTRIES)
+    .set ieee, 1
+    .section .text.__aeabi_fmul, "ax", %progbits
+#else
+    .set ieee, 0
+    .section .text.ieee32_mul_u, "ax", %progbits
+#endif
+
+@ uint32_t ieee32_mul_u(uint32_t a, uint32_t b), __aeabi_fmul
+.if ieee
+    .global __aeabi_fmul
+    .type __aeabi_fmul, %function
+    .thumb_func
+    .p2align 1
+__aeabi_fmul:
+.else
     .global ieee32_mul_u
     .type ieee32_mul_u, %function
     .thumb_func
     .p2align 1
 ieee32_mul_u:
+.endif
     push    {r4, r5, r6, lr}
     movs    r2, r0
     eors    r2, r1
@@ -38,7 +60,9 @@ ieee32_mul_u:
     bhi     .Lspecial
 
 .Lmain:
-    adds    r3, r3, r4          @ ea + eb
+    @ t = ea + eb - 128, the exponent field less one of a product below 2^47 (one more above).
+    adds    r3, r3, r4
+    subs    r3, #128
     @ The significands' 12-bit halves, each product below 2^24 and their sums below 2^26.
     lsls    r4, r0, #9
     lsrs    r4, r4, #21
@@ -74,6 +98,11 @@ ieee32_mul_u:
     lsls    r1, r1, #1
     adcs    r6, r6
 1:
+    @ The exponent field less one, e - 1 = t + top.
+    adds    r3, r3, r0
+.if ieee
+    bmi     .Lsubnormal         @ exponent field 0 or less: rounded at the subnormals' unit
+.endif
     @ Nearest, ties to even: up when the rest is above half, or is half with kept odd.
     lsls    r1, r1, #1          @ C: the half bit; Z: nothing below it
     bcc     3f
@@ -82,16 +111,48 @@ ieee32_mul_u:
     beq     3f
 2:  adds    r6, #1              @ r, in [2^23, 2^24]
 3:
-    @ The exponent field less one, e - 1 = ea + eb + top - 128: from 0 to 252 no limit can be
-    @ passed, not even by rounding's carry, and packing is two additions.
-    adds    r3, r3, r0
-    subs    r3, #128
+    @ From e - 1 = 0 to 252 no limit can be passed, not even by rounding's carry, and packing is
+    @ two additions.
     cmp     r3, #252
     bhi     .Llimits
     lsls    r3, r3, #23
     adds    r0, r3, r6
     orrs    r0, r2
     pop     {r4, r5, r6, pc}
+
+.if ieee
+@ A product of exponent field 0 or less, rounded once from its exact bits, the kept ones in r6
+@ (hidden bit at 23) and the rest left-aligned in r1, at the subnormals' unit: s = 1 - e more
+@ bits dropped, as round_ieee does. From s = 25 on the product is below 2^-150, half the smallest
+@ subnormal: the zero of the sign.
+.Lsubnormal:
+    rsbs    r3, r3, #0          @ s
+    cmp     r3, #24
+    bhi     .Lsign
+    movs    r0, r6
+    lsrs    r0, r3              @ q = kept >> s, the subnormal's bits
+    movs    r4, #32
+    subs    r4, r4, r3          @ 32 - s, from 8 to 31
+    lsls    r6, r4              @ the kept bits that q drops, left-aligned
+    movs    r5, r1
+    lsls    r5, r4              @ the rest's bits that its shift below drops
+    lsrs    r1, r3
+    orrs    r6, r1              @ the dropped part, left-aligned
+    subs    r4, r5, #1          @ borrows exactly when r5 is 0 ...
+    sbcs    r5, r4              @ ... so r5 = (r5 != 0)
+    orrs    r6, r5              @ a sticky bit at 0, below every dropped bit that decides
+    @ Nearest, ties to even: up when the dropped part with q's lowest bit or-ed in is above half.
+    movs    r4, #1
+    ands    r4, r0
+    orrs    r6, r4
+    movs    r4, #1
+    lsls    r4, r4, #31
+    cmp     r4, r6
+    bhs     1f
+    adds    r0, #1              @ at most 2^23, the word of 2^-126 itself
+1:  orrs    r0, r2
+    pop     {r4, r5, r6, pc}
+.endif
 
 @ Both limits on the rounded result, as pack_with_limits: e - 1 lies in [-128, 381], and the
 @ word biased by 128 in the exponent, ((e + 127) << 23) + r, neither wraps nor loses the order.
@@ -138,9 +199,14 @@ ieee32_mul_u:
     beq     .Linfinity          @ inf * x = +-inf
     cmp     r6, r4
     beq     .Linfinity          @ x * inf = +-inf
+.if ieee
+    bl      __ieee32_fmul_subnormal    @ C++ scales subnormal operands into the normal range
+    pop     {r4, r5, r6, pc}
+.else
     lsrs    r3, r5, #24         @ an exponent-field-0 operand: the main path
     lsrs    r4, r6, #24
     b       .Lmain
+.endif
 .Linfinity:
     ldr     r0, .Linfinity_word
     orrs    r0, r2
@@ -158,4 +224,8 @@ ieee32_mul_u:
 .Lcanonical_nan:
     .word   0x7FC00000
 
+.if ieee
+    .size __aeabi_fmul, . - __aeabi_fmul
+.else
     .size ieee32_mul_u, . - ieee32_mul_u
+.endif

@@ -1,25 +1,43 @@
 @ SPDX-License-Identifier: MIT
-@ ieee32_mul_u for ARMv7-M (Cortex-M3, and the M4 and M7 without their FPU): the body of
+@ The multiplication for ARMv7-M (Cortex-M3, and the M4 and M7 without their FPU): the body of
 @ src/arith/mul.hpp with the wide product of src/arith/significands.hpp, the same results bit for
 @ bit (the bare-metal checks hold the two against each other), written out for the reasons
-@ add_sub.S gives: one UMULL, the rounding on the product's high word against its low one, no
+@ add.S gives: one UMULL, the rounding on the product's high word against its low one, no
 @ register saved on the common path.
 @
-@ a * b, rounded to nearest, ties to even; the contract and its departures are mul.hpp's: an
-@ exponent-field-0 operand is read with its hidden bit, a product whose rounded magnitude is
-@ below 2^-126 is the zero with the product's sign, NaN results are 0x7FC00000.
+@ a * b, rounded to nearest, ties to even. Assembled under one of the two contracts of
+@ src/core/contract.hpp:
+@  - the library's (ieee32_mul_u): an exponent-field-0 operand is read with its hidden bit, a
+@    product whose rounded magnitude is below 2^-126 is the zero with the product's sign;
+@  - IEEE 754's, with IEEE32_RUNTIME_ENTRIES defined (the float runtime's __aeabi_fmul):
+@    subnormal operands and results. Subnormal operands leave for C++, __ieee32_fmul_subnormal
+@    (the body's mul_subnormal, which scales them and comes back); a product of normal operands
+@    that may round to a subnormal is rounded here from its exact bits, off the common path.
+@ NaN results are 0x7FC00000 under both.
 
     .syntax unified
     .arch armv7-m
     .thumb
-    .section .text.ieee32_mul_u, "ax", %progbits
 
+#if defined(IEEE32_RUNTIME_ENTRIES)
+    .set ieee, 1
+    .section .text.__aeabi_fmul, "ax", %progbits
+@ uint32_t __aeabi_fmul(uint32_t a, uint32_t b)
+    .global __aeabi_fmul
+    .type __aeabi_fmul, %function
+    .thumb_func
+    .p2align 1
+__aeabi_fmul:
+#else
+    .set ieee, 0
+    .section .text.ieee32_mul_u, "ax", %progbits
 @ uint32_t ieee32_mul_u(uint32_t a, uint32_t b)
     .global ieee32_mul_u
     .type ieee32_mul_u, %function
     .thumb_func
     .p2align 1
 ieee32_mul_u:
+#endif
     ubfx    r2, r0, #23, #8         @ ea
     ubfx    r3, r1, #23, #8         @ eb
     @ Two normal operands skip the ladder; exponent-field-0 words pass through it.
@@ -81,6 +99,15 @@ ieee32_mul_u:
 .Llimits:
     eor     r12, r0, r1
     and     r12, r12, #0x80000000   @ the sign
+.if ieee
+    @ ea + eb from 103 to 127: the product may round to a subnormal. From 102 down it is below
+    @ 2^-150, half the smallest subnormal: the zero of the sign, as for the library, below.
+    cmp     r2, #0
+    bge     1f
+    cmn     r2, #25
+    bge     .Lunderflow
+1:
+.endif
     adds    r3, r2, #2
     bmi     .Lsign
     cmp     r2, #254
@@ -99,6 +126,45 @@ ieee32_mul_u:
 1:  orr     r0, r0, r12
     bx      lr
 
+.if ieee
+@ t from -25 to -1: the product of the significands exactly, rounded once at the result's unit as
+@ round_ieee does: its 32 leading bits with the low word as a sticky bit, s = 1 - e more bits
+@ dropped than for a normal result, from 8 to 33 in all.
+.Lunderflow:
+    mov     r3, #0x80000000
+    orr     r0, r3, r0, lsl #8
+    orr     r1, r3, r1, lsl #8
+    umull   r1, r3, r0, r1          @ p = r3 : r1, from 2^62
+    cmp     r3, #0
+    bmi     1f
+    adds    r1, r1, r1              @ below 2^63: one place up, the leading bit at 63
+    adc     r3, r3, r3
+    b       2f
+1:  add     r2, r2, #1              @ from 2^63 the exponent is one more
+2:  cmp     r1, #0                  @ r2 = e - 1, from -25 to 0
+    it      ne
+    orrne   r3, r3, #1              @ the low word, sticky
+    rsb     r2, r2, #8              @ the drop, 8 - (e - 1)
+    cmp     r2, #32
+    bhs     3f
+    rsb     r0, r2, #32
+    lsl     r1, r3, r0              @ the dropped bits, left-aligned
+    lsr     r0, r3, r2              @ the kept ones, at most 2^23 below 2^-126: its word
+    and     r3, r0, #1
+    orr     r1, r1, r3              @ nearest, ties to even: up when above half with the kept
+    cmp     r1, #0x80000000         @ lowest bit or-ed in
+    it      hi
+    addhi   r0, r0, #1
+    orr     r0, r0, r12
+    bx      lr
+3:  bne     .Lsign                  @ a drop of 33: below 2^-150, zero
+    cmp     r3, #0x80000000         @ 32: above 2^-150 the smallest subnormal, at it (a tie) zero
+    ite     hi
+    orrhi   r0, r12, #1
+    movls   r0, r12
+    bx      lr
+.endif
+
 @ The ladder, in the order of mul.hpp.
 .Lspecial:
     eor     r12, r0, r1
@@ -115,9 +181,13 @@ ieee32_mul_u:
     beq     .Linfinity              @ inf * x = +-inf
     cmp     r3, #0xFF000000
     beq     .Linfinity              @ x * inf = +-inf
+.if ieee
+    b.w     __ieee32_fmul_subnormal    @ C++ scales subnormal operands into the normal range
+.else
     lsrs    r2, r2, #24             @ an exponent-field-0 operand: the main path
     lsrs    r3, r3, #24
     b       .Lmain
+.endif
 .La_zero:
     cmp     r3, #0xFF000000
     beq     .Lnan                   @ 0 * inf = NaN
@@ -136,4 +206,8 @@ ieee32_mul_u:
     orr     r0, r0, #0x00400000
     bx      lr
 
+.if ieee
+    .size __aeabi_fmul, . - __aeabi_fmul
+.else
     .size ieee32_mul_u, . - ieee32_mul_u
+.endif

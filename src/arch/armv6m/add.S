@@ -1,19 +1,59 @@
 @ SPDX-License-Identifier: MIT
-@ ieee32_add_u and ieee32_sub_u for ARMv6-M (Cortex-M0, M0+, M1): the bodies of src/arith/add.hpp
-@ and src/arith/sub.hpp, instruction for instruction the same results (the bare-metal checks hold
-@ the two against each other on random and edge operands), written out because GCC spends a third
-@ of the C++ form's cycles on a Cortex-M0 moving values through high registers and saving them:
-@ this one works in r0-r5 and saves two.
+@ The addition and the subtraction for ARMv6-M (Cortex-M0, M0+, M1): the body of
+@ src/arith/add.hpp, instruction for instruction the same results (the bare-metal checks hold the
+@ two against each other on random and edge operands), written out because GCC's C++ form on a
+@ Cortex-M0 moves values through high registers and saves them (the README's Cortex-M0 table has
+@ the cycles): this one works in r0-r5 and saves two.
 @
-@ a + b, rounded to nearest, ties to even; the contract and its departures are add.hpp's: an
-@ exponent-field-0 operand is read with its hidden bit, a non-zero sum below 2^-126 is +0,
-@ +0 + -0 is -0, NaN results are 0x7FC00000. a - b is a + (-b) with IEEE's zero rules.
+@ a + b, rounded to nearest, ties to even; a - b is a + (-b) with IEEE's zero rules. Assembled
+@ under one of the two contracts of src/core/contract.hpp:
+@  - the library's (ieee32_add_u, ieee32_sub_u): an exponent-field-0 operand is read with its
+@    hidden bit, a non-zero sum below 2^-126 is +0, +0 + -0 is -0;
+@  - IEEE 754's, with IEEE32_RUNTIME_ENTRIES defined (the float runtime's __aeabi_fadd,
+@    __aeabi_fsub, __aeabi_frsub): subnormal operands and results, +0 + -0 = +0. A sum of two
+@    operands below 2^-95 with a subnormal among them leaves for C++, __ieee32_fadd_small (the
+@    body's add_small); a difference that cancels below 2^-126 is the subnormal here.
+@ NaN results are 0x7FC00000 under both.
 
     .syntax unified
     .cpu cortex-m0
     .thumb
-    .text
 
+@ In a section of the function's name, as the C++ ones are (-ffunction-sections).
+#if defined(IEEE32_RUNTIME_ENTRIES)
+    .set ieee, 1
+    .section .text.__aeabi_fadd, "ax", %progbits
+#else
+    .set ieee, 0
+    .section .text.ieee32_add_u, "ax", %progbits
+#endif
+
+.if ieee
+@ uint32_t __aeabi_frsub(uint32_t a, uint32_t b): b - a, the operands swapped for the subtraction
+    .global __aeabi_frsub
+    .type __aeabi_frsub, %function
+    .thumb_func
+    .p2align 1
+__aeabi_frsub:
+    movs    r2, r0
+    movs    r0, r1
+    movs    r1, r2
+
+@ uint32_t __aeabi_fsub(uint32_t a, uint32_t b): a + (-b), IEEE's zero rules being the addition's
+    .global __aeabi_fsub
+    .type __aeabi_fsub, %function
+    .thumb_func
+__aeabi_fsub:
+    movs    r2, #1
+    lsls    r2, r2, #31
+    eors    r1, r2              @ b = -b
+
+@ uint32_t __aeabi_fadd(uint32_t a, uint32_t b)
+    .global __aeabi_fadd
+    .type __aeabi_fadd, %function
+    .thumb_func
+__aeabi_fadd:
+.else
 @ uint32_t ieee32_sub_u(uint32_t a, uint32_t b)
     .global ieee32_sub_u
     .type ieee32_sub_u, %function
@@ -26,6 +66,7 @@ ieee32_sub_u:
     eors    r1, r2              @ b = -b
     lsls    r2, r0, #1          @ x = |a| << 1
     lsls    r3, r1, #1          @ y = |b| << 1
+    @ The library's addition returns b for a zero a; the subtraction has IEEE's zero rule.
     movs    r4, r2
     orrs    r4, r3
     bne     .Lladder
@@ -38,6 +79,7 @@ ieee32_sub_u:
     .thumb_func
     .p2align 1
 ieee32_add_u:
+.endif
     push    {r4, r5, lr}
     lsls    r2, r0, #1          @ x = |a| << 1
     lsls    r3, r1, #1          @ y = |b| << 1
@@ -65,6 +107,9 @@ ieee32_add_u:
     @ From an exponent difference of 26 on the sum rounds to the major operand.
     lsrs    r4, r2, #24
     lsrs    r5, r3, #24
+.if ieee
+    beq     .Lminor_subnormal   @ the minor operand's field is 0
+.endif
     subs    r5, r4, r5          @ d
     cmp     r5, #25
     bhi     .Lreturn
@@ -145,11 +190,17 @@ ieee32_add_u:
     lsls    r2, r2, #1
 .Lnormalised:
     lsls    r2, r2, #1
-    @ A sum below 2^-126 is exact, so no rounding lifts it back into range: +0, no subnormal.
+    @ A sum below 2^-126 is exact (the shift reaches the exponent field), so no rounding lifts
+    @ it back into range.
     lsls    r4, r0, #1
     lsrs    r4, r4, #24         @ the major operand's exponent field
     cmp     r3, r4
-    bhs     .Lzero
+.if ieee
+    bhs     .Lsubnormal_difference
+.else
+    bhs     .Lzero              @ +0, no subnormal
+.endif
+.Lshifted:
     lsls    r3, r3, #23
     subs    r0, r0, r3
 
@@ -171,6 +222,28 @@ ieee32_add_u:
 .Lzero:
     movs    r0, #0
     pop     {r4, r5, pc}
+
+.if ieee
+.Lsubnormal_difference:
+    @ Shifted only as far as exponent field 1: the r3 - (e - 1) places too many go back out
+    @ (zeros, as the difference is exact and its bits lay at 7 and above), and packed at field 1
+    @ with the hidden bit's place clear, the bits are the subnormal's word.
+    subs    r3, r3, r4
+    adds    r3, #1
+    lsrs    r2, r3
+    subs    r3, r4, #1
+    b       .Lshifted
+
+.Lminor_subnormal:
+    @ A subnormal minor operand: beside a major field of 26 or more it is below a quarter of the
+    @ major operand's last unit, and the sum is the major operand; else both lie below 2^-95
+    @ and C++ adds them, scaled. r0 is the major operand, r0 ^ r1 the minor one.
+    cmp     r4, #25
+    bhi     .Lreturn
+    eors    r1, r0
+    bl      __ieee32_fadd_small
+    pop     {r4, r5, pc}
+.endif
 
 @ The ladder, in the order of add.hpp: x and y are the magnitudes shifted left by one, r5 the
 @ limit; reached only where an operand is a zero, an infinity or a NaN.
@@ -194,6 +267,13 @@ ieee32_add_u:
     beq     .Lreturn_b          @ x + inf = inf
     pop     {r4, r5, pc}        @ a + 0 = a
 .Lreturn_b:
+.if ieee
+    cmp     r3, #0
+    bne     1f
+    ands    r0, r1              @ 0 + 0: -0 only for -0 + -0
+    pop     {r4, r5, pc}
+1:
+.endif
     movs    r0, r1
     pop     {r4, r5, pc}
 .Lnan:
@@ -206,5 +286,11 @@ ieee32_add_u:
 .Lcanonical_nan:
     .word   0x7FC00000
 
+.if ieee
+    .size __aeabi_fadd, . - __aeabi_fadd
+    .size __aeabi_fsub, . - __aeabi_fsub
+    .size __aeabi_frsub, . - __aeabi_frsub
+.else
     .size ieee32_add_u, . - ieee32_add_u
     .size ieee32_sub_u, ieee32_add_u - ieee32_sub_u
+.endif

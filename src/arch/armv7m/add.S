@@ -1,22 +1,29 @@
 @ SPDX-License-Identifier: MIT
-@ ieee32_add_u and ieee32_sub_u for ARMv7-M (Cortex-M3, and the M4 and M7 without their FPU): the
-@ bodies of src/arith/add.hpp and src/arith/sub.hpp, the same results bit for bit (the bare-metal
-@ checks hold the two against each other on random and edge operands), written out because GCC
-@ keeps the C++ form's common path behind taken branches, saves registers and rounds in 64 bits:
-@ this one works in r0-r3 and r12, saves nothing, and falls through on its common paths.
+@ The addition and the subtraction for ARMv7-M (Cortex-M3, and the M4 and M7 without their FPU):
+@ the body of src/arith/add.hpp, the same results bit for bit (the bare-metal checks hold the
+@ two against each other on random and edge operands), written out because GCC keeps the C++
+@ form's common path behind taken branches, saves registers and rounds in 64 bits: this one
+@ works in r0-r3 and r12, saves nothing, and falls through on its common paths.
 @
-@ a + b, rounded to nearest, ties to even; the contract and its departures are add.hpp's: an
-@ exponent-field-0 operand is read with its hidden bit, a non-zero sum below 2^-126 is +0,
-@ +0 + -0 is -0, NaN results are 0x7FC00000. a - b is a + (-b) with IEEE's zero rules, so the
-@ body is written once, as a macro, and instantiated twice: the subtraction differs only where
-@ both operands are zeros.
+@ a + b, rounded to nearest, ties to even; a - b is a + (-b) with IEEE's zero rules, so the body
+@ is written once, as a macro. Assembled under one of the two contracts of src/core/contract.hpp:
+@  - the library's (ieee32_add_u, ieee32_sub_u, the body instantiated for each, as their zero
+@    rules differ): an exponent-field-0 operand is read with its hidden bit, a non-zero sum below
+@    2^-126 is +0, +0 + -0 is -0;
+@  - IEEE 754's, with IEEE32_RUNTIME_ENTRIES defined (the float runtime's __aeabi_fadd,
+@    __aeabi_fsub, __aeabi_frsub, on one instance): subnormal operands and results, +0 + -0 =
+@    +0. A sum of two operands below 2^-95 with a subnormal among them leaves for C++,
+@    __ieee32_fadd_small (the body's add_small); a difference that cancels below 2^-126 is the
+@    subnormal here.
+@ NaN results are 0x7FC00000 under both.
 
     .syntax unified
     .arch armv7-m
     .thumb
 
-@ The sum of r0 and r1; `name` makes the labels unique, `subtract` picks the zero rule.
-.macro addition name, subtract
+@ The sum of r0 and r1; `name` makes the labels unique, `ieee_zeros` picks IEEE's zero rule (the
+@ subtraction's, and the IEEE contract's), `ieee` IEEE 754's reading of subnormals and results.
+.macro addition name, ieee_zeros, ieee
     @ The major operand has the larger magnitude, and b when the magnitudes are equal: that is
     @ the second operand that +-0 + +-0 returns, and for other equal magnitudes the signs are
     @ the same (either operand) or the sum cancels (+0 either way).
@@ -32,7 +39,10 @@
     cmn     r3, #0x01000000
     bcs     .L\name\()_special      @ exponent field 255 (the minor operand's is no larger)
     subs    r2, r3, r2              @ y
-.if \subtract
+.if \ieee
+    cmp     r2, #0x01000000
+    blo     .L\name\()_minor_small    @ a zero or a subnormal
+.elseif \ieee_zeros
     beq     .L\name\()_minor_zero
 .else
     it      eq
@@ -130,7 +140,12 @@
     add     r12, r0, #0x00800000    @ sign | e << 23 (e = 0 included)
     ubfx    r12, r12, #23, #8
     cmp     r3, r12
+.if \ieee
+    bhs     .L\name\()_subnormal_difference
+.else
     bhs     .L\name\()_zero
+.endif
+.L\name\()_shifted:
     sub     r0, r0, r3, lsl #23
     add     r0, r0, r2, lsr #8
     bx      lr
@@ -138,9 +153,32 @@
     movs    r0, #0
     bx      lr
 
-.if \subtract
+.if \ieee
+.L\name\()_subnormal_difference:
+    @ Shifted only as far as exponent field 1: the r3 - (e - 1) places too many go back out
+    @ (zeros, as the difference is exact and its bits lay at 7 and above before the shift), and
+    @ packed at field 1 with the hidden bit's place clear, the bits are the subnormal's word.
+    sub     r3, r3, r12
+    add     r3, r3, #1
+    lsrs    r2, r2, r3
+    sub     r3, r12, #1
+    b       .L\name\()_shifted
+
+.L\name\()_minor_small:
+    @ A subnormal minor operand: beside a major field of 26 or more it is below a quarter of the
+    @ major operand's last unit, and the sum is the major operand; else both lie below 2^-95 and
+    @ C++ adds them, scaled. r0 is the major operand, r0 ^ r1 the minor one.
+    cbz     r2, .L\name\()_minor_zero
+    cmp     r3, #0x1A000000
+    it      hs
+    bxhs    lr
+    eor     r1, r0, r1
+    b.w     __ieee32_fadd_small
+.endif
+
+.if \ieee_zeros
 .L\name\()_minor_zero:
-    @ a - 0 = a, 0 - b = -b; both zeros: -0 only for -0 - +0, here a & -b (r0 is -b).
+    @ a + 0 = a, 0 + b = b; both zeros: -0 only for -0 + -0, here a & b (r0 is b, r0 ^ r1 a).
     cmp     r3, #0
     itt     eq
     eoreq   r1, r0, r1              @ a
@@ -164,6 +202,34 @@
     bx      lr
 .endm
 
+#if defined(IEEE32_RUNTIME_ENTRIES)
+@ One instance: b - a swaps the operands for a - b, which negates b for a + b, falling through.
+    .section .text.__aeabi_fadd, "ax", %progbits
+@ uint32_t __aeabi_frsub(uint32_t a, uint32_t b)
+    .global __aeabi_frsub
+    .type __aeabi_frsub, %function
+    .thumb_func
+    .p2align 1
+__aeabi_frsub:
+    mov     r2, r0
+    mov     r0, r1
+    mov     r1, r2
+@ uint32_t __aeabi_fsub(uint32_t a, uint32_t b)
+    .global __aeabi_fsub
+    .type __aeabi_fsub, %function
+    .thumb_func
+__aeabi_fsub:
+    eor     r1, r1, #0x80000000     @ b = -b
+@ uint32_t __aeabi_fadd(uint32_t a, uint32_t b)
+    .global __aeabi_fadd
+    .type __aeabi_fadd, %function
+    .thumb_func
+__aeabi_fadd:
+    addition fadd, 1, 1
+    .size __aeabi_fadd, . - __aeabi_fadd
+    .size __aeabi_fsub, . - __aeabi_fsub
+    .size __aeabi_frsub, . - __aeabi_frsub
+#else
 @ Each function in its own section, as the C++ ones are (-ffunction-sections), so that an image
 @ that calls one of them links that one alone.
 @ uint32_t ieee32_sub_u(uint32_t a, uint32_t b)
@@ -174,7 +240,7 @@
     .p2align 1
 ieee32_sub_u:
     eor     r1, r1, #0x80000000     @ b = -b
-    addition sub, 1
+    addition sub, 1, 0
     .size ieee32_sub_u, . - ieee32_sub_u
 
 @ uint32_t ieee32_add_u(uint32_t a, uint32_t b)
@@ -184,5 +250,6 @@ ieee32_sub_u:
     .thumb_func
     .p2align 1
 ieee32_add_u:
-    addition add, 0
+    addition add, 0, 0
     .size ieee32_add_u, . - ieee32_add_u
+#endif
