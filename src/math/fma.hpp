@@ -80,11 +80,12 @@ static_assert(multiply_significands_by_halves(0x1000000u, 0x800001u).high == 0x8
 inline uint32_t fma(uint32_t a, uint32_t b, uint32_t c) {
     const uint32_t sign = sign_of(a ^ b);  // the product's
 
-    // P = 2 x.m y.m in [2^47, 2^49), worth 2^(x.e + y.e - 301) a unit (the factor 2 leaves bit 0
-    // clear for c's sticky bit), and c = z.m * 2^(z.e - 150), its unit at bit t of P's frame; a
-    // zero c is a zero significand at P's unit.
+    // One range test lets three normal words past the ladder, on the exponent fields that the
+    // main path takes too (is_normal's test of the shifted word would build its two constants
+    // for each word at -Os).
     contract::Operand x, y, z;
-    if (__builtin_expect(is_normal(a) && is_normal(b) && is_normal(c), 1)) {
+    const auto normal_field = [](uint32_t w) { return exponent_field(w) - 1 < max_exponent_field; };
+    if (__builtin_expect(normal_field(a) && normal_field(b) && normal_field(c), 1)) {
         x = {significand(a), static_cast<int32_t>(exponent_field(a))};
         y = {significand(b), static_cast<int32_t>(exponent_field(b))};
         z = {significand(c), static_cast<int32_t>(exponent_field(c))};
@@ -101,6 +102,10 @@ inline uint32_t fma(uint32_t a, uint32_t b, uint32_t c) {
         y = operand_of(b);
         z = is_zero(c) ? contract::Operand{0, x.e + y.e - 151} : operand_of(c);
     }
+
+    // P = 2 x.m y.m in [2^47, 2^49), worth 2^(x.e + y.e - 301) a unit (the factor 2 leaves bit 0
+    // clear for c's sticky bit), and c = z.m * 2^(z.e - 150), its unit at bit t of P's frame; a
+    // zero c is a zero significand at P's unit.
     const Frame P = multiply_significands(x.m << 1, y.m);
     const int32_t t = z.e - x.e - y.e + 151;
 
