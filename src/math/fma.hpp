@@ -6,8 +6,8 @@
 // -0); a product that rounds away to a zero keeps its sign. Not installed.
 //
 // The product P of two 24-bit significands is exact in 48 bits. The sum is formed in a 64-bit
-// frame, kept in two 32-bit words on 32-bit cores, whose unit is half P's unless c lies more
-// than 2^14 times above P:
+// frame kept in two 32-bit words, whose unit is half P's unless c lies more than 2^14 times
+// above P:
 //   P's frame:  | 0: 63 .. 49 | P: 48 or 47 .. 1 | 0 |  c's 24 bits wherever they fall, at
 //               bit 62 at the most, those below bit 1 folded into bit 0 (sticky)
 //   c's frame:  | 0 | c: 62 .. 39 | 0: 38 .. 0 |        P's top 32 bits wherever they fall,

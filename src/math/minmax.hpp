@@ -10,7 +10,6 @@
 
 #include "../arith/compare.hpp"
 #include "../core/primitives.hpp"
-#include "../core/round.hpp"
 #include "../core/word.hpp"
 #include "finish.hpp"
 #include "operand.hpp"

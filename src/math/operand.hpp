@@ -21,8 +21,8 @@ using namespace ieee32::word;
 // w as m * 2^(e - 150) with 2^23 <= m < 2^24, as contract::normalised gives it, but a subnormal's
 // fraction moved up to the hidden bit's place one bit a step: a normal word pays one
 // comparison, and the functions that take two or three operands hold no copy of a normalising
-// search each. Always inline, also where no flattening reaches (the remainders' shared body):
-// at -Os GCC would call it, and return the pair through memory.
+// search each. Always inline, also where no flattening reaches (the rare paths kept out of
+// line): at -Os GCC would call it, and return the pair through memory.
 [[gnu::always_inline]] constexpr contract::Operand operand_of(uint32_t w) {
     const uint32_t field = exponent_field(w);
     contract::Operand v{field != 0 ? significand(w) : fraction(w), field != 0 ? static_cast<int32_t>(field) : 1};
