@@ -318,6 +318,18 @@ IEEE32_API uint32_t ieee32_acosh_u(uint32_t x);
 IEEE32_API uint32_t ieee32_atanh_u(uint32_t x);
 
 /*
+ * x^y, correctly rounded for every pair, subnormals included. Specials in order: y = +-0 gives 1,
+ * for a NaN x too; x = +1 gives 1, for a NaN y too; else a NaN gives the NaN. y = +-inf: 1 for
+ * x = -1, else +inf for |x| < 1 with y = -inf and for |x| > 1 with y = +inf, +0 otherwise. x = +-0:
+ * for y < 0 +-inf if y is an odd integer (x's sign), else +inf; for y > 0 +-0 if y is an odd
+ * integer, else +0. x = +-inf: for y < 0 +-0 if y is an odd integer, else +0; for y > 0 +-inf if
+ * y is an odd integer, else +inf. A finite x < 0 with a y that is not an integer gives the NaN;
+ * with an integer y, |x|^y negated for an odd y (x = -1 gives +-1). Exact results are exact (a
+ * word or a halfway point between two rounds as the value is).
+ */
+IEEE32_API uint32_t ieee32_pow_u(uint32_t x, uint32_t y);
+
+/*
  * The cube root, correctly rounded, subnormals included; odd, so cbrt(-0) is -0 and cbrt(-inf)
  * -inf; the cube root of an exact cube is exact; a NaN gives the NaN.
  */

@@ -396,6 +396,7 @@ inline binary32 log1p(binary32 x) { return binary32::from_word(ieee32_log1p_u(x.
 inline binary32 asinh(binary32 x) { return binary32::from_word(ieee32_asinh_u(x.word())); }
 inline binary32 acosh(binary32 x) { return binary32::from_word(ieee32_acosh_u(x.word())); }
 inline binary32 atanh(binary32 x) { return binary32::from_word(ieee32_atanh_u(x.word())); }
+inline binary32 pow(binary32 x, binary32 y) { return binary32::from_word(ieee32_pow_u(x.word(), y.word())); }
 inline binary32 cbrt(binary32 x) { return binary32::from_word(ieee32_cbrt_u(x.word())); }
 
 // -- Trigonometry

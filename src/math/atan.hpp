@@ -32,6 +32,7 @@
 #include "atan_tables.hpp"
 #include "finish.hpp"
 #include "fixed.hpp"
+#include "wide.hpp"
 
 namespace ieee32::math {
 namespace {
@@ -212,104 +213,11 @@ constexpr Approximation fast_approximation(Ratio r, Placement place, uint32_t op
 
 // ---- The accurate step: 128-bit numbers
 
-// A 128-bit number in four 32-bit limbs, least significant first, and the few operations the
-// accurate step takes: each a loop over the limbs, out of line and on references, as the step
-// is taken once in a few hundred calls and loops keep it small on the cores with the least
-// flash. In a namespace of their own, as their names are the common ones.
-struct Wide {
-    uint32_t limb[4];
-};
-
+// The 128-bit numbers of wide.hpp, and the table's entries as such numbers.
 namespace wide {
-
-constexpr Wide of(uint64_t high, uint64_t low) {
-    return {{static_cast<uint32_t>(low), static_cast<uint32_t>(low >> 32), static_cast<uint32_t>(high),
-             static_cast<uint32_t>(high >> 32)}};
-}
-
-constexpr uint64_t high64(const Wide &a) { return uint64_t{a.limb[3]} << 32 | a.limb[2]; }
-constexpr uint64_t low64(const Wide &a) { return uint64_t{a.limb[1]} << 32 | a.limb[0]; }
 
 // A table entry, 2^94 times a value in three words, most significant first, as 2^126 times it.
 constexpr Wide of_table(const uint32_t (&w)[3]) { return {{0, w[2], w[1], w[0]}}; }
-
-[[gnu::noinline]] constexpr void add(Wide &a, const Wide &b) {
-    uint32_t carry = 0;
-    for (int i = 0; i < 4; ++i) {
-        const uint64_t sum = uint64_t{a.limb[i]} + b.limb[i] + carry;
-        a.limb[i] = static_cast<uint32_t>(sum);
-        carry = static_cast<uint32_t>(sum >> 32);
-    }
-}
-
-[[gnu::noinline]] constexpr void subtract(Wide &a, const Wide &b) {
-    uint32_t borrow = 0;
-    for (int i = 0; i < 4; ++i) {
-        const uint64_t difference = uint64_t{a.limb[i]} - b.limb[i] - borrow;
-        a.limb[i] = static_cast<uint32_t>(difference);
-        borrow = static_cast<uint32_t>(difference >> 32) & 1u;
-    }
-}
-
-[[gnu::noinline]] constexpr bool less(const Wide &a, const Wide &b) {
-    for (int i = 3; i >= 0; --i) {
-        if (a.limb[i] != b.limb[i]) return a.limb[i] < b.limb[i];
-    }
-    return false;
-}
-
-constexpr bool is_zero(const Wide &a) { return (a.limb[0] | a.limb[1] | a.limb[2] | a.limb[3]) == 0; }
-
-// a times 2^n for n < 128, and a / 2^n floored for any n.
-[[gnu::noinline]] constexpr void shift_left(Wide &a, uint32_t n) {
-    const auto limbs = static_cast<int>(n >> 5);
-    const uint32_t bits = n & 31u;
-    for (int i = 3; i >= 0; --i) {
-        const int from = i - limbs;
-        const uint32_t high = from >= 0 ? a.limb[from] : 0, low = from >= 1 ? a.limb[from - 1] : 0;
-        a.limb[i] = high << bits | (low >> 1) >> (31 - bits);
-    }
-}
-
-[[gnu::noinline]] constexpr void shift_right(Wide &a, uint32_t n) {
-    const uint32_t limbs = n < 128 ? n >> 5 : 4, bits = n & 31u;
-    for (uint32_t i = 0; i < 4; ++i) {
-        const uint32_t from = i + limbs;
-        const uint32_t low = from < 4 ? a.limb[from] : 0, high = from < 3 ? a.limb[from + 1] : 0;
-        a.limb[i] = low >> bits | (high << 1) << (31 - bits);
-    }
-}
-
-constexpr uint32_t leading_zeros(const Wide &a) {  // a != 0
-    int i = 3;
-    while (a.limb[i] == 0) --i;
-    return 32 * static_cast<uint32_t>(3 - i) + ieee32::word::count_leading_zeros(a.limb[i]);
-}
-
-// floor(a b / 2^128), exactly: the whole product, limb by limb, and its upper half.
-[[gnu::noinline]] constexpr Wide mul_high(const Wide &a, const Wide &b) {
-    uint32_t p[8] = {};
-    for (int i = 0; i < 4; ++i) {
-        uint32_t carry = 0;
-        for (int j = 0; j < 4; ++j) {
-            const uint64_t t = multiply_words(a.limb[i], b.limb[j]) + p[i + j] + carry;  // below 2^64
-            p[i + j] = static_cast<uint32_t>(t);
-            carry = static_cast<uint32_t>(t >> 32);
-        }
-        p[i + 4] = carry;
-    }
-    return {{p[4], p[5], p[6], p[7]}};
-}
-
-// a times m, modulo 2^128.
-[[gnu::noinline]] constexpr void multiply_small(Wide &a, uint32_t m) {
-    uint32_t carry = 0;
-    for (int i = 0; i < 4; ++i) {
-        const uint64_t t = multiply_words(a.limb[i], m) + carry;
-        a.limb[i] = static_cast<uint32_t>(t);
-        carry = static_cast<uint32_t>(t >> 32);
-    }
-}
 
 }  // namespace wide
 

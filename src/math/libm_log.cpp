@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// logf, log2f, log10f, log1pf, asinhf, acoshf and atanhf under the C library's names: correctly
-// rounded for every float, subnormals included (log.hpp, inverse_hyperbolic.hpp), the special
-// values of C's Annex F, NaN results 0x7FC00000. They set no errno.
+// logf, log2f, log10f, log1pf, asinhf, acoshf, atanhf and powf under the C library's names:
+// correctly rounded for every float and every pair, subnormals included (log.hpp,
+// inverse_hyperbolic.hpp, pow.hpp), the special values of C's Annex F, NaN results 0x7FC00000.
+// They set no errno. One source, so that powf and the logarithms share the logarithms' steps.
 #include "../core/float_bits.hpp"
 #include "inverse_hyperbolic.hpp"
 #include "log.hpp"
+#include "pow.hpp"
 
 using namespace ieee32::ieee;
 
@@ -15,3 +17,4 @@ extern "C" [[gnu::flatten]] float log1pf(float x) { return float_of(ieee32::math
 extern "C" [[gnu::flatten]] float atanhf(float x) { return float_of(ieee32::math::atanh(word_of(x))); }
 extern "C" [[gnu::flatten]] float asinhf(float x) { return float_of(ieee32::math::asinh(word_of(x))); }
 extern "C" [[gnu::flatten]] float acoshf(float x) { return float_of(ieee32::math::acosh(word_of(x))); }
+extern "C" [[gnu::flatten]] float powf(float x, float y) { return float_of(ieee32::math::pow(word_of(x), word_of(y))); }

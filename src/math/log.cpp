@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
-// ieee32_log_u, ieee32_log2_u, ieee32_log10_u, ieee32_log1p_u and the inverse hyperbolic
-// functions on words: IEEE 754's contract (subnormal operands), correctly rounded to nearest,
-// ties to even, for every word; NaN results are 0x7FC00000 (log.hpp, inverse_hyperbolic.hpp).
+// ieee32_log_u, ieee32_log2_u, ieee32_log10_u, ieee32_log1p_u, the inverse hyperbolic functions
+// and ieee32_pow_u on words: IEEE 754's contract (subnormal operands), correctly rounded to
+// nearest, ties to even, for every word and every pair; NaN results are 0x7FC00000 (log.hpp,
+// inverse_hyperbolic.hpp, pow.hpp). One source, so that the power function and the logarithms
+// share one copy of the logarithms' steps in an image that calls both.
 #include "ieee32/ieee32.h"
 
 #include "inverse_hyperbolic.hpp"
 #include "log.hpp"
+#include "pow.hpp"
 
 [[gnu::flatten]] uint32_t ieee32_log_u(uint32_t x) { return ieee32::math::log(x); }
 [[gnu::flatten]] uint32_t ieee32_log2_u(uint32_t x) { return ieee32::math::log2(x); }
@@ -14,3 +17,4 @@
 [[gnu::flatten]] uint32_t ieee32_atanh_u(uint32_t x) { return ieee32::math::atanh(x); }
 [[gnu::flatten]] uint32_t ieee32_asinh_u(uint32_t x) { return ieee32::math::asinh(x); }
 [[gnu::flatten]] uint32_t ieee32_acosh_u(uint32_t x) { return ieee32::math::acosh(x); }
+[[gnu::flatten]] uint32_t ieee32_pow_u(uint32_t x, uint32_t y) { return ieee32::math::pow(x, y); }

@@ -334,6 +334,37 @@ static void check_exponentials(uint32_t x) {
     check_unary("tanh", ieee32_tanh_u, x);
 }
 
+/* x^y: the edge words' cross product, pairs the accurate step leaves to the last one (its 128-bit
+ * arithmetic), exact cases (integer powers, roots, halfway points), then random pairs: x a random
+ * word or near 1, y a small integer, a half-integer, a value in [-16, 16) or a random word. */
+static const uint32_t hard_powers[][2] = {
+    {0x0AA8D540u, 0xBF3F2F43u}, {0x40A60CB5u, 0xC0893149u}, {0x409B3A9Fu, 0x4010D3D4u}, {0x3F9B4828u, 0xC06D4068u},
+    {0x3F6384B1u, 0xC33C5FDEu}, {0x3F831969u, 0xC50485B7u}, {0x7F2863E2u, 0x3EC96F08u}, {0x4817213Du, 0xC0CCEA8Au},
+    {0x45800800u, 0x40000000u}, {0x47810080u, 0x3FC00000u}, {0x45CD0800u, 0x3EC00000u}, {0x1AC00000u, 0x40000000u},
+    {0x40000000u, 0xC3160000u}, {0x3F800001u, 0x4B000000u}, {0x3F7FFFFFu, 0x4B800000u}, {0x7F7FFFFFu, 0xBF800001u},
+};
+
+static void run_power_checks(void) {
+    for (size_t i = 0; i < EDGE_COUNT; ++i) {
+        for (size_t j = 0; j < EDGE_COUNT; ++j) check_binary("pow", ieee32_pow_u, edges[i], edges[j]);
+    }
+    for (size_t i = 0; i < sizeof hard_powers / sizeof hard_powers[0]; ++i) {
+        check_binary("pow", ieee32_pow_u, hard_powers[i][0], hard_powers[i][1]);
+    }
+    for (int i = 0; i < 3000; ++i) {
+        const uint32_t r = next();
+        const uint32_t x = (r & 1u) ? random_word() : 0x3F800000u + (next() & 0x1FFFFu) - 0x10000u;
+        uint32_t y;
+        switch ((r >> 1) & 3u) {
+            case 0: y = i_to_ieee32((int32_t)(next() % 41u) - 20); break;
+            case 1: y = ieee32_div_u(i_to_ieee32((int32_t)(next() % 81u) - 40), 0x40000000u); break;
+            case 2: y = (next() & 0x80000000u) | ((110u + next() % 21u) << 23) | (next() & 0x7FFFFFu); break;
+            default: y = random_word(); break;
+        }
+        check_binary("pow", ieee32_pow_u, x, y);
+    }
+}
+
 static void run_math_checks(void) {
     for (size_t i = 0; i < EDGE_COUNT; ++i) {
         check_math_word(edges[i]);
@@ -449,6 +480,7 @@ int run_checks(void) {
         check_logarithms(0x3F800001u + i * 0x0101u);
     }
     for (int i = 0; i < 3000; ++i) check_logarithms(random_word());
+    run_power_checks();
     static const char *const texts[] = {
         "", " ", ".", "-", "+", "5.", ".5", "-.5", "+3.25", "   42", "\t1", "1e5", "0x10",
         "NaN", "nan", "-nan", "Inf", "-inf", "Infinity", "infinite", "0.9", "0.2", "000.20000",

@@ -36,6 +36,7 @@ float asinhf(float);
 float acoshf(float);
 float atanhf(float);
 float cbrtf(float);
+float powf(float, float);
 
 // Fused multiply-add and the exact functions, hypot.
 float fmaf(float, float, float);

@@ -99,6 +99,7 @@ TEST(MathCNames, TwoArguments) {
     same_bits_of_pairs("nextafterf", nextafterf, ieee32_nextafter_u);
     same_bits_of_pairs("hypotf", hypotf, ieee32_hypot_u);
     same_bits_of_pairs("atan2f", atan2f, ieee32::math::atan2);
+    same_bits_of_pairs("powf", powf, ieee32_pow_u);
 }
 
 TEST(MathCNames, ThreeArguments) {

@@ -167,27 +167,8 @@ TEST(MathExp, SinhAndTanhAreOddAndCoshEvenBitForBit) {
 
 // ---- The bounds of the steps, against MPFR at 256 bits
 
-// MPFR's own exponent range while a test lives (values beyond binary32's range), the reference's
-// binary32 range restored after it (reference.cpp sets that range once per thread).
-struct WideExponents {
-    mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
-    WideExponents() {
-        mpfr_set_emin(mpfr_get_emin_min());
-        mpfr_set_emax(mpfr_get_emax_max());
-    }
-    ~WideExponents() {
-        mpfr_set_emin(emin);
-        mpfr_set_emax(emax);
-    }
-};
-
-struct Exact {
-    mpfr_t v;
-    Exact() { mpfr_init2(v, 256); }
-    ~Exact() { mpfr_clear(v); }
-    Exact(const Exact &) = delete;
-    Exact &operator=(const Exact &) = delete;
-};
+using mathtest::WideExponents;
+using Exact = mathtest::Number<256>;
 
 // |m - v * 2^(63 - e)| <= err for the value v, which must lie in [2^e, 2^(e + 1)).
 bool within_bound(const mpfr_t v, const math::Approximation &a, std::string &why) {

@@ -51,6 +51,33 @@ struct TwoArguments {
 uint32_t reference(const OneArgument &f, uint32_t x);
 uint32_t reference(const TwoArguments &f, uint32_t x, uint32_t y);
 
+// MPFR's own exponent range for as long as one lives (values beyond binary32's range, for the
+// steps' bound checks), the thread's range restored after it: the references set binary32's
+// range once per thread (reference.cpp).
+struct WideExponents {
+    mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
+    WideExponents() {
+        mpfr_set_emin(mpfr_get_emin_min());
+        mpfr_set_emax(mpfr_get_emax_max());
+    }
+    ~WideExponents() {
+        mpfr_set_emin(emin);
+        mpfr_set_emax(emax);
+    }
+    WideExponents(const WideExponents &) = delete;
+    WideExponents &operator=(const WideExponents &) = delete;
+};
+
+// An MPFR number of the given precision, for the exact values those checks compare with.
+template <mpfr_prec_t bits>
+struct Number {
+    mpfr_t v;
+    Number() { mpfr_init2(v, bits); }
+    ~Number() { mpfr_clear(v); }
+    Number(const Number &) = delete;
+    Number &operator=(const Number &) = delete;
+};
+
 // The stride of the math sweeps: every k-th word, IEEE32_MATH_SWEEP_STRIDE from the
 // environment or the build's default; 1 checks all 2^32.
 uint64_t math_sweep_stride();

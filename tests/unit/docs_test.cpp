@@ -241,6 +241,7 @@ std::pair<std::string, std::string> evaluate(const Example &e) {
     }
     if (e.function == "ieee32_fdim_u") return word2(ieee32_fdim_u, fdimf);
     if (e.function == "ieee32_hypot_u") return word2(ieee32_hypot_u, hypotf);
+    if (e.function == "ieee32_pow_u") return word2(ieee32_pow_u, powf);
     if (e.function == "ieee32_nextafter_u") return word2(ieee32_nextafter_u, nextafterf);
     if (e.function == "ieee32_copysign_u") return word2(ieee32_copysign_u, copysignf);
     if (e.function == "ieee32_ldexp_u") {
