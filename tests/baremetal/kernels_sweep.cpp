@@ -5,9 +5,9 @@
 // exponent field with the edge fractions and both signs, the edge words and a million random
 // words; the 64-bit conversions every bit length with the values at and beside its ties and a
 // million random integers of random bit lengths; the division every exponent distance and
-// quotients within a few units of 2^-48 of a halfway point. A line per function, the first
-// failure's operands after it; fails on any difference. The operations with a kernel are the
-// build's (IEEE32_KERNEL_OPS, the kernel files' names).
+// quotients within a few units of 2^-48 of a halfway point, under both contracts. A line per
+// function, the first failure's operands after it; fails on any difference. The operations with
+// a kernel are the build's (IEEE32_KERNEL_OPS, the kernel files' names).
 #include <stdint.h>
 
 #include <ieee32/ieee32.h>
@@ -22,6 +22,9 @@
 extern "C" {
 #include "check.h"
 }
+
+// The float runtime's division (libieee32-runtime.a): the kernel where it holds IEEE 754's entries.
+extern "C" uint32_t __aeabi_fdiv(uint32_t, uint32_t);
 
 namespace {
 
@@ -106,6 +109,7 @@ int sweep(const char *name, uint32_t (*kernel)(uint32_t), uint32_t (*body)(uint3
 uint32_t inv_body(uint32_t x) { return ieee32::op::inv(x); }
 uint32_t sqrt_body(uint32_t x) { return ieee32::op::sqrt<ieee32::contract::Library>(x); }
 uint32_t div_body(uint32_t a, uint32_t b) { return ieee32::op::div<ieee32::contract::Library>(a, b); }
+uint32_t fdiv_body(uint32_t a, uint32_t b) { return ieee32::op::div<ieee32::contract::Ieee>(a, b); }
 
 // A significand pair x, y (2^23 <= x, y < 2^24) whose quotient x' 2^23 / y, x' = x or 2x when
 // x < y, lies r / 2yo units from a halfway point Q + 1/2, for the divisor's odd part yo
@@ -133,12 +137,12 @@ bool near_tie(uint32_t &x, uint32_t &y) {
 // Constructed quotients: for each exponent distance d = ea - eb from -254 to 254 (fields 0 ..
 // 254), pairs of random or near-halfway significands, signs random; then near-halfway quotients
 // at random exponent fields, as far as both limits.
-int quotients() {
-    Tally tally{"ieee32_div_u, constructed quotients"};
+int quotients(const char *name, uint32_t (*kernel)(uint32_t, uint32_t), uint32_t (*body)(uint32_t, uint32_t)) {
+    Tally tally{name};
     const auto check = [&](uint32_t ea, uint32_t x, uint32_t eb, uint32_t y) {
         const uint32_t a = (next() & 0x80000000u) | ea << 23 | (x & 0x7FFFFFu);
         const uint32_t b = (next() & 0x80000000u) | eb << 23 | (y & 0x7FFFFFu);
-        tally.add(a, b, ieee32_div_u(a, b), div_body(a, b));
+        tally.add(a, b, kernel(a, b), body(a, b));
     };
     for (int32_t d = -254; d <= 254; ++d)
         for (uint32_t i = 0; i < 64; ++i) {
@@ -206,7 +210,10 @@ int run_sweeps() {
         constexpr uint32_t fields[] = {126, 127};
         status |= sweep("ieee32_sqrt_u", ieee32_sqrt_u, sqrt_body, fields, 2);
     }
-    if (has_kernel("div")) status |= quotients();
+    if (has_kernel("div")) {
+        status |= quotients("ieee32_div_u, constructed quotients", ieee32_div_u, div_body);
+        status |= quotients("__aeabi_fdiv, constructed quotients", __aeabi_fdiv, fdiv_body);
+    }
     if (has_kernel("ll_to")) status |= integers();
     return status;
 }
