@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The one-operand and integer kernels (src/arch/) against the C++ bodies they replace, on the
 // emulated core, and the division's kernel on constructed quotients. The reciprocal and the
-// square root take every significand (the root at an exponent field of each parity), every
-// exponent field with the edge fractions and both signs, the edge words and a million random
-// words; the 64-bit conversions every bit length with the values at and beside its ties and a
-// million random integers of random bit lengths; the division every exponent distance and
-// quotients within a few units of 2^-48 of a halfway point, under both contracts. A line per
-// function, the first failure's operands after it; fails on any difference. The operations with
-// a kernel are the build's (IEEE32_KERNEL_OPS, the kernel files' names).
+// square root take every significand (the root at an exponent field of each parity, its IEEE
+// 754 word function every subnormal), every exponent field with the edge fractions and both
+// signs, the edge words and a million random words; the 64-bit conversions every bit length
+// with the values at and beside its ties and a million random integers of random bit lengths;
+// the division every exponent distance and quotients within a few units of 2^-48 of a halfway
+// point, under both contracts. A line per function, the first failure's operands after it;
+// fails on any difference. The operations with a kernel are the build's (IEEE32_KERNEL_OPS, the
+// kernel files' names).
 #include <stdint.h>
 
 #include <ieee32/ieee32.h>
@@ -23,8 +24,10 @@ extern "C" {
 #include "check.h"
 }
 
-// The float runtime's division (libieee32-runtime.a): the kernel where it holds IEEE 754's entries.
+// The float runtime's division (libieee32-runtime.a): the kernel where it holds IEEE 754's entries;
+// sqrtf (libieee32-runtime-sqrtf.a), the square root's kernel where it has the C name.
 extern "C" uint32_t __aeabi_fdiv(uint32_t, uint32_t);
+extern "C" float sqrtf(float);
 
 namespace {
 
@@ -108,6 +111,8 @@ int sweep(const char *name, uint32_t (*kernel)(uint32_t), uint32_t (*body)(uint3
 
 uint32_t inv_body(uint32_t x) { return ieee32::op::inv(x); }
 uint32_t sqrt_body(uint32_t x) { return ieee32::op::sqrt<ieee32::contract::Library>(x); }
+uint32_t fsqrt_body(uint32_t x) { return ieee32::op::sqrt<ieee32::contract::Ieee>(x); }
+uint32_t sqrtf_word(uint32_t x) { return __builtin_bit_cast(uint32_t, sqrtf(__builtin_bit_cast(float, x))); }
 uint32_t div_body(uint32_t a, uint32_t b) { return ieee32::op::div<ieee32::contract::Library>(a, b); }
 uint32_t fdiv_body(uint32_t a, uint32_t b) { return ieee32::op::div<ieee32::contract::Ieee>(a, b); }
 
@@ -209,6 +214,12 @@ int run_sweeps() {
     if (has_kernel("sqrt")) {
         constexpr uint32_t fields[] = {126, 127};
         status |= sweep("ieee32_sqrt_u", ieee32_sqrt_u, sqrt_body, fields, 2);
+        // IEEE 754's entries, the same body but for the ladder's subnormal step: every
+        // subnormal for the word function; the C name, the same instance assembled once more,
+        // on the edge and random words alone.
+        constexpr uint32_t subnormals[] = {0};
+        status |= sweep("ieee32_fsqrt_u", ieee32_fsqrt_u, fsqrt_body, subnormals, 1);
+        status |= sweep("sqrtf", sqrtf_word, fsqrt_body, subnormals, 0);
     }
     if (has_kernel("div")) {
         status |= quotients("ieee32_div_u, constructed quotients", ieee32_div_u, div_body);
