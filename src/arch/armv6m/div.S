@@ -156,8 +156,12 @@ ieee32_div_u:
     cmp     r4, #0
     bgt     .Linfinity
 .if ieee
-    @ Below 2^-126: rounded at the subnormals' unit in C++, from the significands x' << 7 and
-    @ y << 8 (as the ARMv7-M kernel holds them), t and the sign.
+    @ Below 2^-126: from t = -25 down below 2^-150, half the smallest subnormal (the zero of the
+    @ sign, as for the library); above, rounded at the subnormals' unit in C++, from the
+    @ significands x' << 7 and y << 8 (as the ARMv7-M kernel holds them), t and the sign.
+    movs    r3, r4
+    adds    r3, #24
+    bmi     .Lsign
     movs    r3, #1
     lsls    r3, r3, #31
     lsls    r0, r0, #8
