@@ -135,6 +135,10 @@ ieee32_sub_u:
     beq     .Lsub_minor_field0
 #endif
 
+@ The body both entries share: a local function of its own, so that the flash reports see the
+@ addition's entry reach it (the subtraction's falls into it).
+    .type sum_body, %function
+sum_body:
 .Ljoin:
     @ From an exponent difference of 26 on the sum rounds to the major operand.
     subs    r5, r4, r5          @ d
@@ -276,7 +280,7 @@ ieee32_sub_u:
 ieee32_add_u:
     push    {r4, r5, lr}
     order   add
-    bne     .Ljoin
+    bne     sum_body
     special add, 0, 0
 #endif
 
@@ -288,7 +292,9 @@ ieee32_add_u:
     .size __aeabi_fadd, . - __aeabi_fadd
     .size __aeabi_fsub, . - __aeabi_fsub
     .size __aeabi_frsub, . - __aeabi_frsub
+    .size sum_body, . - sum_body
 #else
     .size ieee32_sub_u, . - ieee32_sub_u
     .size ieee32_add_u, . - ieee32_add_u
+    .size sum_body, . - sum_body
 #endif
