@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// What the kernels (../arch/<architecture>/) leave to C++ with a subnormal operand, for every
-// archive that holds one (the library, the math archives): the operand times 2^64, exactly, a
+// What the kernels (../arch/<architecture>/) leave to C++ with a subnormal operand, one copy for
+// every archive that holds a kernel (the library's square root, the math archives' sqrtf, the
+// float runtime's ways out, ../runtime/<op>_exits.cpp): the operand times 2^64, exactly, a
 // normal word (../core/contract.hpp), with which they go on.
 #include <stdint.h>
 
