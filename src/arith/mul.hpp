@@ -60,26 +60,24 @@ template <uint32_t (*Multiply)(uint32_t, uint32_t), uint32_t (*ScaleUp)(uint32_t
 // The main path: two normal operands, or under the library's contract two finite non-zero ones.
 template <class Contract>
 inline uint32_t product(uint32_t a, uint32_t b) {
-    const uint32_t ea = exponent_field(a), eb = exponent_field(b);
-    const auto [r, top] = round_product(significand(a), significand(b));
-
     // The exponent field less one is t = ea + eb - 128, or t + 1 from 2^47 (top). From t = 0 to
     // 251 no limit can be passed, not even by rounding's carry, and the word is ((t + top) << 23)
     // + r with the sign at 31: both come from the words' top nine bits, sign and exponent field,
     // whose sum se = (sa + sb) 256 + ea + eb has the product's sign sa ^ sb at bit 8 while the
-    // exponent part stays below 256, and the shift drops what lies above.
-    const uint32_t t = ea + eb - (exponent_bias + 1);
-    if (t <= max_exponent_field - 3) {
-        const uint32_t se = (a >> 23) + (b >> 23);
-        return ((se - (exponent_bias + 1) + top) << 23) + r;
-    }
+    // exponent part stays below 256, and the shift drops what lies above. t and se, made before
+    // the product, are all that lives across it.
+    const uint32_t t = exponent_field(a) + exponent_field(b) - (exponent_bias + 1);
+    const uint32_t se = (a >> 23) + (b >> 23);
+    const auto [r, top] = round_product(significand(a), significand(b));
+    if (t <= max_exponent_field - 3) return ((se - (exponent_bias + 1) + top) << 23) + r;
     const auto e = static_cast<int32_t>(t + top) + 1;  // ea + eb - 127 + top, in [-127, 382]
     // Under IEEE's contract a product of field 0 or less was rounded at the wrong place: again,
     // from the exact product, at the subnormals' unit.
     if constexpr (Contract::subnormals) {
         if (e <= 0) return mul_underflow(a, b);
     }
-    return pack_with_limits(sign_of(a ^ b), e, r);
+    // se - t - 128 = (sa + sb) 256: the sign is its bit 8.
+    return pack_with_limits((se - t - (exponent_bias + 1)) << 23, e, r);
 }
 
 template <class Contract>
