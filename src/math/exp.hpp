@@ -36,14 +36,6 @@ using namespace ieee32::word;
 
 // ---- Approximations and the steps on them
 
-// A positive value v as m * 2^(e - 63), 2^63 <= m < 2^64 (so v lies in [2^e, 2^(e + 1))), with a
-// bound err on |m - v * 2^(63 - e)|, in units of m's last bit: what round_approximation takes.
-struct Approximation {
-    int32_t e;
-    uint64_t m;
-    uint64_t err;
-};
-
 // m != 0 shifted up to its leading bit at 63; the bound shifts with it.
 constexpr Approximation normalised(int32_t e, uint64_t m, uint64_t err) {
     const uint32_t shift = count_leading_zeros(m);
@@ -140,7 +132,7 @@ constexpr Rounding rounded_fast(uint32_t sign, const Approximation &a) {
     return round_normal_approximation(sign, a.e, a.m, a.err);
 }
 
-[[gnu::noinline]] inline Rounding rounded(uint32_t sign, const Approximation &a) {
+constexpr Rounding rounded(uint32_t sign, const Approximation &a) {
     return round_approximation_64(sign, a.e, a.m, a.err);
 }
 
@@ -409,10 +401,7 @@ Approximation AccuratePath::sinh_series(uint32_t m, uint32_t e) {
     return normalised(static_cast<int32_t>(e) - 126, (M >> 1) + (mul_high(M, s) >> 5), 2);
 }
 
-constexpr Approximation scaled(Approximation a, int32_t power) {
-    a.e += power;
-    return a;
-}
+constexpr Approximation scaled(const Approximation &a, int32_t power) { return {a.e + power, a.m, a.err}; }
 
 enum class Hyperbolic { expm1, sinh, cosh, tanh };
 

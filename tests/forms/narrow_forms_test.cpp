@@ -13,7 +13,10 @@
 #include "arith/significands.hpp"
 #include "arith/sqrt.hpp"
 #include "core/primitives.hpp"
+#include "math/atan.hpp"
 #include "math/fixed.hpp"
+#include "math/reduce.hpp"
+#include "math/trig.hpp"
 #include "math/remainder.hpp"
 #include "text/digits.hpp"
 #include "support/sweep.hpp"
@@ -278,13 +281,16 @@ TEST(NarrowForms, HighHalfOfSixtyFourBitProducts) {
     EXPECT_EQ(failed, 0u);
 }
 
-// The 64-bit shift in words against the shift, for every count it takes and random words.
+// The 64-bit shifts in words against the shifts, for every count it takes and random words.
 TEST(NarrowForms, ShiftOfTwoWords) {
     test::Random random{test::seed() + 8};
     uint64_t failed = 0;
     for (int i = 0; i < 1000000; ++i) {
         const uint64_t x = random.next() >> random.below(64);
-        for (uint32_t s = 0; s < 64; ++s) failed += ieee32::math::shift_right_by_words(x, s) != x >> s ? 1u : 0u;
+        for (uint32_t s = 0; s < 64; ++s) {
+            failed += ieee32::math::shift_right_by_words(x, s) != x >> s ? 1u : 0u;
+            failed += ieee32::math::shift_left_by_words(x, s) != x << s ? 1u : 0u;
+        }
     }
     EXPECT_EQ(failed, 0u);
 }
@@ -329,6 +335,115 @@ TEST(NarrowForms, RemainderLongDivision) {
         const uint32_t m = (rng.bits32() >> 8) | (1u << 23);
         const uint32_t n = 1 + rng.below(i % 4 == 0 ? 276 : 40);
         failed += same(rng.bits32() % m, m, n) ? 0u : 1u;
+    }
+    EXPECT_EQ(failed, 0u);
+}
+
+// The product by a 16-bit factor against the 64-bit product: random operands of every length
+// and the edges.
+TEST(NarrowForms, ProductBySmallFactor) {
+    test::Random random{test::seed() + 10};
+    uint64_t failed = 0;
+    const auto check = [&](uint32_t a, uint32_t b) {
+        const uint32_t small = a >> 16;
+        failed += ieee32::math::multiply_small(small, b) != uint64_t{small} * b ? 1u : 0u;
+    };
+    constexpr uint32_t ends[] = {0u, 1u, 0xFFFFu, 0x10000u, 0x7FFFFFFFu, 0x80000000u, 0xFFFF0000u, 0xFFFFFFFFu};
+    for (uint32_t a : ends) {
+        for (uint32_t b : ends) check(a, b);
+    }
+    for (int i = 0; i < 20000000; ++i) check(random.bits32() >> random.below(32), random.bits32() >> random.below(32));
+    EXPECT_EQ(failed, 0u);
+}
+
+// The arctangent's index i = round(16 q) by a binary search against the division: every 16th
+// divisor b of the range (x's leading 27 bits) with the dividends a in [b, 32b) at and beside
+// each boundary (2j - 1) b and a random one.
+TEST(NarrowForms, ArctangentIndexBySearch) {
+    const uint64_t seed = test::seed() + 9;
+    const test::SweepResult r = test::sweep(1u << 26, (1u << 27) - 1, 16 * test::sweep_stride(), [&](uint64_t n) {
+        const auto b = static_cast<uint32_t>(n);
+        test::Random random{seed ^ n};
+        bool same = true;
+        const auto check = [&](uint32_t a) { same = same && ieee32::math::index_by_search(a, b) == (a / b + 1) / 2; };
+        for (uint32_t j = 1; j <= 16; ++j) {
+            const uint32_t edge = (2 * j - 1) * b;
+            if (j > 1) check(edge - 1);  // a >= b: q >= 1/32
+            check(edge);
+            check(edge + 1);
+        }
+        check(b + static_cast<uint32_t>((uint64_t{random.bits32()} * 31 * b) >> 32));
+        return same;
+    });
+    std::cout << test::summary("divisors", r);
+    EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t b) { return test::hex(static_cast<uint32_t>(b)) + "\n"; });
+}
+
+// The math functions' unsigned high product in 32-bit sums, their 32 x 16-bit products and
+// squares against the 64-bit products: the ends of each operand's range and random operands of
+// every length.
+TEST(NarrowForms, HighProductsInWords) {
+    test::Random random{test::seed() + 7};
+    uint64_t failed = 0;
+    const auto unsigned_high = [&](uint32_t a, uint32_t b) {
+        failed += ieee32::math::mul_high_by_halves(a, b) != static_cast<uint32_t>((uint64_t{a} * b) >> 32) ? 1u : 0u;
+    };
+    const auto short_high = [&](int32_t a, int32_t b) {
+        const int64_t p = int64_t{a} * b;
+        failed += ieee32::math::mul_high_short_by_halves<16>(a, b) != static_cast<int32_t>(p >> 16) ? 1u : 0u;
+        failed += ieee32::math::mul_high_short_by_halves<27>(a, b) != static_cast<int32_t>(p >> 27) ? 1u : 0u;
+        failed += ieee32::math::mul_high_short_by_halves<32>(a, b) != static_cast<int32_t>(p >> 32) ? 1u : 0u;
+        failed += ieee32::math::mul_high_short_by_halves<47>(a, b) != static_cast<int32_t>(p >> 47) ? 1u : 0u;
+    };
+    const auto square = [&](uint32_t a) {
+        failed += ieee32::math::square_high_by_halves(a) != static_cast<uint32_t>((uint64_t{a} * a) >> 32) ? 1u : 0u;
+    };
+    constexpr uint32_t words[] = {0, 1, 0xFFFFu, 0x10000u, 0x7FFFFFFFu, 0x80000000u, 0xFFFF0000u, 0xFFFFFFFFu};
+    constexpr int32_t shorts[] = {-32768, -32767, -1, 0, 1, 32767, 32768};
+    for (uint32_t a : words) {
+        for (uint32_t b : words) unsigned_high(a, b);
+        for (int32_t b : shorts) short_high(static_cast<int32_t>(a), b);
+        if (a < 0x80000000u) square(a);
+    }
+    for (int i = 0; i < 10000000; ++i) {
+        const uint32_t a = random.bits32() >> random.below(32), b = random.bits32() >> random.below(32);
+        unsigned_high(a, b);
+        short_high(static_cast<int32_t>(a), static_cast<int32_t>(random.below(65537)) - 32768);
+        square(a >> 1);
+    }
+    EXPECT_EQ(failed, 0u);
+}
+
+// The high product of three 16 x 16-bit halves is the exact high half or 1 or 2 below it, and
+// the square of halves is exact, on the halves' ends and random words.
+TEST(NarrowForms, HighProductOfThreeHalvesAndSquare) {
+    test::Random random{test::seed()};
+    uint64_t failed = 0;
+    const auto check = [&](uint32_t a, uint32_t b) {
+        const uint32_t exact = static_cast<uint32_t>((uint64_t{a} * b) >> 32);
+        const uint32_t approximate = ieee32::math::mul_high_by_three_halves(a, b);
+        failed += exact - approximate > 2 || ieee32::math::square_by_halves(a) != uint64_t{a} * a ? 1u : 0u;
+    };
+    constexpr uint32_t ends[] = {0, 1, 0xFFFFu, 0x10000u, 0x1FFFFu, 0x7FFFFFFFu, 0x80000000u, 0xFFFF0000u, 0xFFFFFFFFu};
+    for (uint32_t a : ends) {
+        for (uint32_t b : ends) check(a, b);
+    }
+    for (int i = 0; i < 10000000; ++i) check(random.bits32(), random.bits32());
+    EXPECT_EQ(failed, 0u);
+}
+
+// Sine, cosine and tangent's steps in 32-bit pieces: q pi/2 modulo 2^64 for every q below 2^16
+// (the reduction's are below 41723), and the 64-bit shift by each count below 32.
+TEST(NarrowForms, TrigonometryInWords) {
+    uint64_t failed = 0;
+    for (uint32_t q = 0; q < 0x10000u; ++q) {
+        failed += ieee32::math::trig::times_half_pi_by_halves(q) != q * ieee32::math::half_pi_63 ? 1u : 0u;
+    }
+    test::Random random{test::seed()};
+    for (int i = 0; i < 100000; ++i) {
+        const uint64_t m = random.next();
+        const uint32_t n = random.below(32);
+        failed += ieee32::math::trig::shifted_up_in_words(m, n) != m << n ? 1u : 0u;
     }
     EXPECT_EQ(failed, 0u);
 }

@@ -13,18 +13,19 @@
 namespace mathtest {
 namespace {
 
-// MPFR keeps the constants it computes (log 2, pi) in a cache per thread: each thread that calls
-// frees its own as it ends, or a leak checker finds the blocks of every sweep's threads.
-struct LocalCache {
-    ~LocalCache() { mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE); }
-};
-
 // MPFR's exponent range is per thread: each thread that calls sets it before its first call.
 // A binary32 value is m * 2^e with 1/2 <= m < 1 in MPFR's terms: the largest float has e = 128
-// and the smallest subnormal, 2^-149, e = -148.
+// and the smallest subnormal, 2^-149, e = -148. MPFR also keeps the constants it computes (pi for
+// the inverse trigonometric functions, log 2, ...) per thread: each thread frees its own when it
+// ends, which the sanitizer builds' leak check would otherwise report for every worker.
+struct ThreadCaches {
+    ~ThreadCaches() { mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE); }
+};
+
 void binary32_range() {
-    thread_local LocalCache cache;
     thread_local bool set = false;
+    thread_local ThreadCaches caches;
+    static_cast<void>(caches);
     if (!set) {
         mpfr_set_emin(-148);
         mpfr_set_emax(128);

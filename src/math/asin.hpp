@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: MIT
+// The arcsine and arccosine under IEEE 754's contract, for asinf and acosf: correctly rounded to
+// nearest, ties to even, for every word. asin(+-0) = +-0, acos(1) = +0; |x| > 1 and every NaN
+// give 0x7FC00000. Not installed.
+//
+// Both are arctangents of a quotient of x and c = sqrt(1 - x^2): asin x = atan(|x| / c) up to
+// |x| = 1/sqrt(2) and pi/2 - atan(c / |x|) beyond; acos x = atan2(c, x) in the same way, with
+// pi/2 and pi for the quadrants. 1 - x^2 is exact in integers ((2^k)^2 - m^2 for |x| = m / 2^k),
+// so c is its square root rounded to 32 bits for the fast step of atan.hpp's kernel and to 64
+// bits for the accurate one, each within half a unit.
+#ifndef IEEE32_SRC_MATH_ASIN_HPP
+#define IEEE32_SRC_MATH_ASIN_HPP
+
+#include <stdint.h>
+
+#include "../arith/sqrt.hpp"
+#include "../core/primitives.hpp"
+#include "../core/word.hpp"
+#include "atan.hpp"
+#include "fixed.hpp"
+
+namespace ieee32::math {
+namespace {
+
+using namespace ieee32::word;
+
+// sqrt(r) for r in [2^62, 2^64) rounded to an integer: floor(sqrt(r)) and one more where the
+// remainder r - floor^2 passes floor (sqrt(r) >= floor + 1/2 exactly when it passes floor + 1/4,
+// an integer remainder). The library's 26-bit root of r's leading 26 bits, its sticky bit
+// cleared, shifted up by 6, lies within 2^7 + 1 below sqrt(r); one Newton step with the
+// library's reciprocal estimate (2^-13) brings it within two of the floor, above or below, and
+// the exact remainder settles it. The rounded root may be 2^32.
+constexpr uint64_t rounded_root(uint64_t r) {
+    const uint32_t r0 = (ieee32::op::root_of_significand(static_cast<uint32_t>(r >> 38)) & ~1u) << 6;
+    const uint64_t rem = r - multiply_words(r0, r0);  // below 2^41
+    // rem / 2 r0 = rem y / 2^48 for y ~ 2^47 / r0.
+    const uint32_t y = ieee32::op::reciprocal_estimate(r0 >> 8);
+    const uint64_t estimate = uint64_t{r0} + (mul_high(static_cast<uint32_t>(rem >> 9), y) >> 7);
+    uint32_t root = estimate >> 32 ? 0xFFFFFFFFu : static_cast<uint32_t>(estimate);
+    auto low = static_cast<int64_t>(r - multiply_words(root, root));
+    for (; low < 0; --root) low += 2 * static_cast<int64_t>(root) - 1;
+    for (; low > 2 * static_cast<int64_t>(root); ++root) low -= 2 * static_cast<int64_t>(root) + 1;
+    return uint64_t{root} + (low > static_cast<int64_t>(root) ? 1u : 0u);
+}
+
+// The same for r in [2^126, 2^128), rounded to at most 2^64, which carry reports. From the
+// floor f of the root of r's upper 64 bits, f 2^32 is within 2^32 below sqrt(r); one Newton
+// step adds rem / 2 f 2^32 for rem = r - f^2 2^64 (exact, below 2^97), from the fast step's
+// reciprocal of f (2^-30 relative: within 4 units, and the step itself overshoots by less than
+// one), and the exact remainder settles the last units.
+struct WideRoot {
+    uint64_t root;
+    bool carry;
+};
+
+constexpr WideRoot rounded_root(const Wide &r) {
+    uint64_t rounded = rounded_root(wide::high64(r));
+    if (rounded >> 32 != 0 || multiply_words(static_cast<uint32_t>(rounded), static_cast<uint32_t>(rounded)) > wide::high64(r)) --rounded;
+    const auto f = static_cast<uint32_t>(rounded);
+    Wide rem = r;
+    wide::subtract(rem, wide::of(multiply_words(f, f), 0));
+    // rem / (f 2^33) = (rem / 2^33) (2^63 / f) / 2^63, at most 2^32 and a few units; the sum
+    // may pass 2^64 - 1 only where the root is that.
+    wide::shift_right(rem, 33);
+    const WideProduct scaled = multiply_64(wide::low64(rem), reciprocal(f));
+    const uint64_t base = uint64_t{f} << 32;
+    uint64_t root = base + (scaled.high << 1 | scaled.low >> 63);
+    if (root < base) root = ~uint64_t{0};
+    // low = r - root^2 as a signed 128-bit number: step down while negative, up while above
+    // 2 root (each step moves it by 2 root -+ 1).
+    const WideProduct square = multiply_64(root, root);
+    Wide low = r;
+    wide::subtract(low, wide::of(square.high, square.low));
+    const auto twice = [&] { return wide::of(root >> 63, root << 1); };
+    for (; low.limb[3] >> 31; --root) {
+        wide::add(low, twice());
+        wide::subtract(low, wide::of(0, 1));
+    }
+    for (; wide::less(twice(), low); ++root) {
+        wide::subtract(low, twice());
+        wide::subtract(low, wide::of(0, 1));
+    }
+    const bool up = wide::less(wide::of(0, root), low);
+    return {root + (up ? 1u : 0u), up && root == ~uint64_t{0}};
+}
+
+// c = sqrt(1 - x^2) for |x| = m 2^(E - 150), 2^-26 <= |x| < 1, as a Mantissa within half a unit
+// of m (2^-32 relative). 2^64 (1 - x^2) = 2^64 - m^2 2^(2E - 236): exact from E = 118 on,
+// within one unit above below it (c's relative error then grows by 2^-66 at most); shifted by
+// an even count to [2^62, 2^64), its root rounded.
+constexpr Mantissa cosine_of(uint32_t w) {
+    const uint32_t m = significand(w);
+    const auto up = static_cast<int32_t>(2 * exponent_field(w)) - 236;
+    const uint64_t square = multiply_words(m, m);
+    const uint64_t r = 0 - (up >= 0 ? square << up : square >> static_cast<uint32_t>(-up));
+    const uint32_t zeros = count_leading_zeros(r) & ~1u;
+    const uint64_t root = rounded_root(r << zeros);  // c 2^(32 + zeros / 2), rounded
+    const int32_t e = -1 - static_cast<int32_t>(zeros / 2);
+    if (root >> 32) return {0x80000000u, e + 1};
+    return {static_cast<uint32_t>(root), e};
+}
+
+// A positive value m 2^(e - 63), m in [2^63, 2^64).
+struct Mantissa64 {
+    uint64_t m;
+    int32_t e;
+};
+
+constexpr Ratio64 ratio_of(Mantissa64 num, Mantissa64 den) { return {num.m, den.m, num.e - den.e}; }
+
+// c to 64 bits, within half a unit (2^-64 relative): 1 - x^2 = (2^2k - m^2) / 2^2k, k = 150 - E
+// <= 49, exact in 128 bits, shifted by an even count to [2^126, 2^128); its root rounded.
+constexpr Mantissa64 cosine64_of(uint32_t w) {
+    const uint32_t m = significand(w);
+    const uint32_t k = 150 - exponent_field(w);
+    Wide r = wide::of(0, 1);
+    wide::shift_left(r, 2 * k);
+    wide::subtract(r, wide::of(0, multiply_words(m, m)));
+    const uint32_t zeros = wide::leading_zeros(r) & ~1u;
+    wide::shift_left(r, zeros);
+    const WideRoot root = rounded_root(r);  // c 2^(k + zeros / 2), rounded
+    const int32_t e = 63 - static_cast<int32_t>(k + zeros / 2);
+    if (root.carry) return {uint64_t{1} << 63, e + 1};
+    return {root.root, e};
+}
+
+// |x| = m 2^(E - 150) as a Mantissa and a Mantissa64.
+constexpr Mantissa sine_of(uint32_t w) { return {significand(w) << 8, static_cast<int32_t>(exponent_field(w)) - 127}; }
+constexpr Mantissa64 sine64_of(uint32_t w) { return {uint64_t{significand(w)} << 40, static_cast<int32_t>(exponent_field(w)) - 127}; }
+
+// The two quotients of x and c, |x| over c where |x| is the smaller (up to 1/sqrt 2, just below
+// 0x3F3504F4), else c over |x|.
+struct Quotients {
+    uint32_t w;
+    bool steep;
+    constexpr Ratio fast() const {
+        const Mantissa s = sine_of(w), c = cosine_of(w);
+        return steep ? ratio_of(c, s) : ratio_of(s, c);
+    }
+    constexpr Ratio64 accurate() const {
+        const Mantissa64 s = sine64_of(w), c = cosine64_of(w);
+        return steep ? ratio_of(c, s) : ratio_of(s, c);
+    }
+};
+
+// The accurate step on the 64-bit c (2^-64, 2^31 units of 2^-95), out of line with its root.
+[[gnu::noinline]] constexpr uint32_t accurate_word_of_roots(Quotients q, Placement place) {
+    return accurate_word(q.accurate(), place, uint64_t{1} << 31);
+}
+
+// atan of num / den placed, by the fast step on the 32-bit c (within 2^-32 relative) and where
+// that cannot decide the accurate one; out of line, one copy for asin and acos.
+[[gnu::noinline]] constexpr uint32_t atan_of_roots(Placement place, Quotients q) {
+    const Ratio r = q.fast();
+    const uint32_t fast = fast_word(r.y, r.x, r.d, packed(place, 1));
+    if (fast != undecided) return fast;
+    return accurate_word_of_roots(q, place);
+}
+
+inline constexpr uint32_t below_diagonal = 0x3F3504F3u;  // the largest word below 1/sqrt(2)
+
+inline uint32_t asin(uint32_t w) {
+    const uint32_t sign = sign_of(w), a = magnitude(w);
+    if (is_nan(w) || a > 0x3F800000u) return canonical_nan;  // asin(NaN) = NaN, asin(|x| > 1) = NaN
+    if (a == 0x3F800000u) return sign | half_pi;              // asin(+-1) = +-pi/2 rounded
+    if (a < 0x39800000u) return w;                            // |x| < 2^-12, zeros included: x
+
+    // asin |x| = atan(|x| / c), or pi/2 - atan(c / |x|) above the diagonal.
+    const bool steep = a > below_diagonal;
+    return atan_of_roots({sign, steep ? 1u : 0u, steep}, Quotients{a, steep});
+}
+
+inline uint32_t acos(uint32_t w) {
+    const uint32_t a = magnitude(w);
+    if (is_nan(w) || a > 0x3F800000u) return canonical_nan;  // acos(NaN) = NaN, acos(|x| > 1) = NaN
+    if (w == 0x3F800000u) return 0;                           // acos(1) = +0
+    if (w == 0xBF800000u) return pi;                          // acos(-1) = pi rounded
+    if (a < 0x32800000u) return half_pi;                      // |x| < 2^-26, zeros included: pi/2 rounded
+
+    // acos x = atan2(c, x): atan(c / |x|) beyond the diagonal east, pi/2 -+ atan(|x| / c)
+    // between the diagonals, pi - atan(c / |x|) beyond them west.
+    const bool flat = a > below_diagonal, west = sign_of(w) != 0;
+    const Placement place{0, flat ? (west ? 2u : 0u) : 1u, flat == west};
+    return atan_of_roots(place, Quotients{a, flat});
+}
+
+}  // namespace
+}  // namespace ieee32::math
+
+#endif
