@@ -25,8 +25,7 @@
     .thumb
 
 @ The operands ordered and tested, from a + b in r0 and r1 after push {r4, r5, lr}; `name` makes
-@ the labels unique, `ieee_zeros` picks IEEE's zero rule (the library's subtraction's, and the
-@ IEEE contract's), `ieee` IEEE 754's reading of subnormals. Leaves r0 the major operand (the
+@ the labels unique. Leaves r0 the major operand (the
 @ larger magnitude, and b when the magnitudes are equal: that is the second operand that
 @ +-0 + +-0 returns in the library's addition, and for other equal magnitudes the signs are the
 @ same or the sum cancels, +0 either way), r1 = a ^ b, whose sign says whether the magnitudes
@@ -48,7 +47,9 @@
     lsrs    r5, r3, #24         @ the minor one's
 .endm
 
-@ The paths of the operands that `order` sets aside, in the order of add.hpp.
+@ The paths of the operands that `order` sets aside, in the order of add.hpp: `ieee_zeros` picks
+@ IEEE's zero rule (the library's subtraction's, and the IEEE contract's), `ieee` IEEE 754's
+@ reading of subnormals.
 .macro special name, ieee_zeros, ieee
 .L\name\()_minor_field0:
     cmp     r3, #0
