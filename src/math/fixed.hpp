@@ -218,17 +218,6 @@ static_assert(shift_left_by_words(0x0123456789ABCDEFu, 4) == 0x123456789ABCDEF0u
 static_assert(shift_left_by_words(0x0123456789ABCDEFu, 0) == 0x0123456789ABCDEFu && shift_left_by_words(0x89ABCDEFu, 32) == 0x89ABCDEF00000000u);
 static_assert(shift_right_by_words(0x123456789ABCDEF0u, 4) == 0x0123456789ABCDEFu && shift_right_by_words(~uint64_t{0}, 63) == 1);
 
-// v >> k with the bits shifted out folded into bit 0 (sticky), for any k: from 64 on v's
-// whole value lies below bit 0, and bit 0 tells whether it was 0.
-constexpr uint64_t shift_right_sticky(uint64_t v, uint32_t k) {
-    if (k == 0) return v;
-    if (k >= 64) return v != 0 ? 1 : 0;
-    return (v >> k) | ((v << (64 - k)) != 0 ? 1 : 0);
-}
-
-static_assert(shift_right_sticky(0x8000000000000001u, 1) == 0x4000000000000001u && shift_right_sticky(4, 2) == 1);
-static_assert(shift_right_sticky(5, 2) == 1 && shift_right_sticky(1, 200) == 1 && shift_right_sticky(0, 64) == 0);
-
 // A 64-bit word shifted by a count below 32: the two words shifted and the bits that cross
 // between them, with no test of the count (a 64-bit shift by a variable count is a helper call
 // on 32-bit cores, or a sequence that tests for counts of 32 and more).
