@@ -27,10 +27,11 @@ SOURCES = ROOT / "src"
 # Each output file, the sources it holds (as the CMake build's archives do: the library's layers
 # from the bottom up, src/README.md, without the kernels of src/arch/), the sources left out, and
 # the archive whose marker its sqrtf object carries (IEEE32_ARCHIVE, src/math/libm_sqrt.cpp). The
-# runtime's <op>_exits.cpp are the ways out of the kernels, which the single file does not hold.
+# runtime's <op>_exits.cpp and arith/scaled_up.cpp are the ways out of the kernels, which the
+# single file does not hold.
 FILES = (
     ("ieee32.cpp", ("core/*.cpp", "arith/*.cpp", "convert/*.cpp", "text/*.cpp", "math/*.cpp"),
-     ("math/libm_*.cpp",), None),
+     ("math/libm_*.cpp", "arith/scaled_up.cpp"), None),
     ("ieee32-runtime.cpp", ("runtime/*.cpp",), ("runtime/*_exits.cpp",), None),
     ("ieee32-runtime-sqrtf.cpp", ("math/libm_sqrt.cpp",), (), "ieee32_runtime_sqrtf"),
     ("ieee32-math.cpp", ("math/libm_*.cpp",), (), "ieee32_math"),

@@ -21,6 +21,11 @@ from emulator.operands import operand_sets
 from exported import exported
 
 
+# Cycles aimed at on the headline sets, beside the ratio.
+TARGETS = {"ieee32_add_u": 70, "ieee32_sub_u": 70, "ieee32_mul_u": 62, "ieee32_div_u": 80,
+           "ieee32_inv_u": 75, "ieee32_sqrt_u": 65}
+
+
 def main(argv):
     if len(argv) not in (3, 4):
         sys.exit(__doc__)
@@ -31,9 +36,12 @@ def main(argv):
     sets = operand_sets(calls)
     fast, small = (library.measure(Machine(path), sets) for path in argv[1:3])
     library.table(fast, small, "cycles", lambda peer: library.shown_peer(peer, "newlib"),
-                  lambda _, ratio: f"≤ {ratio}")
+                  lambda lib, ratio: f"≤ {ratio}" + (f", ≤ {TARGETS[lib]}" if lib in TARGETS else ""),
+                  library.PUBLISHED["m0"])
     print(f"\nMean cycles per call over {calls} operands a row ({max(calls // 4, 1)} for the text"
-          " functions), the caller's BL included; peers from the -Os image.")
+          " functions), the caller's BL included; peers from the -Os image; best published: the best"
+          " published hand-written Cortex-M library (its Cortex-M0 build flushes subnormals), on the"
+          " headline set.")
 
 
 if __name__ == "__main__":

@@ -19,7 +19,9 @@ from emulator import library
 from emulator.cortex_m3 import CortexM3, check
 from emulator.operands import operand_sets
 
-TARGETS = {"ieee32_add_u": 40, "ieee32_sub_u": 40, "ieee32_mul_u": 45}
+# Cycles aimed at on the headline sets, beside the ratio.
+TARGETS = {"ieee32_add_u": 36, "ieee32_sub_u": 36, "ieee32_mul_u": 33, "ieee32_div_u": 55,
+           "ieee32_inv_u": 50, "ieee32_sqrt_u": 45}
 
 
 def main(argv):
@@ -31,9 +33,11 @@ def main(argv):
     sets = operand_sets(calls)
     fast, small = (library.measure(CortexM3(path), sets) for path in argv[1:3])
     library.table(fast, small, "cycles", lambda peer: library.shown_peer(peer, "newlib"),
-                  lambda lib, _: "≤ 0.9" + (f", ≤ {TARGETS[lib]}" if lib in TARGETS else ""))
+                  lambda lib, _: "≤ 0.9" + (f", ≤ {TARGETS[lib]}" if lib in TARGETS else ""),
+                  library.PUBLISHED["m3"])
     print(f"\nMean Cortex-M3 cycles per call over {calls} operands a row ({max(calls // 4, 1)} for"
-          " the text functions), the caller's BL included; peers from the -Os image.")
+          " the text functions), the caller's BL included; peers from the -Os image; best published:"
+          " the best published hand-written Cortex-M library, on the headline set.")
 
 
 if __name__ == "__main__":

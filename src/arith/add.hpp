@@ -110,10 +110,11 @@ inline uint32_t add_finite_non_zero(uint32_t a, uint32_t b) {
 // units, which the scaled addition holds exactly and which is a subnormal word; a larger sum is
 // rounded to 24 bits in the scaled range exactly as it would be unscaled. Scaled, the operands
 // and the sum lie in [2^-85, 2^-30]: normal words, far from either limit. Add is the body's main
-// path, or a kernel's entry for the kernel's way out here. Out of line: a rare path.
-template <uint32_t (*Add)(uint32_t, uint32_t)>
+// path, or a kernel's entry for the kernel's way out here, and ScaleUp contract::scaled_up or
+// the kernels' shared copy of it. Out of line: a rare path.
+template <uint32_t (*Add)(uint32_t, uint32_t), uint32_t (*ScaleUp)(uint32_t) = contract::scaled_up>
 [[gnu::noinline]] inline uint32_t add_small(uint32_t a, uint32_t b) {
-    const uint32_t r = Add(contract::scaled_up(a), contract::scaled_up(b));
+    const uint32_t r = Add(ScaleUp(a), ScaleUp(b));
     if (r == 0) return 0;  // exact cancellation: +0
     // r * 2^-64 is exact: the unscaled field, or below 2^-126 the subnormal's bits, nothing dropped.
     return round_ieee(sign_of(r), static_cast<int32_t>(exponent_field(r)) - 64 - 127, significand(r) << 8);

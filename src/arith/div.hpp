@@ -31,13 +31,14 @@ using namespace ieee32::word;
 // quotient as it is. Beside a word of exponent field 191 or more (2^64 and up) which scaling would
 // take past the largest, a subnormal dividend gives less than 2^-190, the zero of the sign, and a
 // subnormal divisor more than 2^190, the infinity. Divide is the body's main path, or a kernel's
-// entry for the kernel's way out here. Out of line: a rare path.
-template <uint32_t (*Divide)(uint32_t, uint32_t)>
+// entry for the kernel's way out here, and ScaleUp contract::scaled_up or the kernels' shared
+// copy of it. Out of line: a rare path.
+template <uint32_t (*Divide)(uint32_t, uint32_t), uint32_t (*ScaleUp)(uint32_t) = contract::scaled_up>
 [[gnu::noinline]] inline uint32_t div_subnormal(uint32_t a, uint32_t b) {
     const uint32_t sign = sign_of(a ^ b);
     if (exponent_field(a) > 190) return sign | positive_infinity;  // b subnormal
     if (exponent_field(b) > 190) return sign;                      // a subnormal
-    return Divide(contract::scaled_up(a), contract::scaled_up(b));
+    return Divide(ScaleUp(a), ScaleUp(b));
 }
 
 // The main path: two normal operands, or under the library's contract two finite non-zero ones.

@@ -47,46 +47,47 @@ using namespace ieee32::word;
 // Multiply, the product of two normal words: the subnormal one scaled up by 2^64, exactly, and
 // the other down by as much, which leaves the product as it is. Two subnormals, or a subnormal
 // and a word below 2^-62 (exponent field 64 or less), give less than 2^-188: the zero of the
-// sign. Multiply is the body's main path, or a kernel's entry for the kernel's way out here. Out
-// of line: a rare path.
-template <uint32_t (*Multiply)(uint32_t, uint32_t)>
+// sign. Multiply is the body's main path, or a kernel's entry for the kernel's way out here, and
+// ScaleUp contract::scaled_up or the kernels' shared copy of it. Out of line: a rare path.
+template <uint32_t (*Multiply)(uint32_t, uint32_t), uint32_t (*ScaleUp)(uint32_t) = contract::scaled_up>
 [[gnu::noinline]] inline uint32_t mul_subnormal(uint32_t a, uint32_t b) {
     const bool a_subnormal = exponent_field(a) == 0;
     const uint32_t s = a_subnormal ? a : b, n = a_subnormal ? b : a;
     if (exponent_field(n) <= 64) return sign_of(a ^ b);
-    return Multiply(contract::scaled_up(s), n - (64u << 23));
+    return Multiply(ScaleUp(s), n - (64u << 23));
 }
 
 // The main path: two normal operands, or under the library's contract two finite non-zero ones.
 template <class Contract>
 inline uint32_t product(uint32_t a, uint32_t b) {
-    const uint32_t sign = sign_of(a ^ b);
-    const uint32_t ea = exponent_field(a), eb = exponent_field(b);
-    const uint32_t es = ea + eb;
-    const uint32_t base = sign + ((es - exponent_bias - 1) << 23);
+    // The exponent field less one is t = ea + eb - 128, or t + 1 from 2^47 (top). From t = 0 to
+    // 251 no limit can be passed, not even by rounding's carry, and the word is ((t + top) << 23)
+    // + r with the sign at 31: both come from the words' top nine bits, sign and exponent field,
+    // whose sum se = (sa + sb) 256 + ea + eb has the product's sign sa ^ sb at bit 8 while the
+    // exponent part stays below 256, and the shift drops what lies above. t and se, made before
+    // the product, are all that lives across it.
+    const uint32_t t = exponent_field(a) + exponent_field(b) - (exponent_bias + 1);
+    const uint32_t se = (a >> 23) + (b >> 23);
     const auto [r, top] = round_product(significand(a), significand(b));
-
-    // ea + eb - 127 + top lies in [-127, 382], pack_with_limits' range. Its common range is
-    // packed here from a base made before the product, which frees registers across it: the
-    // same two additions as pack_with_limits' own common range.
-    const auto e = static_cast<int32_t>(es + top) - static_cast<int32_t>(exponent_bias);
-    if (static_cast<uint32_t>(e - 1) < max_exponent_field - 1) return base + (top << 23) + r;
+    if (t <= max_exponent_field - 3) return ((se - (exponent_bias + 1) + top) << 23) + r;
+    const auto e = static_cast<int32_t>(t + top) + 1;  // ea + eb - 127 + top, in [-127, 382]
     // Under IEEE's contract a product of field 0 or less was rounded at the wrong place: again,
     // from the exact product, at the subnormals' unit.
     if constexpr (Contract::subnormals) {
         if (e <= 0) return mul_underflow(a, b);
     }
-    return pack_with_limits(sign, e, r);
+    // se - t - 128 = (sa + sb) 256: the sign is its bit 8.
+    return pack_with_limits((se - t - (exponent_bias + 1)) << 23, e, r);
 }
 
 template <class Contract>
 inline uint32_t mul(uint32_t a, uint32_t b) {
-    const uint32_t sign = sign_of(a ^ b);
     const uint32_t ea = exponent_field(a), eb = exponent_field(b);
 
     // Two normal operands skip the ladder; under the library's contract, words with exponent field
     // 0 pass through it to the main path like any finite word.
     if (ea - 1 >= max_exponent_field || eb - 1 >= max_exponent_field) {
+        const uint32_t sign = sign_of(a ^ b);
         if (is_nan(a) || is_nan(b)) return Contract::nan;                            // NaN * x = x * NaN = NaN
         if (is_zero(a)) return is_infinity(b) ? Contract::nan : sign;                // 0 * inf = NaN, else +-0
         if (is_zero(b)) return is_infinity(a) ? Contract::nan : sign;                // inf * 0 = NaN, else +-0

@@ -101,9 +101,10 @@ char *put_number(char *out, uint32_t n) {
     return out;
 }
 
-// Whether the build has a kernel for the operation: its name is a word of IEEE32_KERNEL_OPS.
-bool has_kernel(const char *op) {
-    for (const char *list = IEEE32_KERNEL_OPS; *list != '\0';) {
+// Whether op is a word of the list: IEEE32_KERNEL_OPS, the operations with a kernel, or
+// IEEE32_ENTRY_OPS, those whose kernel holds IEEE 754's entries.
+bool in_list(const char *list, const char *op) {
+    while (*list != '\0') {
         const char *p = op;
         while (*p != '\0' && *list == *p) ++list, ++p;
         if (*p == '\0' && (*list == ' ' || *list == '\0')) return true;
@@ -112,6 +113,8 @@ bool has_kernel(const char *op) {
     }
     return false;
 }
+
+bool has_kernel(const char *op) { return in_list(IEEE32_KERNEL_OPS, op); }
 
 struct Kernel {
     const char *op;  // the kernel's file, src/arch/<architecture>/<op>.S
@@ -144,6 +147,34 @@ extern "C" uint32_t __aeabi_fsub(uint32_t, uint32_t);
 extern "C" uint32_t __aeabi_frsub(uint32_t, uint32_t);
 extern "C" uint32_t __aeabi_fmul(uint32_t, uint32_t);
 extern "C" uint32_t __aeabi_fdiv(uint32_t, uint32_t);
+
+// The C++ paths that a kernel's IEEE entries leave for (src/runtime/<op>_exits.cpp), weak: linked
+// only where the runtime's entry is the kernel, which references them; a C++ body does not.
+extern "C" [[gnu::weak]] uint32_t __ieee32_fadd_small(uint32_t, uint32_t);
+extern "C" [[gnu::weak]] uint32_t __ieee32_fmul_subnormal(uint32_t, uint32_t);
+extern "C" [[gnu::weak]] uint32_t __ieee32_fdiv_subnormal(uint32_t, uint32_t);
+
+namespace {
+
+// Every kernel that holds IEEE 754's entries is the runtime's: its way out is in the image.
+int runtime_takes_kernels() {
+    const struct {
+        const char *op, *entry;
+        bool linked;
+    } exits[] = {{"add", "__aeabi_fadd", __ieee32_fadd_small != nullptr},
+                 {"mul", "__aeabi_fmul", __ieee32_fmul_subnormal != nullptr},
+                 {"div", "__aeabi_fdiv", __ieee32_fdiv_subnormal != nullptr}};
+    int status = 0;
+    for (const auto &e : exits) {
+        if (!in_list(IEEE32_ENTRY_OPS, e.op)) continue;
+        emit(e.entry);
+        emit(e.linked ? ": the kernel\n" : ": not the kernel, which holds IEEE 754's entries\n");
+        status |= e.linked ? 0 : 1;
+    }
+    return status;
+}
+
+}  // namespace
 
 extern "C" int run_checks(void) {
     const Kernel kernels[] = {
@@ -188,5 +219,5 @@ extern "C" int run_checks(void) {
         emit(line);
         status |= failed != 0 ? 1 : 0;
     }
-    return status | run_sweeps();
+    return status | runtime_takes_kernels() | run_sweeps();
 }

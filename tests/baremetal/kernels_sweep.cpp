@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: MIT
 // The one-operand and integer kernels (src/arch/) against the C++ bodies they replace, on the
-// emulated core, and the division's kernel on constructed quotients. The reciprocal and the
-// square root take every significand (the root at an exponent field of each parity), every
-// exponent field with the edge fractions and both signs, the edge words and a million random
-// words; the 64-bit conversions every bit length with the values at and beside its ties and a
-// million random integers of random bit lengths; the division every exponent distance and
-// quotients within a few units of 2^-48 of a halfway point. A line per function, the first
-// failure's operands after it; fails on any difference. The operations with a kernel are the
-// build's (IEEE32_KERNEL_OPS, the kernel files' names).
+// emulated core, and the division's and the multiplication's kernels on constructed operands.
+// The reciprocal and the square root take every significand (the root at an exponent field of
+// each parity, its IEEE 754 word function every subnormal), every exponent field with the edge
+// fractions and both signs, the edge words and a million random words; the 64-bit conversions
+// every bit length with the values at and beside its ties and a million random integers of
+// random bit lengths; the division every exponent distance and quotients within a few units of
+// 2^-48 of a halfway point, the multiplication products next to halfway points, each under both
+// contracts. A line per function, the first failure's operands after it; fails on any
+// difference. The operations with a kernel are the build's (IEEE32_KERNEL_OPS, the kernel files'
+// names).
 #include <stdint.h>
 
 #include <ieee32/ieee32.h>
 
 #include "arith/div.hpp"
+#include "arith/mul.hpp"
 #include "arith/inv.hpp"
 #include "arith/sqrt.hpp"
 #include "convert/ll_to.hpp"
@@ -22,6 +25,13 @@
 extern "C" {
 #include "check.h"
 }
+
+// The float runtime's division and multiplication (libieee32-runtime.a): the kernels where they
+// hold IEEE 754's entries; sqrtf (libieee32-runtime-sqrtf.a), the square root's kernel where it
+// has the C name.
+extern "C" uint32_t __aeabi_fdiv(uint32_t, uint32_t);
+extern "C" uint32_t __aeabi_fmul(uint32_t, uint32_t);
+extern "C" float sqrtf(float);
 
 namespace {
 
@@ -105,7 +115,12 @@ int sweep(const char *name, uint32_t (*kernel)(uint32_t), uint32_t (*body)(uint3
 
 uint32_t inv_body(uint32_t x) { return ieee32::op::inv(x); }
 uint32_t sqrt_body(uint32_t x) { return ieee32::op::sqrt<ieee32::contract::Library>(x); }
+uint32_t fsqrt_body(uint32_t x) { return ieee32::op::sqrt<ieee32::contract::Ieee>(x); }
+uint32_t sqrtf_word(uint32_t x) { return __builtin_bit_cast(uint32_t, sqrtf(__builtin_bit_cast(float, x))); }
 uint32_t div_body(uint32_t a, uint32_t b) { return ieee32::op::div<ieee32::contract::Library>(a, b); }
+uint32_t fdiv_body(uint32_t a, uint32_t b) { return ieee32::op::div<ieee32::contract::Ieee>(a, b); }
+uint32_t mul_body(uint32_t a, uint32_t b) { return ieee32::op::mul<ieee32::contract::Library>(a, b); }
+uint32_t fmul_body(uint32_t a, uint32_t b) { return ieee32::op::mul<ieee32::contract::Ieee>(a, b); }
 
 // A significand pair x, y (2^23 <= x, y < 2^24) whose quotient x' 2^23 / y, x' = x or 2x when
 // x < y, lies r / 2yo units from a halfway point Q + 1/2, for the divisor's odd part yo
@@ -130,15 +145,41 @@ bool near_tie(uint32_t &x, uint32_t &y) {
     return xp % 2 == 0;
 }
 
+// Products next to a halfway point, where a rounding on fewer than all the product's bits
+// could go wrong: for an odd significand x and k = 24 or 23 dropped bits (those below the 24
+// kept of a product from 2^47, or below it), y = (2^(k - 1) + r) / x modulo 2^k, made a
+// significand by adding 2^k where it falls short, so that x y drops exactly half a unit plus r,
+// for r from -8 to 8 (the ties among them). Where x y lies in the other binade, its dropped
+// bits are near 0 or a quarter instead: pairs to check all the same. The inverse of x modulo
+// 2^k comes from Newton's steps, each doubling the bits it is right in (x itself is, in 3).
+int near_half_products(const char *name, uint32_t (*kernel)(uint32_t, uint32_t), uint32_t (*body)(uint32_t, uint32_t)) {
+    Tally tally{name};
+    for (uint32_t i = 0; i < 100000; ++i) {
+        const uint32_t x = 0x800001u | (next() >> 9);
+        const uint32_t k = 23 + next() % 2, mask = (1u << k) - 1;
+        uint32_t inverse = x;  // right in 3 bits: x x = 1 modulo 8 for odd x
+        for (int step = 0; step < 4; ++step) inverse *= 2 - x * inverse;
+        const auto r = static_cast<int32_t>(next() % 17) - 8;
+        uint32_t y = ((1u << (k - 1)) + static_cast<uint32_t>(r)) * inverse & mask;
+        while (y < 0x800000u) y += 1u << k;
+        if (y >= 0x1000000u) continue;
+        const uint32_t ea = 64 + next() % 126, eb = 64 + next() % 126;  // results in range
+        const uint32_t a = (next() & 0x80000000u) | ea << 23 | (x & 0x7FFFFFu);
+        const uint32_t b = (next() & 0x80000000u) | eb << 23 | (y & 0x7FFFFFu);
+        tally.add(a, b, kernel(a, b), body(a, b));
+    }
+    return tally.report();
+}
+
 // Constructed quotients: for each exponent distance d = ea - eb from -254 to 254 (fields 0 ..
 // 254), pairs of random or near-halfway significands, signs random; then near-halfway quotients
 // at random exponent fields, as far as both limits.
-int quotients() {
-    Tally tally{"ieee32_div_u, constructed quotients"};
+int quotients(const char *name, uint32_t (*kernel)(uint32_t, uint32_t), uint32_t (*body)(uint32_t, uint32_t)) {
+    Tally tally{name};
     const auto check = [&](uint32_t ea, uint32_t x, uint32_t eb, uint32_t y) {
         const uint32_t a = (next() & 0x80000000u) | ea << 23 | (x & 0x7FFFFFu);
         const uint32_t b = (next() & 0x80000000u) | eb << 23 | (y & 0x7FFFFFu);
-        tally.add(a, b, ieee32_div_u(a, b), div_body(a, b));
+        tally.add(a, b, kernel(a, b), body(a, b));
     };
     for (int32_t d = -254; d <= 254; ++d)
         for (uint32_t i = 0; i < 64; ++i) {
@@ -205,8 +246,21 @@ int run_sweeps() {
     if (has_kernel("sqrt")) {
         constexpr uint32_t fields[] = {126, 127};
         status |= sweep("ieee32_sqrt_u", ieee32_sqrt_u, sqrt_body, fields, 2);
+        // IEEE 754's entries, the same body but for the ladder's subnormal step: every
+        // subnormal for the word function; the C name, the same instance assembled once more,
+        // on the edge and random words alone.
+        constexpr uint32_t subnormals[] = {0};
+        status |= sweep("ieee32_fsqrt_u", ieee32_fsqrt_u, fsqrt_body, subnormals, 1);
+        status |= sweep("sqrtf", sqrtf_word, fsqrt_body, subnormals, 0);
     }
-    if (has_kernel("div")) status |= quotients();
+    if (has_kernel("mul")) {
+        status |= near_half_products("ieee32_mul_u, products next to halfway", ieee32_mul_u, mul_body);
+        status |= near_half_products("__aeabi_fmul, products next to halfway", __aeabi_fmul, fmul_body);
+    }
+    if (has_kernel("div")) {
+        status |= quotients("ieee32_div_u, constructed quotients", ieee32_div_u, div_body);
+        status |= quotients("__aeabi_fdiv, constructed quotients", __aeabi_fdiv, fdiv_body);
+    }
     if (has_kernel("ll_to")) status |= integers();
     return status;
 }

@@ -147,13 +147,32 @@ def shown_peer(peer, libc, helpers=None):
     return f"`{(helpers or {}).get(name, name)}{paren}{arguments}`"
 
 
-def table(fast, small, unit, shown, target):
+# The best published hand-written Cortex-M library's figures, cycles per call with the caller's
+# BL, on each operation's headline set (the first row of its function in ROWS); its Cortex-M0
+# build flushes subnormals. The tables of m0_cycles.py and m3_cycles.py show them beside ieee32's.
+PUBLISHED = {
+    "m0": {"ieee32_add_u": 76, "ieee32_sub_u": 78, "ieee32_mul_u": 62, "ieee32_div_u": 83,
+           "ieee32_inv_u": 85, "ieee32_sqrt_u": 67},
+    "m3": {"ieee32_add_u": 37, "ieee32_sub_u": 38, "ieee32_mul_u": 36, "ieee32_div_u": 57,
+           "ieee32_inv_u": 60, "ieee32_sqrt_u": 49},
+}
+
+
+def table(fast, small, unit, shown, target, published=None):
     """Prints ROWS as a Markdown table from the figures of measure() on the -O2 and -Os images
     (the peers from the -Os one): shown(peer) gives the peer's cell, target(function, ratio)
-    the target's, unit names the figure."""
-    print(f"| function | operands | ieee32 -O2 | ieee32 -Os | peer | peer {unit} | ratio -O2 / -Os | target |")
-    print("|---|---|---:|---:|---|---:|---:|---:|")
+    the target's, unit names the figure; published (a PUBLISHED entry) adds its column, on each
+    function's headline row."""
+    extra = (" best published |", "---:|") if published else ("", "")
+    print(f"| function | operands | ieee32 -O2 | ieee32 -Os | peer | peer {unit} | ratio -O2 / -Os | target |"
+          + extra[0])
+    print("|---|---|---:|---:|---|---:|---:|---:|" + extra[1])
+    headline = set()
     for what, lib, peer, label, ratio in ROWS:
         p, o2, os_ = small[(peer, label)], fast[(lib, label)], small[(lib, label)]
+        cell = ""
+        if published:
+            cell = f" {published[lib]} |" if lib in published and lib not in headline else " |"
+            headline.add(lib)
         print(f"| {what} | {label} | {o2:.0f} | {os_:.0f} | {shown(peer)} | {p:.0f} | "
-              f"{o2 / p:.2f} / {os_ / p:.2f} | {target(lib, ratio)} |")
+              f"{o2 / p:.2f} / {os_ / p:.2f} | {target(lib, ratio)} |" + cell)

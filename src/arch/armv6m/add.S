@@ -14,21 +14,83 @@
 @    operands below 2^-95 with a subnormal among them leaves for C++, __ieee32_fadd_small (the
 @    body's add_small); a difference that cancels below 2^-126 is the subnormal here.
 @ NaN results are 0x7FC00000 under both.
+@
+@ The operands are ordered first, and only then tested: the major operand for an infinity or a
+@ NaN, the minor one for exponent field 0 (a zero among them). The two zero rules of the library
+@ differ there alone, so its addition and subtraction each have that first part (a macro) and
+@ share the rest.
 
     .syntax unified
     .cpu cortex-m0
     .thumb
 
+@ The operands ordered and tested, from a + b in r0 and r1 after push {r4, r5, lr}; `name` makes
+@ the labels unique. Leaves r0 the major operand (the
+@ larger magnitude, and b when the magnitudes are equal: that is the second operand that
+@ +-0 + +-0 returns in the library's addition, and for other equal magnitudes the signs are the
+@ same or the sum cancels, +0 either way), r1 = a ^ b, whose sign says whether the magnitudes
+@ subtract, r2 and r3 the magnitudes shifted left by one (major, minor), r4 and r5 their exponent
+@ fields, and Z clear; with Z set r3 is a zero or a word of field 0, for .L<name>_minor_field0.
+.macro order name
+    lsls    r2, r0, #1          @ x = |a| << 1
+    lsls    r3, r1, #1          @ y = |b| << 1
+    eors    r1, r0
+    cmp     r2, r3
+    bhi     1f
+    eors    r0, r1              @ b
+    movs    r4, r2
+    movs    r2, r3
+    movs    r3, r4
+1:  lsrs    r4, r2, #24         @ the major operand's exponent field
+    cmp     r4, #255
+    beq     .L\name\()_special
+    lsrs    r5, r3, #24         @ the minor one's
+.endm
+
+@ The paths of the operands that `order` sets aside, in the order of add.hpp: `ieee_zeros` picks
+@ IEEE's zero rule (the library's subtraction's, and the IEEE contract's), `ieee` IEEE 754's
+@ reading of subnormals.
+.macro special name, ieee_zeros, ieee
+.L\name\()_minor_field0:
+    cmp     r3, #0
+    bne     .L\name\()_minor_nonzero
+.if \ieee_zeros
+    cmp     r2, #0
+    bne     .L\name\()_return  @ a + 0 = a, 0 + b = b
+    eors    r1, r0              @ the other zero
+    ands    r0, r1              @ 0 + 0: -0 only for -0 + -0
+.endif
+.L\name\()_return:
+    pop     {r4, r5, pc}        @ a + 0 = a, 0 + b = b (+-0 + +-0 = b, the library's addition)
+.L\name\()_minor_nonzero:
+.if \ieee
+    @ A subnormal minor operand: beside a major field of 26 or more it is below a quarter of the
+    @ major operand's last unit, and the sum is the major operand; else both lie below 2^-95
+    @ and C++ adds them, scaled. r0 is the major operand, r0 ^ r1 the minor one.
+    cmp     r4, #25
+    bhi     .L\name\()_return
+    eors    r1, r0
+    bl      __ieee32_fadd_small
+    pop     {r4, r5, pc}
+.else
+    b       .Ljoin              @ exponent field 0: read with the hidden bit, e = 0
+.endif
+.L\name\()_special:
+    @ The major operand is an infinity or a NaN; x in r2, y in r3.
+    lsls    r4, r2, #8
+    bne     .Lnan               @ NaN + x = x + NaN = NaN
+    cmp     r3, r2
+    bne     .L\name\()_return  @ inf + finite = inf
+    cmp     r1, #0
+    bpl     .L\name\()_return  @ inf + inf = inf
+    b       .Lnan               @ inf - inf = NaN
+.endm
+
 @ In a section of the function's name, as the C++ ones are (-ffunction-sections).
 #if defined(IEEE32_RUNTIME_ENTRIES)
     .set ieee, 1
     .section .text.__aeabi_fadd, "ax", %progbits
-#else
-    .set ieee, 0
-    .section .text.ieee32_add_u, "ax", %progbits
-#endif
 
-.if ieee
 @ uint32_t __aeabi_frsub(uint32_t a, uint32_t b): b - a, the operands swapped for the subtraction
     .global __aeabi_frsub
     .type __aeabi_frsub, %function
@@ -53,8 +115,14 @@ __aeabi_fsub:
     .type __aeabi_fadd, %function
     .thumb_func
 __aeabi_fadd:
-.else
-@ uint32_t ieee32_sub_u(uint32_t a, uint32_t b)
+    push    {r4, r5, lr}
+    order   fadd
+    beq     .Lfadd_minor_field0
+#else
+    .set ieee, 0
+    .section .text.ieee32_add_u, "ax", %progbits
+
+@ uint32_t ieee32_sub_u(uint32_t a, uint32_t b): a + (-b) with IEEE's zero rule
     .global ieee32_sub_u
     .type ieee32_sub_u, %function
     .thumb_func
@@ -64,55 +132,19 @@ ieee32_sub_u:
     movs    r2, #1
     lsls    r2, r2, #31
     eors    r1, r2              @ b = -b
-    lsls    r2, r0, #1          @ x = |a| << 1
-    lsls    r3, r1, #1          @ y = |b| << 1
-    @ The library's addition returns b for a zero a; the subtraction has IEEE's zero rule.
-    movs    r4, r2
-    orrs    r4, r3
-    bne     .Lladder
-    ands    r0, r1              @ 0 - 0: -0 only for -0 - +0
-    pop     {r4, r5, pc}
+    order   sub
+    beq     .Lsub_minor_field0
+#endif
 
-@ uint32_t ieee32_add_u(uint32_t a, uint32_t b)
-    .global ieee32_add_u
-    .type ieee32_add_u, %function
-    .thumb_func
-    .p2align 1
-ieee32_add_u:
-.endif
-    push    {r4, r5, lr}
-    lsls    r2, r0, #1          @ x = |a| << 1
-    lsls    r3, r1, #1          @ y = |b| << 1
-.Lladder:
-    @ Two finite non-zero operands skip the ladder: x - 1 below 0xFEFFFFFF, and y - 1.
-    ldr     r5, .Lfinite_limit
-    subs    r4, r2, #1
-    cmp     r4, r5
-    bhs     .Lspecial
-    subs    r4, r3, #1
-    cmp     r4, r5
-    bhs     .Lspecial
-
-    @ The major operand has the larger magnitude and its sign is the sum's: r0 becomes it, r2 and
-    @ r3 its magnitude and the minor one's (shifted left by one), r1 holds a ^ b, whose sign
-    @ says whether the magnitudes subtract.
-    eors    r1, r0
-    cmp     r2, r3
-    bhs     1f
-    eors    r0, r1              @ b
-    movs    r4, r2
-    movs    r2, r3
-    movs    r3, r4
-1:
+@ The body both entries share: a local function of its own, so that the flash reports see the
+@ addition's entry reach it (the subtraction's falls into it).
+    .type sum_body, %function
+sum_body:
+.Ljoin:
     @ From an exponent difference of 26 on the sum rounds to the major operand.
-    lsrs    r4, r2, #24
-    lsrs    r5, r3, #24
-.if ieee
-    beq     .Lminor_subnormal   @ the minor operand's field is 0
-.endif
     subs    r5, r4, r5          @ d
     cmp     r5, #25
-    bhi     .Lreturn
+    bhi     .Lreturn_major
 
     @ Both significands with the leading bit at 30, seven bits of room below:
     @   | 0 | hidden (30) | fraction (29 .. 7) | G R and sticky (6 .. 0) |
@@ -216,11 +248,13 @@ ieee32_add_u:
     subs    r0, #1
     lsls    r0, r0, #23
     adds    r0, r0, r2
-.Lreturn:
+.Lreturn_major:
     pop     {r4, r5, pc}
-
 .Lzero:
     movs    r0, #0
+    pop     {r4, r5, pc}
+.Lnan:
+    ldr     r0, .Lcanonical_nan
     pop     {r4, r5, pc}
 
 .if ieee
@@ -233,64 +267,35 @@ ieee32_add_u:
     lsrs    r2, r3
     subs    r3, r4, #1
     b       .Lshifted
-
-.Lminor_subnormal:
-    @ A subnormal minor operand: beside a major field of 26 or more it is below a quarter of the
-    @ major operand's last unit, and the sum is the major operand; else both lie below 2^-95
-    @ and C++ adds them, scaled. r0 is the major operand, r0 ^ r1 the minor one.
-    cmp     r4, #25
-    bhi     .Lreturn
-    eors    r1, r0
-    bl      __ieee32_fadd_small
-    pop     {r4, r5, pc}
 .endif
 
-@ The ladder, in the order of add.hpp: x and y are the magnitudes shifted left by one, r5 the
-@ limit; reached only where an operand is a zero, an infinity or a NaN.
-.Lspecial:
-    adds    r5, #1              @ 0xFF000000: the infinities' x
-    cmp     r2, r5
-    bhi     .Lnan               @ NaN + x = NaN
-    cmp     r3, r5
-    bhi     .Lnan               @ x + NaN = NaN
-    cmp     r2, r5
-    bne     1f
-    movs    r4, #1              @ inf - inf = NaN, else a
-    lsls    r4, r4, #31
-    eors    r4, r0
-    cmp     r1, r4
-    beq     .Lnan
-    pop     {r4, r5, pc}
-1:  cmp     r2, #0
-    beq     .Lreturn_b          @ 0 + b = b
-    cmp     r3, r5
-    beq     .Lreturn_b          @ x + inf = inf
-    pop     {r4, r5, pc}        @ a + 0 = a
-.Lreturn_b:
-.if ieee
-    cmp     r3, #0
-    bne     1f
-    ands    r0, r1              @ 0 + 0: -0 only for -0 + -0
-    pop     {r4, r5, pc}
-1:
-.endif
-    movs    r0, r1
-    pop     {r4, r5, pc}
-.Lnan:
-    ldr     r0, .Lcanonical_nan
-    pop     {r4, r5, pc}
+#if defined(IEEE32_RUNTIME_ENTRIES)
+    special fadd, 1, 1
+#else
+    special sub, 1, 0
+
+@ uint32_t ieee32_add_u(uint32_t a, uint32_t b)
+    .global ieee32_add_u
+    .type ieee32_add_u, %function
+    .thumb_func
+ieee32_add_u:
+    push    {r4, r5, lr}
+    order   add
+    bne     sum_body
+    special add, 0, 0
+#endif
 
     .p2align 2
-.Lfinite_limit:
-    .word   0xFEFFFFFF
 .Lcanonical_nan:
     .word   0x7FC00000
 
-.if ieee
+#if defined(IEEE32_RUNTIME_ENTRIES)
     .size __aeabi_fadd, . - __aeabi_fadd
     .size __aeabi_fsub, . - __aeabi_fsub
     .size __aeabi_frsub, . - __aeabi_frsub
-.else
+    .size sum_body, . - sum_body
+#else
+    .size ieee32_sub_u, . - ieee32_sub_u
     .size ieee32_add_u, . - ieee32_add_u
-    .size ieee32_sub_u, ieee32_add_u - ieee32_sub_u
-.endif
+    .size sum_body, . - sum_body
+#endif

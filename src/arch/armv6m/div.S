@@ -1,8 +1,10 @@
 @ SPDX-License-Identifier: MIT
-@ The division for ARMv6-M (Cortex-M0, M0+, M1): the body of src/arith/div.hpp with the narrow
-@ quotient of src/arith/significands.hpp (divide_by_reciprocal and its reciprocal_estimate),
-@ instruction for instruction the same results (the bare-metal checks hold the two against each
-@ other), written out for the reasons add.S gives.
+@ The division for ARMv6-M (Cortex-M0, M0+, M1): the body of src/arith/div.hpp, the same results
+@ bit for bit (the bare-metal checks hold the two against each other), written out for the
+@ reasons add.S gives. The divisor's reciprocal to 2^-13 (the reciprocal kernel's table and one
+@ Newton step, inv.S), two quotient digits of 13 and 11 bits, each read against it from the
+@ dividend or the first digit's exact remainder, and one exact product that decides the
+@ rounding: no loop.
 @
 @ a / b, rounded to nearest, ties to even. Assembled under one of the two contracts of
 @ src/core/contract.hpp:
@@ -10,8 +12,9 @@
 @    quotient whose rounded magnitude is below 2^-126 is the zero with the quotient's sign;
 @  - IEEE 754's, with IEEE32_RUNTIME_ENTRIES defined (the float runtime's __aeabi_fdiv):
 @    subnormal operands and results. Subnormal operands leave for C++, __ieee32_fdiv_subnormal
-@    (the body's div_subnormal, which scales them and comes back); a quotient below 2^-126 is
-@    rounded here from its 26 bits, three tests on the common path.
+@    (the body's div_subnormal, which scales them and comes back), and so do quotients below
+@    2^-126, __ieee32_fdiv_underflow, which rounds them at the subnormals' unit; the common path
+@    has no test of its own for either.
 @ NaN results are 0x7FC00000 under both.
 
     .syntax unified
@@ -41,241 +44,205 @@ __aeabi_fdiv:
     .p2align 1
 ieee32_div_u:
 .endif
-    push    {r4, r5, r6, r7, lr}
+    push    {r4, r5, lr}
+    lsrs    r2, r0, #23         @ sa : ea, a's sign and exponent field
+    lsrs    r3, r1, #23         @ sb : eb
+    uxtb    r4, r2              @ ea
+    uxtb    r5, r3              @ eb
+    @ D = (sa - sb) 256 + ea - eb: with 126 added, as long as the exponent part then lies in
+    @ [0, 255], bit 8 is the quotient's sign, sa ^ sb, and D << 23 drops what lies above it.
+    subs    r2, r2, r3
+    @ Two normal operands skip the ladder; exponent-field-0 words pass through it.
+    subs    r3, r4, #1
+    cmp     r3, #253
+    bhi     .Lspecial
+    subs    r3, r5, #1
+    cmp     r3, #253
+    bhi     .Lspecial
+.Lrange:
+    @ The exponent field less one is t = ea - eb + 126, less one more when x < y, and rounding
+    @ never carries into it (x' / y <= 2 - 1 / y, so the quotient stays more than half a unit
+    @ below 2^24): from t = 0 to 253 the quotient is in range. ea - eb + 125 from 0 to 252
+    @ makes sure of it before the significands are compared.
+    subs    r4, r4, r5
+    adds    r4, #125
+    cmp     r4, #252
+    bhi     .Llimits
+
+.Lquotient:
+    @ The significands x (r0) and y (r1), hidden bits set, and x' = x, or 2x when x < y, so that
+    @ the quotient Q* = x' 2^23 / y lies in [2^23, 2^24).
+    movs    r3, #1
+    lsls    r3, r3, #23
+    lsls    r0, r0, #9
+    lsrs    r0, r0, #9
+    orrs    r0, r3              @ x
+    lsls    r4, r1, #9          @ y's fraction, its top six bits the table's index
+    lsrs    r1, r4, #9
+    orrs    r1, r3              @ y
+    lsrs    r4, r4, #26
+    adr     r3, .Lestimates
+    ldrb    r4, [r3, r4]        @ y0 ~ 2^31 / y
+    cmp     r0, r1
+    bhs     1f
+    lsls    r0, r0, #1          @ x'
+    subs    r2, #1
+1:
+    @ y1 = 2^8 y0 (1 + d), d = 1 - y y0 / 2^31 = (2^32 - 2y y0) / 2^32 below 2^-6.7, as in inv.S:
+    @ y1 ~ 2^39 / y, within 2^-13.3 and never above it (checked for every y).
+    lsls    r3, r1, #1
+    muls    r3, r4
+    negs    r3, r3              @ e = 2^32 d
+    asrs    r3, r3, #3
+    muls    r3, r4
+    asrs    r3, r3, #21
+    lsls    r4, r4, #8
+    adds    r4, r4, r3          @ y1, at most 2^16
+    @ q1 = (x' >> 9) y1 >> 18, below V1 = x' 2^12 / y by less than 2.5 (y1's error, x' cut to
+    @ 16 bits, the floor), and its exact remainder rem1 = x' 2^12 - q1 y in [0, 2.5y), below
+    @ 2^26: the low words are all of it.
+    lsrs    r3, r0, #9
+    muls    r3, r4
+    lsrs    r3, r3, #18         @ q1, 13 bits
+    movs    r5, r3
+    muls    r5, r1
+    lsls    r0, r0, #12         @ x' 2^12, modulo 2^32
+    subs    r5, r0, r5          @ rem1
+    @ q2 = (rem1 >> 10) y1 >> 18 (the product below 2^32), below V2 = rem1 2^11 / y < 5120 by
+    @ less than 1.875 (y1's error 0.63, rem1's cut 0.25, the floor): Q' = 2^11 q1 + q2 lies in
+    @ (Q* - 1.875, Q*].
+    lsrs    r5, r5, #10
+    muls    r5, r4
+    lsrs    r5, r5, #18         @ q2
+    lsls    r3, r3, #11
+    adds    r3, r3, r5          @ Q'
+    @ Nearest: Q' + 1 when Q* > Q' + 1/2, Q' + 2 when Q* > Q' + 3/2 as well (never equal: a
+    @ quotient of 24-bit significands is never halfway), that is when T = x' 2^24 - (2Q' + 1) y
+    @ exceeds 0 and 2y. T lies in [-y, 2.75y): in 32 bits -T and 2y - T are negative exactly
+    @ then. Q' + 2 stays below 2^24, the quotient being more than half a unit below it.
+    lsls    r5, r3, #1
+    adds    r5, #1
+    muls    r5, r1
+    lsls    r0, r0, #12         @ x' 2^24, modulo 2^32
+    subs    r5, r5, r0          @ -T
+    lsls    r0, r1, #1
+    adds    r0, r0, r5          @ 2y - T
+    asrs    r0, r0, #31
+    subs    r3, r3, r0          @ Q' + 1 where T > 2y
+    @ The word: (D + 126) << 23 is the sign above e - 1; the rounded quotient's hidden bit adds
+    @ the last one to the exponent field.
+    adds    r2, #126
+    lsls    r0, r2, #23
+    lsls    r5, r5, #1          @ C: T > 0
+    adcs    r0, r3
+    pop     {r4, r5, pc}
+
+@ ea - eb + 125 outside [0, 252]: t = ea - eb + 126 - (x < y) from -129 to 381. Between 0 and
+@ 253 the quotient is in range after all; below, it is below 2^-126, rounded or not; above, at
+@ least 2^128.
+.Llimits:
+    lsls    r3, r0, #9
+    lsls    r5, r1, #9
+    cmp     r3, r5              @ the fractions: C when x >= y
+    sbcs    r3, r3              @ 0, or -1 when x < y
+    adds    r4, r4, r3
+    adds    r4, #1              @ t
+    cmp     r4, #253
+    bls     .Lquotient
+    movs    r2, r0
+    eors    r2, r1
+    lsrs    r2, r2, #31
+    lsls    r2, r2, #31         @ the quotient's sign (D's bit 8 is not, out of range)
+    cmp     r4, #0
+    bgt     .Linfinity
+.if ieee
+    @ Below 2^-126: from t = -25 down below 2^-150, half the smallest subnormal (the zero of the
+    @ sign, as for the library); above, rounded at the subnormals' unit in C++, from the
+    @ significands x' << 7 and y << 8 (as the ARMv7-M kernel holds them), t and the sign.
+    movs    r3, r4
+    adds    r3, #24
+    bmi     .Lsign
+    movs    r3, #1
+    lsls    r3, r3, #31
+    lsls    r0, r0, #8
+    orrs    r0, r3
+    lsls    r1, r1, #8
+    orrs    r1, r3
+    cmp     r0, r1
+    blo     1f
+    lsrs    r0, r0, #1
+1:  movs    r3, r2
+    movs    r2, r4
+    bl      __ieee32_fdiv_underflow
+    pop     {r4, r5, pc}
+.else
+    b       .Lsign              @ below 2^-126 after rounding: the zero of the sign
+.endif
+
+@ The ladder, in the order of div.hpp.
+.Lspecial:
     movs    r2, r0
     eors    r2, r1
     lsrs    r2, r2, #31
     lsls    r2, r2, #31         @ the quotient's sign
-    @ Two finite non-zero operands skip the ladder: |a| << 1, less one, below 0xFEFFFFFF.
-    lsls    r4, r0, #1
-    lsls    r5, r1, #1
-    ldr     r7, .Lfinite_limit
-    subs    r6, r4, #1
-    cmp     r6, r7
-    bhs     .Lspecial
-    subs    r6, r5, #1
-    cmp     r6, r7
-    bhs     .Lspecial
-
-    @ The exponent field less one, ea - eb + 126, less one more below when x < y.
-    lsrs    r4, r4, #24
-.if ieee
-    beq     .Lsubnormal_operand @ a subnormal
-.endif
-    lsrs    r5, r5, #24
-.if ieee
-    beq     .Lsubnormal_operand @ b subnormal
-.endif
-    subs    r3, r4, r5
-    adds    r3, #126
-.if ieee
-    ble     .Lsmall             @ ea - eb <= -126: the quotient lies below 2^-125
-.Lquotient:
-.endif
-    @ The significands x (r0) and y (r1), hidden bits set; r = x, or 2x when x < y.
-    movs    r7, #1
-    lsls    r7, r7, #23
-    lsls    r0, r0, #9
-    lsrs    r0, r0, #9
-    orrs    r0, r7
-    lsls    r1, r1, #9
-    lsrs    r1, r1, #9
-    orrs    r1, r7
-    cmp     r0, r1
-    bhs     1f
-    lsls    r0, r0, #1
-    subs    r3, #1
-1:
-    @ z ~ 2^39 / y: the line through the interval's ends for the leading 16 bits a of y, then
-    @ two Newton steps z += z * (2^31 - a * z) / 2^31, the error term taken as signed.
-    lsrs    r6, r1, #8          @ a
-    ldr     r4, .Lline_slope
-    muls    r4, r6
-    lsrs    r4, r4, #16
-    ldr     r5, .Lline_intercept
-    subs    r4, r5, r4          @ z
-    movs    r7, #1
-    lsls    r7, r7, #31
-    movs    r5, r6
-    muls    r5, r4
-    subs    r5, r7, r5
-    asrs    r5, r5, #16
-    muls    r5, r4
-    asrs    r5, r5, #15
-    adds    r4, r4, r5
-    movs    r5, r6
-    muls    r5, r4
-    subs    r5, r7, r5
-    asrs    r5, r5, #16
-    muls    r5, r4
-    asrs    r5, r5, #15
-    adds    r4, r4, r5          @ z, within 2^-13
-
-    @ Two 13-bit digits of r * 2^25 / y, each from the partial remainder's leading 16 bits times
-    @ z, corrected by its exact remainder (low 32 bits, below 2^26 in magnitude).
-    lsrs    r5, r0, #9
-    muls    r5, r4
-    lsrs    r5, r5, #18         @ high ~ r * 2^12 / y
-    lsls    r6, r0, #12
-    movs    r7, r5
-    muls    r7, r1
-    subs    r6, r6, r7          @ rem = r * 2^12 - high * y
-    bpl     3f
-2:  subs    r5, #1
-    adds    r6, r6, r1
-    bmi     2b
-3:  cmp     r6, r1
-    blo     5f
-4:  adds    r5, #1
-    subs    r6, r6, r1
-    cmp     r6, r1
-    bhs     4b
-5:  lsrs    r0, r6, #8
-    muls    r0, r4
-    lsrs    r0, r0, #18         @ low ~ rem * 2^13 / y
-    lsls    r6, r6, #13
-    movs    r7, r0
-    muls    r7, r1
-    subs    r6, r6, r7          @ rem = rem * 2^13 - low * y
-    bpl     7f
-6:  subs    r0, #1
-    adds    r6, r6, r1
-    bmi     6b
-7:  cmp     r6, r1
-    blo     9f
-8:  adds    r0, #1
-    subs    r6, r6, r1
-    cmp     r6, r1
-    bhs     8b
-9:  lsls    r5, r5, #13
-    adds    r0, r0, r5          @ q, 26 bits, the leading one at 25
-    subs    r7, r6, #1          @ borrows exactly when the remainder is 0 ...
-    sbcs    r6, r7              @ ... so r6 = (rem != 0)
-    orrs    r0, r6              @ sticky
-
-    @ Nearest, ties to even: 24 bits kept (25 .. 2), the guard bit 1 and the sticky bit 0 off,
-    @ into r6 (q stays in r0 for the limits).
-    lsls    r6, r0, #29
-    lsrs    r6, r6, #31
-    adds    r6, r0, r6
-    adds    r6, #1
-    lsrs    r6, r6, #2          @ r, in [2^23, 2^24]
-
-    @ From exponent field 1 to 253 no limit can be passed, not even by rounding's carry. r3 is
-    @ e - 1, from -129 to 380.
-    cmp     r3, #252
-    bhi     .Llimits
-    lsls    r3, r3, #23
-    adds    r0, r6, r3
-    orrs    r0, r2
-    pop     {r4, r5, r6, r7, pc}
-
-@ Both limits on the rounded result, as pack_with_limits, e taken no lower than -127 (every
-@ exponent field below 0 underflows): the word biased by 128 in the exponent orders the three
-@ outcomes.
-.Llimits:
-.if ieee
-    cmp     r3, #0
-    blt     .Lsubnormal         @ exponent field 0 or less: rounded at the subnormals' unit
-.endif
-    adds    r3, #128            @ e + 127
-    bpl     1f
-    movs    r3, #0
-1:  lsls    r3, r3, #23
-    adds    r3, r3, r6          @ biased
-    movs    r4, #129
-    lsls    r4, r4, #23
-    cmp     r3, r4
-    blo     .Lsign              @ exponent field 0 or less: the zero of the sign
-    lsrs    r4, r3, #23
-    movs    r5, #255
-    adds    r5, #128
-    cmp     r4, r5
-    bhs     .Linfinity          @ exponent field 255 or more: the infinity of the sign
-    movs    r4, #1
-    lsls    r4, r4, #30         @ 128 << 23
-    subs    r0, r3, r4
-    orrs    r0, r2
-    pop     {r4, r5, r6, r7, pc}
-
-.if ieee
-.Lsubnormal_operand:            @ C++ scales subnormal operands into the normal range
-    bl      __ieee32_fdiv_subnormal
-    pop     {r4, r5, r6, r7, pc}
-.Lsmall:
-    @ From ea - eb = -151 down the quotient is below 2^-150, half the smallest subnormal: the
-    @ zero of the sign, as for the library. Above, it may round to a subnormal: the quotient as
-    @ ever, then .Lsubnormal.
-    movs    r4, r3
-    adds    r4, #24
-    bmi     .Lsign
-    b       .Lquotient
-
-.endif
-
-@ The ladder, in the order of div.hpp: r4 and r5 hold |a| << 1 and |b| << 1, r7 the limit.
-.Lspecial:
-    adds    r7, #1              @ 0xFF000000: the infinities'
-    cmp     r4, r7
+    lsls    r4, r0, #1          @ |a| << 1
+    lsls    r5, r1, #1          @ |b| << 1
+    movs    r3, #255
+    lsls    r3, r3, #24         @ the infinities'
+    cmp     r4, r3
     bhi     .Lnan               @ NaN / x = NaN
-    cmp     r5, r7
+    cmp     r5, r3
     bhi     .Lnan               @ x / NaN = NaN
-    cmp     r4, r7
+    cmp     r4, r3
     bne     1f
-    cmp     r5, r7
+    cmp     r5, r3
     beq     .Lnan               @ inf / inf = NaN
     b       .Linfinity          @ inf / x = +-inf
-1:  cmp     r5, r7
+1:  cmp     r5, r3
     beq     .Lsign              @ x / inf = +-0
     cmp     r4, #0
-    bne     .Linfinity          @ x / 0 = +-inf
+    bne     2f
     cmp     r5, #0
     beq     .Lnan               @ 0 / 0 = NaN
+    b       .Lsign              @ 0 / x = +-0
+2:  cmp     r5, #0
+    beq     .Linfinity          @ x / 0 = +-inf
+.if ieee
+    bl      __ieee32_fdiv_subnormal    @ C++ scales subnormal operands into the normal range
+    pop     {r4, r5, pc}
+.else
+    @ An exponent-field-0 operand: read with its hidden bit, the main path.
+    lsrs    r2, r0, #23
+    lsrs    r3, r1, #23
+    uxtb    r4, r2
+    uxtb    r5, r3
+    subs    r2, r2, r3
+    b       .Lrange
+.endif
 .Lsign:
-    movs    r0, r2              @ 0 / x = +-0
-    pop     {r4, r5, r6, r7, pc}
+    movs    r0, r2
+    pop     {r4, r5, pc}
 .Linfinity:
     ldr     r0, .Linfinity_word
     orrs    r0, r2
-    pop     {r4, r5, r6, r7, pc}
+    pop     {r4, r5, pc}
 .Lnan:
     ldr     r0, .Lcanonical_nan
-    pop     {r4, r5, r6, r7, pc}
-
-.if ieee
-@ A quotient of exponent field 0 or less, rounded once from its 26 bits in r0 (the sticky bit at
-@ 0 standing for everything below) at the subnormals' unit: drop = 2 + (1 - e) bits, from 3 to
-@ 27, as round_to_nearest rounds, with room for the addition (q + 2^25 < 2^27). From a drop of
-@ 27 on, q < 2^26 lies below half a unit: the zero of the sign comes out of the same steps.
-.Lsubnormal:
-    movs    r4, #2
-    subs    r4, r4, r3          @ drop = 2 - (e - 1)
-    movs    r5, r0
-    lsrs    r5, r4
-    movs    r6, #1
-    ands    r5, r6              @ the kept lowest bit
-    subs    r7, r4, #1
-    lsls    r6, r7
-    subs    r6, #1              @ half a unit less one
-    adds    r0, r0, r6
-    adds    r0, r0, r5
-    lsrs    r0, r4              @ at most 2^23, the word of 2^-126 itself
-    orrs    r0, r2
-    pop     {r4, r5, r6, r7, pc}
-.endif
+    pop     {r4, r5, pc}
 
     .p2align 2
-.Lfinite_limit:
-    .word   0xFEFFFFFF
-.Lline_slope:
-    .word   61681
-.Lline_intercept:
-    .word   92521
 .Linfinity_word:
     .word   0x7F800000
 .Lcanonical_nan:
     .word   0x7FC00000
-
+@ y0 for the divisors whose fraction's top six bits are i, the reciprocal kernel's (inv.S).
+.Lestimates:
+@ reciprocal table: generated by tools/kernel_tables.py
+    .byte   254, 250, 246, 243, 239, 236, 232, 229, 226, 223, 220, 217, 214, 211, 209, 206
+    .byte   204, 201, 199, 196, 194, 192, 189, 187, 185, 183, 181, 179, 177, 175, 173, 172
+    .byte   170, 168, 166, 165, 163, 161, 160, 158, 157, 155, 154, 152, 151, 150, 148, 147
+    .byte   146, 144, 143, 142, 141, 139, 138, 137, 136, 135, 134, 133, 132, 131, 130, 129
+@ end of the reciprocal table
 .if ieee
     .size __aeabi_fdiv, . - __aeabi_fdiv
 .else

@@ -1,9 +1,12 @@
 @ SPDX-License-Identifier: MIT
-@ The multiplication for ARMv6-M (Cortex-M0, M0+, M1): the body of src/arith/mul.hpp with the
-@ narrow product of src/arith/significands.hpp (round_product_by_halves), instruction for
-@ instruction the same results (the bare-metal checks hold the two against each other), written
-@ out for the reasons add.S gives; here the carry flag also moves the product's top bit in one
-@ instruction.
+@ The multiplication for ARMv6-M (Cortex-M0, M0+, M1): the body of src/arith/mul.hpp, the same
+@ results bit for bit (the bare-metal checks hold the two against each other), written out for
+@ the reasons add.S gives. The common path takes the 32 leading bits of the product from three
+@ 16 x 8 and 16 x 16-bit products, less than 2 units of their last place below the exact ones,
+@ and rounds on them where that bound decides (all but 2 in 128 values of the bits below the
+@ kept ones); the other products, and those near a limit, take the exact path: the narrow
+@ product of src/arith/significands.hpp (round_product_by_halves), four 12 x 12-bit products,
+@ where the carry flag also moves the product's top bit in one instruction.
 @
 @ a * b, rounded to nearest, ties to even. Assembled under one of the two contracts of
 @ src/core/contract.hpp:
@@ -43,6 +46,118 @@ __aeabi_fmul:
 ieee32_mul_u:
 .endif
     push    {r4, r5, r6, lr}
+    lsrs    r2, r0, #23         @ sa : ea, a's sign and exponent field
+    lsrs    r3, r1, #23         @ sb : eb
+    uxtb    r4, r2              @ ea
+    uxtb    r5, r3              @ eb
+    @ Two normal operands skip the ladder; exponent-field-0 words pass through it.
+    subs    r6, r4, #1
+    cmp     r6, #253
+    bhi     .Lspecial
+    subs    r6, r5, #1
+    cmp     r6, #253
+    bhi     .Lspecial
+    @ S = (sa + sb) 256 + ea + eb: bit 8 is the product's sign, sa ^ sb, as long as the exponent
+    @ part stays below 256, and S << 23 drops what lies above it.
+    adds    r2, r2, r3
+    @ t = ea + eb - 128, the exponent field less one of a product below 2^47 (one more above):
+    @ from 0 to 251 no limit can be passed, not even by rounding's carry. Elsewhere, the exact
+    @ path below.
+    adds    r4, r4, r5
+    subs    r4, #128
+    cmp     r4, #251
+    bhi     .Lexact
+    @ The significands x and y as 16-bit high parts (hidden bit at 15) and 8-bit low ones, their
+    @ product P = xh yh 2^16 + (xh yl + xl yh) 2^8 + xl yl, in [2^46, 2^48).
+    movs    r3, #1
+    lsls    r3, r3, #31
+    lsls    r4, r0, #8
+    orrs    r4, r3
+    lsrs    r4, r4, #16         @ xh
+    lsls    r5, r1, #8
+    orrs    r5, r3
+    lsrs    r5, r5, #16         @ yh
+    uxtb    r6, r0              @ xl
+    muls    r6, r5              @ xl yh
+    uxtb    r3, r1              @ yl
+    muls    r3, r4              @ xh yl
+    adds    r6, r6, r3          @ mid, below 2^25
+    muls    r4, r5              @ xh yh, below 2^32
+    @ h = xh yh + (mid >> 8) drops (mid & 0xFF) 2^8 + xl yl, below 2^17: P / 2^16 lies in
+    @ [h, h + 2), and h from 2^30 on, below 2^32.
+    lsrs    r3, r6, #8
+    adds    r4, r4, r3          @ h; N: the product's top bit, 47
+    bpl     1f
+    lsrs    r4, r4, #1          @ from 2^47: one place down, P / 2^17 in [h, h + 1.5)
+    adds    r2, #1              @ and the exponent one more
+1:
+    @ Nearest on the 24 leading bits of h (30 .. 7), the low seven L against half (64): the
+    @ exact value lies less than 2 above h, so up to L = 62 it rounds down, from L = 65 up (a
+    @ carry out of L included); L = 63 or 64, with 63 added from 126 to 127, takes the exact
+    @ path. h + 63 stays below 2^31.
+    adds    r4, #63
+    mvns    r3, r4
+    lsls    r3, r3, #25
+    lsrs    r3, r3, #26
+    beq     .Lexact
+    lsrs    r4, r4, #7          @ r, in [2^23, 2^24]
+    @ The word: S - 128 is the sign at 8 above e - 1, in [0, 252]; r's hidden bit adds the last
+    @ one to the exponent field, rounding's carry one more.
+    subs    r2, #128
+    lsls    r2, r2, #23
+    adds    r0, r2, r4
+    pop     {r4, r5, r6, pc}
+
+@ The ladder, in the order of mul.hpp.
+.Lspecial:
+    movs    r2, r0
+    eors    r2, r1
+    lsrs    r2, r2, #31
+    lsls    r2, r2, #31         @ the product's sign
+    lsls    r5, r0, #1          @ |a| << 1
+    lsls    r6, r1, #1          @ |b| << 1
+    movs    r4, #255
+    lsls    r4, r4, #24         @ the infinities'
+    cmp     r5, r4
+    bhi     .Lnan               @ NaN * x = NaN
+    cmp     r6, r4
+    bhi     .Lnan               @ x * NaN = NaN
+    cmp     r5, #0
+    bne     1f
+    cmp     r6, r4
+    beq     .Lnan               @ 0 * inf = NaN
+    b       .Lsign              @ 0 * x = +-0
+1:  cmp     r6, #0
+    bne     2f
+    cmp     r5, r4
+    beq     .Lnan               @ inf * 0 = NaN
+    b       .Lsign              @ x * 0 = +-0
+2:  cmp     r5, r4
+    beq     .Linfinity          @ inf * x = +-inf
+    cmp     r6, r4
+    beq     .Linfinity          @ x * inf = +-inf
+.if ieee
+    bl      __ieee32_fmul_subnormal    @ C++ scales subnormal operands into the normal range
+    pop     {r4, r5, r6, pc}
+.else
+    lsrs    r3, r5, #24         @ an exponent-field-0 operand: the main path
+    lsrs    r4, r6, #24
+    b       .Lmain
+.endif
+.Linfinity:
+    ldr     r0, .Linfinity_word
+    orrs    r0, r2
+    pop     {r4, r5, r6, pc}
+.Lsign:
+    movs    r0, r2
+    pop     {r4, r5, r6, pc}
+.Lnan:
+    ldr     r0, .Lcanonical_nan
+    pop     {r4, r5, r6, pc}
+
+@ The exact path: the product in full, from a and b (r0, r1), for the products whose rounding the
+@ fast path cannot tell and those that may pass a limit.
+.Lexact:
     movs    r2, r0
     eors    r2, r1
     lsrs    r2, r2, #31
@@ -51,14 +166,6 @@ ieee32_mul_u:
     lsrs    r3, r3, #24         @ ea
     lsls    r4, r1, #1
     lsrs    r4, r4, #24         @ eb
-    @ Two normal operands skip the ladder; exponent-field-0 words pass through it.
-    subs    r5, r3, #1
-    cmp     r5, #253
-    bhi     .Lspecial
-    subs    r5, r4, #1
-    cmp     r5, #253
-    bhi     .Lspecial
-
 .Lmain:
     @ t = ea + eb - 128, the exponent field less one of a product below 2^47 (one more above).
     adds    r3, r3, r4
@@ -173,49 +280,6 @@ ieee32_mul_u:
     lsls    r4, r4, #30         @ 128 << 23
     subs    r0, r3, r4
     orrs    r0, r2
-    pop     {r4, r5, r6, pc}
-
-@ The ladder, in the order of mul.hpp.
-.Lspecial:
-    lsls    r5, r0, #1          @ |a| << 1
-    lsls    r6, r1, #1          @ |b| << 1
-    movs    r4, #255
-    lsls    r4, r4, #24         @ the infinities'
-    cmp     r5, r4
-    bhi     .Lnan               @ NaN * x = NaN
-    cmp     r6, r4
-    bhi     .Lnan               @ x * NaN = NaN
-    cmp     r5, #0
-    bne     1f
-    cmp     r6, r4
-    beq     .Lnan               @ 0 * inf = NaN
-    b       .Lsign              @ 0 * x = +-0
-1:  cmp     r6, #0
-    bne     2f
-    cmp     r5, r4
-    beq     .Lnan               @ inf * 0 = NaN
-    b       .Lsign              @ x * 0 = +-0
-2:  cmp     r5, r4
-    beq     .Linfinity          @ inf * x = +-inf
-    cmp     r6, r4
-    beq     .Linfinity          @ x * inf = +-inf
-.if ieee
-    bl      __ieee32_fmul_subnormal    @ C++ scales subnormal operands into the normal range
-    pop     {r4, r5, r6, pc}
-.else
-    lsrs    r3, r5, #24         @ an exponent-field-0 operand: the main path
-    lsrs    r4, r6, #24
-    b       .Lmain
-.endif
-.Linfinity:
-    ldr     r0, .Linfinity_word
-    orrs    r0, r2
-    pop     {r4, r5, r6, pc}
-.Lsign:
-    movs    r0, r2
-    pop     {r4, r5, r6, pc}
-.Lnan:
-    ldr     r0, .Lcanonical_nan
     pop     {r4, r5, r6, pc}
 
     .p2align 2

@@ -5,25 +5,42 @@
 @ followed by its exact remainder (one MLS): the second remainder decides the rounding. It works
 @ in r0-r3 and r12 and saves no register.
 @
-@ a / b, rounded to nearest, ties to even; the contract and its departures are div.hpp's: an
-@ exponent-field-0 operand is read with its hidden bit, a quotient whose rounded magnitude is
-@ below 2^-126 is the zero with the quotient's sign, NaN results are 0x7FC00000.
-@
-@ The two places where IEEE 754's contract would differ are paths of their own: the ladder's
-@ last step (an exponent-field-0 operand, a and b still in r0 and r1) and .Lunderflow (a
-@ quotient below 2^-126).
+@ a / b, rounded to nearest, ties to even. Assembled under one of the two contracts of
+@ src/core/contract.hpp:
+@  - the library's (ieee32_div_u): an exponent-field-0 operand is read with its hidden bit, a
+@    quotient whose rounded magnitude is below 2^-126 is the zero with the quotient's sign;
+@  - IEEE 754's, with IEEE32_RUNTIME_ENTRIES defined (the float runtime's __aeabi_fdiv):
+@    subnormal operands and results. The two places where the contracts differ are paths of
+@    their own, and under IEEE's each is a tail call to C++: the ladder's last step (an
+@    exponent-field-0 operand, a and b still in r0 and r1) to __ieee32_fdiv_subnormal (the body's
+@    div_subnormal, which scales them and comes back), the limits' underflow (a quotient below 2^-126) to
+@    __ieee32_fdiv_underflow, which rounds it at the subnormals' unit from the significands.
+@ NaN results are 0x7FC00000 under both.
 
     .syntax unified
     .arch armv7-m
     .thumb
-    .section .text.ieee32_div_u, "ax", %progbits
 
+@ In a section of the function's name, as the C++ ones are (-ffunction-sections).
+#if defined(IEEE32_RUNTIME_ENTRIES)
+    .set ieee, 1
+    .section .text.__aeabi_fdiv, "ax", %progbits
+@ uint32_t __aeabi_fdiv(uint32_t a, uint32_t b)
+    .global __aeabi_fdiv
+    .type __aeabi_fdiv, %function
+    .thumb_func
+    .p2align 1
+__aeabi_fdiv:
+#else
+    .set ieee, 0
+    .section .text.ieee32_div_u, "ax", %progbits
 @ uint32_t ieee32_div_u(uint32_t a, uint32_t b)
     .global ieee32_div_u
     .type ieee32_div_u, %function
     .thumb_func
     .p2align 1
 ieee32_div_u:
+#endif
     ubfx    r2, r0, #23, #8         @ ea
     ubfx    r3, r1, #23, #8         @ eb
     @ Two normal operands skip the ladder; exponent-field-0 words pass through it.
@@ -82,8 +99,15 @@ ieee32_div_u:
 .Llimits:
     and     r12, r3, #0x80000000    @ the sign
     cmp     r2, #0
-    blt     .Lunderflow
-    b       .Linfinity
+    bge     .Linfinity
+.if ieee
+    @ Below 2^-126: rounded at the subnormals' unit in C++, from X, y << 8, t and the sign (r0
+    @ to r3).
+    mov     r3, r12
+    b.w     __ieee32_fdiv_underflow
+.else
+    b       .Lsign                  @ below 2^-126 after rounding: the zero of the sign
+.endif
 
 @ The ladder, in the order of div.hpp.
 .Lspecial:
@@ -101,10 +125,14 @@ ieee32_div_u:
     beq     .Lsign                  @ x / inf = +-0
     cbz     r2, .La_zero
     cbz     r3, .Linfinity          @ x / 0 = +-inf
+.if ieee
+    b.w     __ieee32_fdiv_subnormal    @ C++ scales subnormal operands into the normal range
+.else
     @ An exponent-field-0 operand: read with its hidden bit, the main path.
     lsrs    r2, r2, #24
     lsrs    r3, r3, #24
     b       .Lmain
+.endif
 .La_infinite:
     cmp     r3, #0xFF000000
     beq     .Lnan                   @ inf / inf = NaN
@@ -112,7 +140,6 @@ ieee32_div_u:
 .La_zero:
     cbz     r3, .Lnan               @ 0 / 0 = NaN
     b       .Lsign                  @ 0 / x = +-0
-.Lunderflow:                        @ below 2^-126 after rounding: the zero of the sign
 .Lsign:
     mov     r0, r12
     bx      lr
@@ -124,4 +151,8 @@ ieee32_div_u:
     orr     r0, r0, #0x00400000
     bx      lr
 
+.if ieee
+    .size __aeabi_fdiv, . - __aeabi_fdiv
+.else
     .size ieee32_div_u, . - ieee32_div_u
+.endif
