@@ -249,23 +249,43 @@ constexpr void nine_digits_by_fraction(char *out, uint32_t d) {
     out[8] = static_cast<char>('0' + (y >> 57));
 }
 
-// By groups, in 32-bit products but for one: d = top * 10^8 + middle * 10^4 + low, and each
-// group of four the same way in 4.28 fixed point, y = b * ceil(2^28 / 10^3) below 2^32, high
-// by less than 10^4 / 2^28 < 10^-4 units, which grows tenfold a digit and stays short of the
-// distances. The quotients: d * ceil(2^44 / 10^4) / 2^44 is above d / 10^4 by less than
-// 10^9 / 2^44 < 10^-4, below the least distance to the next integer; and for the rest h <
-// 10^5, floor(h / 16) * ceil(2^22 / 625) / 2^22 is above floor(h / 16) / 625 by less than
-// 6250 / 2^22 < 1 / 625.
+// By groups, in 32-bit products: d = top * 10^8 + middle * 10^4 + low, and each group of four
+// the same way in 4.28 fixed point, y = b * ceil(2^28 / 10^3) below 2^32, high by less than
+// 10^4 / 2^28 < 10^-4 units, which grows tenfold a digit and stays short of the distances. The
+// quotients: d * ceil(2^44 / 10^4) / 2^44 is above d / 10^4 by less than 10^9 / 2^44 < 10^-4,
+// below the least distance to the next integer; and for the rest h < 10^5, floor(h / 16) *
+// ceil(2^22 / 625) / 2^22 is above floor(h / 16) / 625 by less than 6250 / 2^22 < 1 / 625.
+//
+// The digits are written one statement each (a loop costs a Cortex-M0 a compare and a taken
+// branch a digit, nearly as much as the digit), and the first quotient's high word comes from
+// the 16-bit halves of d and the constant, four 32-bit products (d < 2^30, so the sum of the
+// middle terms stays below 2^32), where a call to the general product would cost as much again.
 constexpr void four_digits(char *out, uint32_t b) {
     uint32_t y = b * 268436u;
-    for (uint32_t i = 0; i < 4; ++i) {
-        out[i] = static_cast<char>('0' + (y >> 28));
-        y = (y & 0x0FFFFFFFu) * 10;
-    }
+    out[0] = static_cast<char>('0' + (y >> 28));
+    y = (y & 0x0FFFFFFFu) * 10;
+    out[1] = static_cast<char>('0' + (y >> 28));
+    y = (y & 0x0FFFFFFFu) * 10;
+    out[2] = static_cast<char>('0' + (y >> 28));
+    y = (y & 0x0FFFFFFFu) * 10;
+    out[3] = static_cast<char>('0' + (y >> 28));
 }
 
+// floor(d / 10^4) for d < 10^9: floor(d * c / 2^44), c = ceil(2^44 / 10^4), its high word from
+// halves, d * c = dh * ch * 2^32 + middle * 2^16 + (dl * cl mod 2^16) with the carry of the
+// lowest product inside middle.
+constexpr uint32_t ten_thousands(uint32_t d) {
+    constexpr uint32_t c = 1759218605u, ch = c >> 16, cl = c & 0xFFFFu;
+    const uint32_t dh = d >> 16, dl = d & 0xFFFFu;
+    const uint32_t middle = dh * cl + dl * ch + ((dl * cl) >> 16);
+    return (dh * ch + (middle >> 16)) >> 12;
+}
+
+static_assert(ten_thousands(999999999u) == 99999 && ten_thousands(99990000u) == 9999 &&
+              ten_thousands(99989999u) == 9998 && ten_thousands(0) == 0);
+
 constexpr void nine_digits_by_groups(char *out, uint32_t d) {
-    const auto high = static_cast<uint32_t>(multiply_words(d, 1759218605u) >> 44);
+    const uint32_t high = ten_thousands(d);
     const uint32_t top = ((high >> 4) * 6711u) >> 22;
     out[0] = static_cast<char>('0' + top);
     four_digits(out + 1, high - top * 10000);
