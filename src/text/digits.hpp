@@ -260,7 +260,7 @@ constexpr void nine_digits_by_fraction(char *out, uint32_t d) {
 // branch a digit, nearly as much as the digit), and the first quotient's high word comes from
 // the 16-bit halves of d and the constant, four 32-bit products (d < 2^30, so the sum of the
 // middle terms stays below 2^32), where a call to the general product would cost as much again.
-constexpr void four_digits(char *out, uint32_t b) {
+[[gnu::always_inline]] constexpr void four_digits(char *out, uint32_t b) {
     uint32_t y = b * 268436u;
     out[0] = static_cast<char>('0' + (y >> 28));
     y = (y & 0x0FFFFFFFu) * 10;
@@ -271,20 +271,23 @@ constexpr void four_digits(char *out, uint32_t b) {
     out[3] = static_cast<char>('0' + (y >> 28));
 }
 
-// floor(d / 10^4) for d < 10^9: floor(d * c / 2^44), c = ceil(2^44 / 10^4), its high word from
-// halves, d * c = dh * ch * 2^32 + middle * 2^16 + (dl * cl mod 2^16) with the carry of the
-// lowest product inside middle.
-constexpr uint32_t ten_thousands(uint32_t d) {
-    constexpr uint32_t c = 1759218605u, ch = c >> 16, cl = c & 0xFFFFu;
-    const uint32_t dh = d >> 16, dl = d & 0xFFFFu;
-    const uint32_t middle = dh * cl + dl * ch + ((dl * cl) >> 16);
-    return (dh * ch + (middle >> 16)) >> 12;
+// floor(v / 10^4) for any 32-bit v: floor(v * c / 2^45) for c = ceil(2^45 / 10^4), which is
+// above 2^45 / 10^4 by 0.12, so v * c / 2^45 is above v / 10^4 by less than 2^32 * 0.12 / 2^45
+// < 10^-4, short of the least distance to the next integer. The high word of v * c from the
+// 16-bit halves, v * c = vh * ch * 2^32 + middle * 2^16 + (vl * cl mod 2^16), the lowest
+// product's carry inside middle, which stays below 65535 * (ch + cl) + cl < 2^32.
+[[gnu::always_inline]] constexpr uint32_t ten_thousands(uint32_t v) {
+    constexpr uint32_t c = 3518437209u, ch = c >> 16, cl = c & 0xFFFFu;
+    static_assert(uint64_t{c} * 10000 >= uint64_t{1} << 45 && uint64_t{c - 1} * 10000 < uint64_t{1} << 45);
+    const uint32_t vh = v >> 16, vl = v & 0xFFFFu;
+    const uint32_t middle = vh * cl + vl * ch + ((vl * cl) >> 16);
+    return (vh * ch + (middle >> 16)) >> 13;
 }
 
-static_assert(ten_thousands(999999999u) == 99999 && ten_thousands(99990000u) == 9999 &&
-              ten_thousands(99989999u) == 9998 && ten_thousands(0) == 0);
+static_assert(ten_thousands(0xFFFFFFFFu) == 429496 && ten_thousands(99990000u) == 9999 &&
+              ten_thousands(99989999u) == 9998 && ten_thousands(0) == 0 && ten_thousands(9999u) == 0);
 
-constexpr void nine_digits_by_groups(char *out, uint32_t d) {
+[[gnu::always_inline]] constexpr void nine_digits_by_groups(char *out, uint32_t d) {
     const uint32_t high = ten_thousands(d);
     const uint32_t top = ((high >> 4) * 6711u) >> 22;
     out[0] = static_cast<char>('0' + top);
@@ -299,6 +302,55 @@ constexpr void nine_digits(char *out, uint32_t d) {
         nine_digits_by_groups(out, d);
     }
 }
+
+// The last w digits of v = q * 10^4 + low (v < 10^w, low < 10^4), 8 <= w <= 12, from out, with
+// a '.' before the last n <= 7 (none for n = 0); returns the end. v's twelve digits are three
+// groups of four: the leading one only for w > 8, its shown digits moved to the front by
+// multiplying it and its zeros after them written over by the next group; the two low ones
+// each by four_digits at its place, the second a place later where the '.' comes before it; of
+// the group the '.' falls inside the digits after it then moved up a place.
+[[gnu::always_inline]] constexpr char *put_digits(char *out, uint32_t q, uint32_t low, uint32_t w, uint32_t n) {
+    const uint32_t top = q < 10000 ? 0 : ten_thousands(q);
+    if (w > 8) {
+        uint32_t t = top;
+        for (uint32_t k = w; k < 12; ++k) t *= 10;
+        four_digits(out, t);
+        out += w - 8;
+    }
+    const uint32_t before = 8 - n;  // digits of the low eight before the '.'
+    four_digits(out, q - top * 10000);
+    four_digits(out + (before <= 4 ? 5 : 4), low);
+    if (n > 0) {
+        for (uint32_t i = before <= 4 ? 4 : 8; i > before; --i) out[i] = out[i - 1];
+        out[before] = '.';
+        ++out;
+    }
+    return out + 8;
+}
+
+static_assert([] {
+    char text[16] = {};
+    const char *end = put_digits(text, 429496u, 7295u, 12, 5);
+    const char want[] = "0042949.67295";
+    for (uint32_t i = 0; i < 13; ++i) {
+        if (text[i] != want[i]) return false;
+    }
+    return end == text + 13;
+}());
+static_assert([] {
+    char text[16] = {};
+    const char *end = put_digits(text, 31u, 4159u, 8, 5);
+    const char want[] = "003.14159";
+    for (uint32_t i = 0; i < 9; ++i) {
+        if (text[i] != want[i]) return false;
+    }
+    end = put_digits(text, 1234u, 5678u, 8, 4);
+    const char four[] = "1234.5678";
+    for (uint32_t i = 0; i < 9; ++i) {
+        if (text[i] != four[i]) return false;
+    }
+    return end == text + 9;
+}());
 
 }  // namespace
 }  // namespace ieee32::decimal
