@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Writes src/text/ten_powers.hpp, the table of the powers of ten that the exact text functions
-scale by, or with --check fails when the file differs from what it would write.
+"""Writes src/text/ten_powers.hpp, the tables of the powers of ten that the text functions scale
+by (64-bit significands for the exact pair, binary32 words for the fixed-point pair), or with
+--check fails when the file differs from what it would write.
 
     tools/ten_powers.py            # rewrite src/text/ten_powers.hpp
     tools/ten_powers.py --check    # exit status 1 when src/text/ten_powers.hpp is stale
@@ -25,8 +26,8 @@ HEADER = """\
 // above 10^39 every one is above FLT_MAX) and a formatter's scale 10^-k for the words' binary
 // exponents -151..104.
 //
-// The table has vague linkage (an inline variable), so an image that holds several of the
-// functions holds it once; it lives in the library's own namespace.
+// The tables have vague linkage (inline variables), so an image that holds several of the
+// functions holds each once; they live in the library's own namespace.
 #ifndef IEEE32_SRC_TEN_POWERS_HPP
 #define IEEE32_SRC_TEN_POWERS_HPP
 
@@ -39,6 +40,13 @@ inline constexpr int ten_powers_last = {last};
 
 inline constexpr uint64_t ten_power_significands[{count}] = {{
 {rows}
+}};
+
+// The binary32 words of 10^k for k = 0..{words_last}, rounded to nearest even (exact up to
+// 10^10): the fixed-point pair's scales and denominators, which decimal.hpp holds to
+// ll_to_ieee32's rounding.
+inline constexpr uint32_t ten_power_words[{words_count}] = {{
+{word_rows}
 }};
 
 }}  // namespace ieee32::detail
@@ -85,13 +93,34 @@ def significand(k):
     return v, e
 
 
+WORDS_LAST = 18
+
+
+def binary32_word(n):
+    """The binary32 word nearest to the positive integer n, ties to even."""
+    e = n.bit_length() - 1
+    if e <= 23:
+        return (e + 127) << 23 | (n << (23 - e)) & 0x7FFFFF
+    drop = e - 23
+    m, rest = n >> drop, n & ((1 << drop) - 1)
+    half = 1 << (drop - 1)
+    if rest > half or (rest == half and m & 1):
+        m += 1
+        if m >> 24:
+            m >>= 1
+            e += 1
+    return (e + 127) << 23 | m & 0x7FFFFF
+
+
 def render():
     rows = []
     for k in range(FIRST, LAST + 1):
         v, e = significand(k)
         assert e == (k * 217706) >> 16, k
         rows.append(f"    0x{v:016X}u,  // 10^{k}")
-    return HEADER.format(first=FIRST, last=LAST, count=LAST - FIRST + 1, rows="\n".join(rows))
+    words = [f"    0x{binary32_word(10 ** k):08X}u,  // 10^{k}" for k in range(WORDS_LAST + 1)]
+    return HEADER.format(first=FIRST, last=LAST, count=LAST - FIRST + 1, rows="\n".join(rows),
+                         words_last=WORDS_LAST, words_count=WORDS_LAST + 1, word_rows="\n".join(words))
 
 
 def main():

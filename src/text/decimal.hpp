@@ -18,6 +18,7 @@
 #include "../core/round.hpp"
 #include "../core/word.hpp"
 #include "digits.hpp"
+#include "ten_powers.hpp"
 
 namespace ieee32::decimal {
 namespace {
@@ -64,39 +65,20 @@ static_assert([] {
     return true;
 }());
 
-// 1 / w rounded to nearest even, for a normal w whose reciprocal is normal, by 64-bit integer
-// division: evaluated by the compiler alone, for the table below. For w = m * 2^(e - 150) and
-// m > 2^23, q = floor(2^50 / m) lies in (2^26, 2^27), 1 / w = q * 2^(100 - e) plus the remainder,
-// which folds into the sticky bit; rounded at bit 3, its exponent field is 253 - e. A power of
-// two has the exact reciprocal of field 254 - e.
-constexpr uint32_t reciprocal_word(uint32_t w) {
-    const uint32_t e = exponent_field(w), m = significand(w);
-    if (m == hidden_bit) return (254 - e) << 23;
-    const uint64_t q = (uint64_t{1} << 50) / m, r = (uint64_t{1} << 50) % m;
-    return pack(0, 253 - e, round_to_nearest(static_cast<uint32_t>(q) | (r != 0 ? 1u : 0u), 3));
-}
-
-static_assert(reciprocal_word(0x41200000u) == 0x3DCCCCCDu && reciprocal_word(0x40000000u) == 0x3F000000u &&
-              reciprocal_word(0x3F800000u) == 0x3F800000u && reciprocal_word(0x40400000u) == 0x3EAAAAABu);
-
-// The words of 10^k and of 1 / 10^k (the reciprocal of that word, as ieee32_inv_u rounds it) for
-// k <= 18: the fixed-point formatter's scales and the parser's unit of its k-th fraction digit,
-// in tables that the compiler fills.
+// The words of 10^k for k <= 18 (ten_powers.hpp's table, shared by the sources): the
+// fixed-point formatter's scales and the parser's D, as ll_to_ieee32 rounds them.
 struct PowerWords {
-    uint32_t word[max_fraction_digits + 1];
+    const uint32_t *word;
 };
 
-constexpr PowerWords ten_power_words(bool reciprocals) {
-    PowerWords t{};
-    for (uint32_t k = 0; k <= max_fraction_digits; ++k) {
-        const uint32_t w = power_of_ten_word(power_of_ten(k), k);
-        t.word[k] = reciprocals ? reciprocal_word(w) : w;
-    }
-    return t;
-}
+inline constexpr PowerWords ten_powers = {ieee32::detail::ten_power_words};
 
-inline constexpr PowerWords ten_powers = ten_power_words(false);
-inline constexpr PowerWords ten_power_reciprocals = ten_power_words(true);
+static_assert([] {
+    for (uint32_t k = 0; k <= max_fraction_digits; ++k) {
+        if (ten_powers.word[k] != power_of_ten_word(power_of_ten(k), k)) return false;
+    }
+    return true;
+}());
 
 // 10^k for k <= 9 as an integer, from its exact word in the table.
 constexpr uint32_t power_integer(uint32_t k) {
@@ -106,7 +88,6 @@ constexpr uint32_t power_integer(uint32_t k) {
 
 static_assert(power_integer(0) == 1 && power_integer(7) == 10000000 && power_integer(9) == 1000000000);
 static_assert(ten_powers.word[5] == 0x47C35000u && ten_powers.word[18] == 0x5D5E0B6Bu);
-static_assert(ten_power_reciprocals.word[1] == 0x3DCCCCCDu && ten_power_reciprocals.word[5] == 0x3727C5ACu);
 
 // The fixed-point formatter's scaled value: v = trunc(T) for T = x * 10^n + 0.5, each step
 // rounded to nearest even as ieee32_mul_u and ieee32_add_u round it, for a finite
@@ -127,7 +108,7 @@ struct ScaledInteger {
 //     1 - 2^-24 and the even 1;
 //   g <= -26: T < 1.
 // T < 2^63 exactly where g <= 39.
-[[gnu::always_inline]] constexpr ScaledInteger plus_half_truncated(uint32_t r, int32_t g) {
+constexpr ScaledInteger plus_half_truncated(uint32_t r, int32_t g) {
     if (g >= 40) return {0, 0, true};
     if (g >= 1) return {r, static_cast<uint32_t>(g), false};
     if (g == 0) return {r + (r & 1), 0, false};
@@ -144,7 +125,7 @@ struct ScaledInteger {
 // 2^-126, which gives v = 0 as any P below 1/4 does; the infinity beyond 2^63): where the
 // multiply is narrow its kernel takes no longer than the product would in C++, and it is in the
 // image anyway.
-[[gnu::always_inline]] inline ScaledInteger scaled_integer_by_library(uint32_t x, uint32_t n) {
+inline ScaledInteger scaled_integer_by_library(uint32_t x, uint32_t n) {
     const uint32_t p = ieee32_mul_u(x, ten_powers.word[n]);
     if (p == 0) return {0, 0, false};
     return plus_half_truncated(significand(p), static_cast<int32_t>(exponent_field(p)) - 150);
@@ -165,7 +146,7 @@ constexpr ScaledInteger scaled_integer_fused(uint32_t x, uint32_t n) {
     return plus_half_truncated(r, g);
 }
 
-[[gnu::always_inline]] inline ScaledInteger scaled_integer(uint32_t x, uint32_t n) {
+inline ScaledInteger scaled_integer(uint32_t x, uint32_t n) {
     if constexpr (target::has_wide_multiply) {
         return scaled_integer_fused(x, n);
     } else {

@@ -260,7 +260,7 @@ constexpr void nine_digits_by_fraction(char *out, uint32_t d) {
 // branch a digit, nearly as much as the digit), and the first quotient's high word comes from
 // the 16-bit halves of d and the constant, four 32-bit products (d < 2^30, so the sum of the
 // middle terms stays below 2^32), where a call to the general product would cost as much again.
-[[gnu::always_inline]] constexpr void four_digits(char *out, uint32_t b) {
+constexpr void four_digits(char *out, uint32_t b) {
     uint32_t y = b * 268436u;
     out[0] = static_cast<char>('0' + (y >> 28));
     y = (y & 0x0FFFFFFFu) * 10;
@@ -276,7 +276,7 @@ constexpr void nine_digits_by_fraction(char *out, uint32_t d) {
 // < 10^-4, short of the least distance to the next integer. The high word of v * c from the
 // 16-bit halves, v * c = vh * ch * 2^32 + middle * 2^16 + (vl * cl mod 2^16), the lowest
 // product's carry inside middle, which stays below 65535 * (ch + cl) + cl < 2^32.
-[[gnu::always_inline]] constexpr uint32_t ten_thousands(uint32_t v) {
+constexpr uint32_t ten_thousands(uint32_t v) {
     constexpr uint32_t c = 3518437209u, ch = c >> 16, cl = c & 0xFFFFu;
     static_assert(uint64_t{c} * 10000 >= uint64_t{1} << 45 && uint64_t{c - 1} * 10000 < uint64_t{1} << 45);
     const uint32_t vh = v >> 16, vl = v & 0xFFFFu;
@@ -287,7 +287,7 @@ constexpr void nine_digits_by_fraction(char *out, uint32_t d) {
 static_assert(ten_thousands(0xFFFFFFFFu) == 429496 && ten_thousands(99990000u) == 9999 &&
               ten_thousands(99989999u) == 9998 && ten_thousands(0) == 0 && ten_thousands(9999u) == 0);
 
-[[gnu::always_inline]] constexpr void nine_digits_by_groups(char *out, uint32_t d) {
+constexpr void nine_digits_by_groups(char *out, uint32_t d) {
     const uint32_t high = ten_thousands(d);
     const uint32_t top = ((high >> 4) * 6711u) >> 22;
     out[0] = static_cast<char>('0' + top);
@@ -309,7 +309,7 @@ constexpr void nine_digits(char *out, uint32_t d) {
 // multiplying it and its zeros after them written over by the next group; the two low ones
 // each by four_digits at its place, the second a place later where the '.' comes before it; of
 // the group the '.' falls inside the digits after it then moved up a place.
-[[gnu::always_inline]] constexpr char *put_digits(char *out, uint32_t q, uint32_t low, uint32_t w, uint32_t n) {
+constexpr char *put_digits(char *out, uint32_t q, uint32_t low, uint32_t w, uint32_t n) {
     const uint32_t top = q < 10000 ? 0 : ten_thousands(q);
     if (w > 8) {
         uint32_t t = top;

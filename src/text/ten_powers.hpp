@@ -11,8 +11,8 @@
 // above 10^39 every one is above FLT_MAX) and a formatter's scale 10^-k for the words' binary
 // exponents -151..104.
 //
-// The table has vague linkage (an inline variable), so an image that holds several of the
-// functions holds it once; it lives in the library's own namespace.
+// The tables have vague linkage (inline variables), so an image that holds several of the
+// functions holds each once; they live in the library's own namespace.
 #ifndef IEEE32_SRC_TEN_POWERS_HPP
 #define IEEE32_SRC_TEN_POWERS_HPP
 
@@ -136,6 +136,31 @@ inline constexpr uint64_t ten_power_significands[112] = {
     0x8F7E32CE7BEA5C6Fu,  // 10^44
     0xB35DBF821AE4F38Bu,  // 10^45
     0xE0352F62A19E306Eu,  // 10^46
+};
+
+// The binary32 words of 10^k for k = 0..18, rounded to nearest even (exact up to
+// 10^10): the fixed-point pair's scales and denominators, which decimal.hpp holds to
+// ll_to_ieee32's rounding.
+inline constexpr uint32_t ten_power_words[19] = {
+    0x3F800000u,  // 10^0
+    0x41200000u,  // 10^1
+    0x42C80000u,  // 10^2
+    0x447A0000u,  // 10^3
+    0x461C4000u,  // 10^4
+    0x47C35000u,  // 10^5
+    0x49742400u,  // 10^6
+    0x4B189680u,  // 10^7
+    0x4CBEBC20u,  // 10^8
+    0x4E6E6B28u,  // 10^9
+    0x501502F9u,  // 10^10
+    0x51BA43B7u,  // 10^11
+    0x5368D4A5u,  // 10^12
+    0x551184E7u,  // 10^13
+    0x56B5E621u,  // 10^14
+    0x58635FA9u,  // 10^15
+    0x5A0E1BCAu,  // 10^16
+    0x5BB1A2BCu,  // 10^17
+    0x5D5E0B6Bu,  // 10^18
 };
 
 }  // namespace ieee32::detail

@@ -39,10 +39,10 @@ namespace {
 // limbs and a zero) and one digit that a carry into a new place writes.
 constexpr size_t digits_room = 1 + max_limb_text + max_fraction_digits + 1;
 
-// The digits of |x| to n fraction digits, written at the end of `text`: the integer digits (at
-// least one, with leading zeros) from the returned start, the n fraction digits last.
-const char *digits_of(char (&text)[digits_room], uint32_t x, uint32_t n, ScaledInteger v) {
-    char *const end = text + digits_room;
+// The digits of |x| to n fraction digits, written backwards from `end` (with digits_room before
+// it): the integer digits (at least one, with leading zeros) from the returned start, the n
+// fraction digits last.
+const char *digits_of(char *end, uint32_t x, uint32_t n, ScaledInteger v) {
     char *const point = end - n;
     // v = trunc(T): its last n digits are the fraction, zero-padded to n + 1 digits when v has
     // fewer, so that at least one is an integer digit.
@@ -58,8 +58,7 @@ const char *digits_of(char (&text)[digits_room], uint32_t x, uint32_t n, ScaledI
         const uint32_t whole = ll_to_ieee32(ieee32_to_ll(x));
         rest = ieee32_add_u(x, whole | sign_bit);
     }
-    const ScaledInteger f = scaled_integer(rest, n);
-    write_limbs_backwards(end, shifted_limbs(f.r, f.g), n + 1);
+    write_limbs_backwards(end, integer_limbs(ieee32_add_u(ieee32_mul_u(rest, ten_powers.word[n]), one_half)), n + 1);
     const bool carry = point[-1] != '0';
     char *integer = write_limbs_backwards(point, integer_limbs(x), 1);
     if (carry) {
@@ -76,56 +75,46 @@ const char *digits_of(char (&text)[digits_room], uint32_t x, uint32_t n, ScaledI
     return integer;
 }
 
-// The text into the caller's buffer, or its longest prefix that fits with the NUL: the sign,
-// the zeros of the width, the integer digits, and with n > 0 the '.' and the fraction digits,
-// each piece cut to the room left. The integer digits not fitting (with their NUL) is the one
-// cut that is reported.
-size_t write_prefix(char *buf, size_t size, bool negative, size_t zeros, const char *integer, const char *point,
-                    uint32_t n) {
-    char *out = buf;
-    size_t room = size - 1;
+// The texts that the common path leaves (a scaled value of 2^39 or more, more than seven
+// fraction digits, a width and fraction of fewer than eight digits, a buffer it may not fit):
+// their digits in limbs, the fraction's moved up a place for the '.', then the text, or its
+// longest prefix that fits with the NUL: the sign, the zeros of the width, the digits. The
+// integer digits not fitting (with their NUL) is the one cut that is reported. Out of line, so
+// that the common path keeps its registers.
+[[gnu::noinline]] size_t general_text(char *buf, size_t size, uint32_t x, size_t width, uint32_t n,
+                                      ScaledInteger v) {
+    char text[digits_room + 1];
+    const char *const start = digits_of(text + digits_room, magnitude(x), n, v);
+    char *const point = text + digits_room - n;
+    char *end = text + digits_room;
+    if (n > 0) {
+        for (; end != point; --end) *end = end[-1];
+        *point = '.';
+        end = text + digits_room + 1;
+    }
+
+    // The integer digits without the leading zeros that the width does not keep, and the zeros
+    // it adds where there are not enough.
+    const size_t written = static_cast<size_t>(point - start);
+    const char *integer = skip_zeros(start, width < written ? point - width : start);
     const size_t integer_length = static_cast<size_t>(point - integer);
+    size_t zeros = width > integer_length ? width - integer_length : 0;
+    const bool negative = sign_of(x) != 0;
     const bool integer_cut = (negative ? 1 : 0) + zeros + integer_length >= size;
-    if (negative && room > 0) {
-        *out++ = '-';
-        --room;
-    }
-    for (size_t k = zeros < room ? zeros : room; k > 0; --k) *out++ = '0';
-    room -= zeros < room ? zeros : room;
-    for (size_t k = integer_length < room ? integer_length : room; k > 0; --k) *out++ = *integer++;
-    room -= integer_length < room ? integer_length : room;
-    if (n > 0 && room > 0) {
-        *out++ = '.';
-        --room;
-        for (size_t k = n < room ? n : room; k > 0; --k) *out++ = *point++;
-    }
+
+    char *out = buf;
+    char *const last = buf + size - 1;
+    if (negative && out != last) *out++ = '-';
+    for (; zeros > 0 && out != last; --zeros) *out++ = '0';
+    for (; integer != end && out != last; ++integer) *out++ = *integer;
     *out = '\0';
     return integer_cut ? size : static_cast<size_t>(out - buf);
 }
 
-// The texts that the common path leaves (a scaled value of 2^39 or more, more than seven
-// fraction digits, a width and fraction of fewer than eight digits, a buffer it may not fit):
-// their digits in limbs, then the text cut to the buffer. Out of line, so that the common path
-// keeps its registers.
-[[gnu::noinline]] size_t general_text(char *buf, size_t size, uint32_t x, size_t width, uint32_t n,
-                                      ScaledInteger v) {
-    char text[digits_room];
-    const char *const start = digits_of(text, magnitude(x), n, v);
-
-    // The integer digits without the leading zeros that the width does not keep, and the zeros
-    // it adds where there are not enough.
-    const char *const point = text + digits_room - n;
-    const size_t written = static_cast<size_t>(point - start);
-    const char *integer = skip_zeros(start, width < written ? point - width : start);
-    const size_t integer_length = static_cast<size_t>(point - integer);
-    const size_t zeros = width > integer_length ? width - integer_length : 0;
-    return write_prefix(buf, size, sign_of(x) != 0, zeros, integer, point, n);
-}
-
-// A word, cut like any text; a cut word is not reported.
-size_t write_word(char *buf, size_t size, const char *word, size_t length) {
-    const size_t k = length < size - 1 ? length : size - 1;
-    for (size_t i = 0; i < k; ++i) buf[i] = word[i];
+// A word, cut like any text; a cut word is not reported. Out of line: three callers.
+[[gnu::noinline]] size_t write_word(char *buf, size_t size, const char *word) {
+    size_t k = 0;
+    for (; word[k] != '\0' && k + 1 < size; ++k) buf[k] = word[k];
     buf[k] = '\0';
     return k;
 }
@@ -134,10 +123,12 @@ size_t write_word(char *buf, size_t size, const char *word, size_t length) {
 
 size_t ieee32_to_str(char *buf, size_t size, uint32_t x, uint16_t min_width,
                      uint16_t frac_digits) {
-    if (size == 0) return 0;                                              // nothing may be written
-    if (is_nan(x)) return write_word(buf, size, "NaN", 3);                // any NaN
-    if (x == positive_infinity) return write_word(buf, size, "Inf", 3);   // +inf
-    if (x == negative_infinity) return write_word(buf, size, "-Inf", 4);  // -inf
+    if (size == 0) return 0;  // nothing may be written
+    if (exponent_field(x) == 255) {
+        if (is_nan(x)) return write_word(buf, size, "NaN");            // any NaN
+        if (x == positive_infinity) return write_word(buf, size, "Inf");  // +inf
+        return write_word(buf, size, "-Inf");                             // -inf
+    }
 
     const uint32_t n = frac_digits < max_fraction_digits ? frac_digits : max_fraction_digits;
     const size_t width = min_width > 0 ? min_width : 1;

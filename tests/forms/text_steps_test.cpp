@@ -4,8 +4,7 @@
 // twice and truncated (in one product, and from the multiplication's word with the addition
 // of 1/2 in integers), against ieee32_mul_u, ieee32_add_u and ieee32_to_ll for every word
 // (every 61st, IEEE32_TEXT_SWEEP_STRIDE=1: every word, about an hour of CPU time) and every n;
-// the tables of the words of 10^k and of their reciprocals against ll_to_ieee32 and
-// ieee32_inv_u.
+// the table of the words of 10^k against ll_to_ieee32.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -27,11 +26,10 @@ uint64_t power_of_ten(uint32_t k) {
     return p;
 }
 
-TEST(TextSteps, TenPowerWordsAndTheirReciprocals) {
+TEST(TextSteps, TenPowerWords) {
     for (uint32_t k = 0; k <= decimal::max_fraction_digits; ++k) {
         const uint32_t w = ll_to_ieee32(static_cast<int64_t>(power_of_ten(k)));
         EXPECT_EQ(test::hex(decimal::ten_powers.word[k]), test::hex(w)) << "10^" << k;
-        EXPECT_EQ(test::hex(decimal::ten_power_reciprocals.word[k]), test::hex(ieee32_inv_u(w))) << "1 / 10^" << k;
     }
 }
 
