@@ -87,6 +87,28 @@ constexpr uint32_t power_integer(uint32_t k) {
 }
 
 static_assert(power_integer(0) == 1 && power_integer(7) == 10000000 && power_integer(9) == 1000000000);
+
+// 5^k for k <= 10, the odd part of 10^k's exact word: its significand shifted down by the
+// bits below 5^k's leading one, 23 - floor(log2 5^k), the field being 127 + k + floor(log2 5^k).
+constexpr uint32_t power_of_five(uint32_t k) {
+    const uint32_t w = ten_powers.word[k];
+    return significand(w) >> (integer_field + k - exponent_field(w));
+}
+
+static_assert(power_of_five(0) == 1 && power_of_five(7) == 78125 && power_of_five(10) == 9765625);
+
+// The digits that a text shows of v = q * 10^4 + rest below 10^12: v's own (one for 0), or
+// `least` where that is more.
+constexpr uint32_t shown_digits(uint32_t q, uint32_t rest, uint32_t least) {
+    uint32_t w = least;
+    while (w < 4 && (q != 0 || rest >= power_integer(w))) ++w;
+    if (w < 4) return w;
+    for (uint32_t p = power_integer(w < 12 ? w - 4 : 0); w < 12 && q >= p; p *= 10) ++w;
+    return w;
+}
+
+static_assert(shown_digits(0, 0, 1) == 1 && shown_digits(0, 9999, 1) == 4 && shown_digits(1, 0, 1) == 5 &&
+              shown_digits(99999999, 9999, 8) == 12 && shown_digits(0, 5, 6) == 6 && shown_digits(31, 4159, 8) == 8);
 static_assert(ten_powers.word[5] == 0x47C35000u && ten_powers.word[18] == 0x5D5E0B6Bu);
 
 // The fixed-point formatter's scaled value: v = trunc(T) for T = x * 10^n + 0.5, each step

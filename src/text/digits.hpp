@@ -303,6 +303,25 @@ constexpr void nine_digits(char *out, uint32_t d) {
     }
 }
 
+// v = high * 2^32 + low, high < 2^9, as q * 10^4 + rest (rest < 10^4): 2^32 is
+// 429496 * 10^4 + 7296, so the high word adds high * 7296 < 2^22 to the low word's remainder.
+struct TenThousands {
+    uint32_t q, rest;
+};
+
+constexpr TenThousands split_ten_thousands(uint32_t high, uint32_t low) {
+    uint32_t q = ten_thousands(low), rest = low - q * 10000;
+    if (high != 0) {
+        rest += high * 7296;
+        const uint32_t carry = ten_thousands(rest);
+        q += high * 429496 + carry;
+        rest -= carry * 10000;
+    }
+    return {q, rest};
+}
+
+static_assert(split_ten_thousands(232, 3567587327u).q == 99999999 && split_ten_thousands(232, 3567587327u).rest == 9999);
+
 // The last w digits of v = q * 10^4 + low (v < 10^w, low < 10^4), 8 <= w <= 12, from out, with
 // a '.' before the last n <= 7 (none for n = 0); returns the end. v's twelve digits are three
 // groups of four: the leading one only for w > 8, its shown digits moved to the front by

@@ -137,24 +137,17 @@ size_t ieee32_to_str(char *buf, size_t size, uint32_t x, uint16_t min_width,
 
     // The common text, straight into the buffer where it fits: v below 2^39 (a 24-bit r shifted
     // by at most 15) shown as its last w <= 12 digits, w that of v or of the width and at least
-    // 8, the '.' among the last eight. v = high * 2^32 + low as q * 10^4 + the group below,
-    // 2^32 being 429496 * 10^4 + 7296.
+    // 8, the '.' among the last eight.
     if (!v.big && v.g <= 15 && n <= 7 && width + n >= 8) {
         const uint32_t high = (v.r >> 16) >> (16 - v.g), low = v.r << v.g;
-        uint32_t q = ten_thousands(low), rest = low - q * 10000;
-        if (high != 0) {
-            rest += high * 7296;
-            const uint32_t carry = ten_thousands(rest);
-            q += high * 429496 + carry;
-            rest -= carry * 10000;
-        }
+        const TenThousands t = split_ten_thousands(high, low);
         uint32_t w = static_cast<uint32_t>(width) + n;
-        for (uint32_t p = power_integer(w < 12 ? w - 4 : 0); w < 12 && q >= p; p *= 10) ++w;
+        if (w < 12) w = shown_digits(t.q, t.rest, w);
         if ((negative ? 1 : 0) + w + (n > 0 ? 1 : 0) < size) {
             char *out = buf;
             if (negative) *out++ = '-';
             for (; w > 12; --w) *out++ = '0';
-            out = put_digits(out, q, rest, w, n);
+            out = put_digits(out, t.q, t.rest, w, n);
             *out = '\0';
             return static_cast<size_t>(out - buf);
         }
