@@ -14,8 +14,8 @@
  *  - The library's contract has no subnormal arithmetic: a word with exponent field 0 and a
  *    non-zero fraction is read like any other finite word, with the hidden bit set, as
  *    +-(2^23 + f) * 2^-150, and a result below 2^-126 in magnitude becomes a zero (which one,
- *    each function says). The ieee32_f*_u functions and the math library take IEEE 754's
- *    contract instead, subnormals and all.
+ *    each function says). The ieee32_f*_u functions, the math library and the C++ type
+ *    ieee32::binary32 (ieee32.hpp) take IEEE 754's contract instead, subnormals and all.
  *  - Overflow gives the infinity of the result's sign; conversions to integers saturate.
  *  - Wherever IEEE 754 gives a result within these rules, the result is exactly IEEE's: for
  *    normal operands with a normal result every arithmetic function is correctly rounded.
@@ -293,12 +293,63 @@ IEEE32_API uint32_t ieee32_tanh_u(uint32_t x);
 /* -- Logarithms, powers and roots */
 
 /*
+ * ln x, log2 x and log10 x. Specials in order: NaN gives the NaN; +-0 gives -inf; a negative x,
+ * -inf included, gives the NaN; +inf gives +inf; 1 gives +0. Exact powers of 2 (log2) and of 10
+ * (log10) give their exponents exactly.
+ */
+IEEE32_API uint32_t ieee32_log_u(uint32_t x);
+IEEE32_API uint32_t ieee32_log2_u(uint32_t x);
+IEEE32_API uint32_t ieee32_log10_u(uint32_t x);
+
+/*
+ * ln(1 + x), accurate for x near 0. Specials in order: NaN gives the NaN; +-0 gives x; -1 gives
+ * -inf; x < -1, -inf included, gives the NaN; +inf gives +inf.
+ */
+IEEE32_API uint32_t ieee32_log1p_u(uint32_t x);
+
+/*
+ * The inverse hyperbolic functions. asinh: NaN gives the NaN; +-0 and +-inf give x (asinh is
+ * odd). acosh: NaN gives the NaN; x < 1, -inf and the zeros included, gives the NaN; 1 gives +0;
+ * +inf gives +inf. atanh: NaN gives the NaN; +-0 gives x; +-1 gives the infinity of x's sign;
+ * |x| > 1, the infinities included, gives the NaN.
+ */
+IEEE32_API uint32_t ieee32_asinh_u(uint32_t x);
+IEEE32_API uint32_t ieee32_acosh_u(uint32_t x);
+IEEE32_API uint32_t ieee32_atanh_u(uint32_t x);
+
+/*
  * The cube root, correctly rounded, subnormals included; odd, so cbrt(-0) is -0 and cbrt(-inf)
  * -inf; the cube root of an exact cube is exact; a NaN gives the NaN.
  */
 IEEE32_API uint32_t ieee32_cbrt_u(uint32_t x);
 
 /* -- Trigonometry */
+
+/*
+ * sin x. Specials in order: a NaN or an infinity gives the NaN; +-0 gives +-0 (every
+ * |x| < 2^-12 gives x itself, subnormals included). Correctly rounded for every finite x, 1e38
+ * as well as 1: the argument is reduced by pi/2 exactly.
+ */
+IEEE32_API uint32_t ieee32_sin_u(uint32_t x);
+
+/*
+ * cos x. Specials in order: a NaN or an infinity gives the NaN; +-0 gives 1 (every |x| < 2^-12
+ * gives 1). Correctly rounded for every finite x.
+ */
+IEEE32_API uint32_t ieee32_cos_u(uint32_t x);
+
+/*
+ * tan x. Specials in order: a NaN or an infinity gives the NaN; +-0 gives +-0 (every
+ * |x| < 2^-12 gives x). Correctly rounded for every finite x; no float lies near enough to an
+ * odd multiple of pi/2 for the result to overflow (the largest is about 2^29).
+ */
+IEEE32_API uint32_t ieee32_tan_u(uint32_t x);
+
+/*
+ * sin x into *s and cos x into *c, from one reduction of x: the words that ieee32_sin_u and
+ * ieee32_cos_u give.
+ */
+IEEE32_API void ieee32_sincos_u(uint32_t x, uint32_t *s, uint32_t *c);
 
 /* -- Inverse trigonometric functions
  * atan: atan(+-0) = +-0; atan(+-inf) = +-pi/2 rounded (0x3FC90FDB with the sign).

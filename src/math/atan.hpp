@@ -136,14 +136,14 @@ constexpr uint32_t scaled_quotient(uint32_t z, uint32_t den, uint32_t shift) {
 
 // t = (negative ? -z : z) / den 2^f, |t| <= 2^-5 (1 + 2^-20), for q's index i; den in
 // [2^31, 2^32) and z each exact or within one unit below: floors counts the inexact ones.
-struct Reduced {
+struct AtanReduced {
     uint32_t i, z, den;
     int32_t f;
     bool negative;
     uint32_t floors;
 };
 
-constexpr Reduced reduce(Ratio r) {
+constexpr AtanReduced reduce(Ratio r) {
     // q < 1/32: i = 0 and t = q itself.
     if (is_small(r.d, r.y < r.x)) return {0, r.y, r.x, r.d, false, 0};
     const uint32_t i = index_of(r);
@@ -170,7 +170,7 @@ constexpr Reduced reduce(Ratio r) {
 // 1 for a root rounded to 32 bits): it moves q by as much relative, so atan(q) by at most as
 // much relative (q atan'(q) <= atan(q)).
 constexpr Approximation fast_approximation(Ratio r, Placement place, uint32_t operand_error) {
-    const Reduced t = reduce(r);
+    const AtanReduced t = reduce(r);
 
     // |t| 2^(37 + k), below 2^32: in fixed point (k = 0), but for q itself, without offset,
     // whose result may be tiny: there t scaled to [2^31, 2^32) (k = -6 - d, or -5 - d where y < x).

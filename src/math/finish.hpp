@@ -56,6 +56,20 @@ constexpr bool halfway_is_clear(M d, M h, M err) {
     return err < (h >> 1) && err < distance;
 }
 
+// The same for a 64-bit m with err below 2^38 and e from -126 to 126, in 32-bit words: the
+// dropped part's 32 leading bits t against half a unit (2^31 there), the bound taken up to whole
+// units of 2^8 and one more for t's own truncation, so that a 32-bit core compares no 64-bit
+// words. Where |t - 2^31| exceeds that, no halfway point lies within err of m, and t's top bit
+// rounds (a tie is then impossible); the carry of a rounding to 2^24 moves into the exponent.
+constexpr Rounding round_normal_approximation_in_words(uint32_t sign, int32_t e, uint64_t m, uint64_t err) {
+    const auto high = static_cast<uint32_t>(m >> 32);
+    const uint32_t t = (high << 24) | (static_cast<uint32_t>(m) >> 8);
+    const uint32_t bound = static_cast<uint32_t>(err >> 8) + 1;
+    const uint32_t distance = t >= 0x80000000u ? t - 0x80000000u : 0x80000000u - t;
+    if (distance <= bound) return {0, false};
+    return {sign | ((static_cast<uint32_t>(e + 126) << 23) + (high >> 8) + (t >> 31)), true};
+}
+
 template <class M>
 constexpr Rounding round_approximation(uint32_t sign, int32_t e, M m, M err) {
     constexpr uint32_t width = sizeof(M) * 8;
@@ -108,7 +122,8 @@ constexpr Rounding round_at_bit_40(uint32_t sign, int32_t e, uint64_t m, uint64_
     return {pack(sign, static_cast<uint32_t>(e + 127), kept + (d > half ? 1u : 0u)), true};
 }
 
-constexpr Rounding round_approximation_64(uint32_t sign, int32_t e, uint64_t m, uint64_t err) {
+// Out of line: the accurate paths of every function of a source share one copy.
+[[gnu::noinline]] constexpr Rounding round_approximation_64(uint32_t sign, int32_t e, uint64_t m, uint64_t err) {
     if (e < -126) {
         const auto shift = static_cast<uint32_t>(-126 - e);
         if (shift >= 64) return {sign, true};
@@ -145,6 +160,19 @@ static_assert(round_approximation_64(0, -127, uint64_t{1} << 63, 1).word == 0x00
 static_assert(round_approximation_64(0, -149, 13ull << 60, 1).word == 2 && round_approximation_64(0, -151, ~0ull, 1).word == 0);
 static_assert(!round_approximation_64(0, -150, uint64_t{1} << 63, 1).decided && round_approximation_64(0, -200, 1ull << 63, 9).decided);
 
+// The rounding of a 64-bit m with err below 2^32, deciding in m's upper word alone where it can:
+// for a normal result the dropped part d is m's bits 39 .. 0, and unless its top 8 bits (m's bits
+// 39 .. 32) are 0x7F or 0x80, d lies 2^32 or more from the halfway point 2^39, beyond err, and is
+// not a tie, so the word is m's 24 kept bits plus bit 39. Otherwise, and for subnormal results,
+// round_approximation_64: where it decides, the word is round_approximation's.
+constexpr Rounding round_approximation_small_error(uint32_t sign, int32_t e, uint64_t m, uint32_t err) {
+    const auto high = static_cast<uint32_t>(m >> 32);
+    if (e >= -126 && ((high + 1) & 0xFEu) != 0x80u) {
+        return {pack(sign, static_cast<uint32_t>(e + 127), (high >> 8) + ((high >> 7) & 1)), true};
+    }
+    return round_approximation_64(sign, e, m, uint64_t{err});
+}
+
 // The exact value (err = 0), rounded once: the packing step of results that are known exactly,
 // the core's IEEE rounding itself.
 template <class M>
@@ -156,6 +184,15 @@ constexpr uint32_t round_exact(uint32_t sign, int32_t e, M m) {
 static_assert(!round_approximation(0, 0, 0x80000080u, 1u).decided && round_approximation(0, 0, 0x80000082u, 1u).decided);
 static_assert(!round_approximation(0, 0, 0x80000010u, 0x40u).decided);  // err not below a quarter unit
 static_assert(!round_approximation(0, -150, 0x80000001u, 1u).decided && round_approximation(0, -150, 0x80000002u, 1u).word == 1u);
+static_assert(round_approximation_small_error(0, 0, 0x800000FF00000000u, 0xFFFFFFFFu).word == 0x3F800001u);
+static_assert(round_approximation_small_error(0, 127, 0xFFFFFF8100000000u, 0xFFFFFFFFu).word == positive_infinity);
+static_assert(!round_approximation_small_error(0, 0, 0x800000807FFFFFFFu, 0x80000000u).decided);
+static_assert(round_approximation_small_error(0, 0, 0x8000008080000000u, 0x7FFFFFFFu).word == 0x3F800001u);
+
+static_assert(round_normal_approximation_in_words(0, 0, uint64_t{1} << 63, 5).word == 0x3F800000u &&
+              round_normal_approximation_in_words(sign_bit, -1, ~uint64_t{0}, 5).word == 0xBF800000u);
+static_assert(!round_normal_approximation_in_words(0, 0, (uint64_t{1} << 63) | (uint64_t{1} << 39), 0).decided &&
+              round_normal_approximation_in_words(0, 0, (uint64_t{1} << 63) | (uint64_t{3} << 38), 1u << 20).word == 0x3F800001u);
 
 }  // namespace
 }  // namespace ieee32::math

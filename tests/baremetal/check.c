@@ -214,6 +214,17 @@ static void check_unary(const char *name, uint32_t (*f)(uint32_t), uint32_t x) {
     end_line();
 }
 
+/* The logarithms and inverse hyperbolic functions. */
+static void check_logarithms(uint32_t x) {
+    check_unary("log", ieee32_log_u, x);
+    check_unary("log2", ieee32_log2_u, x);
+    check_unary("log10", ieee32_log10_u, x);
+    check_unary("log1p", ieee32_log1p_u, x);
+    check_unary("asinh", ieee32_asinh_u, x);
+    check_unary("acosh", ieee32_acosh_u, x);
+    check_unary("atanh", ieee32_atanh_u, x);
+}
+
 static void check_integer_result(const char *name, int64_t n, uint32_t x) {
     put(name);
     put(" ");
@@ -352,6 +363,37 @@ static void run_math_checks(void) {
     }
 }
 
+/* sin, cos, tan and sincos of one word. */
+static void check_trigonometry(uint32_t x) {
+    uint32_t s = 0, c = 0;
+    ieee32_sincos_u(x, &s, &c);
+    put("trig ");
+    put_hex(x);
+    put(" ");
+    put_hex(ieee32_sin_u(x));
+    put(" ");
+    put_hex(ieee32_cos_u(x));
+    put(" ");
+    put_hex(ieee32_tan_u(x));
+    put(" ");
+    put_hex(s);
+    put(" ");
+    put_hex(c);
+    end_line();
+}
+
+/* Each math function over the edge words, then over random words: a third of them with
+ * exponent fields 112 to 143 (magnitudes 2^-15 to 2^17, where real code's arguments lie), the
+ * rest of any size. */
+static void check_trigonometry_words(void) {
+    for (size_t i = 0; i < EDGE_COUNT; ++i) check_trigonometry(edges[i]);
+    for (int i = 0; i < 3000; ++i) {
+        uint32_t x = random_word();
+        if (i % 3 == 0) x = (x & 0x807FFFFFu) | ((112u + (next() & 31u)) << 23);
+        check_trigonometry(x);
+    }
+}
+
 int run_checks(void) {
     size_t count = 0;
     for (uint32_t sign = 0; sign < 2; ++sign)
@@ -399,6 +441,14 @@ int run_checks(void) {
     static const int64_t integers[] = {0, 1, -1, 16777216, 16777217, -16777219, INT64_MAX, INT64_MIN,
                                        INT64_MAX - 1, 0x4000008000000000, -0x4000018000000001};
     for (size_t i = 0; i < sizeof integers / sizeof integers[0]; ++i) check_integer(integers[i]);
+    /* The math functions: the edge words, words near 1 (the logarithms' near-1 range and
+     * acosh's), and a few thousand random words. */
+    for (size_t i = 0; i < EDGE_COUNT; ++i) check_logarithms(edges[i]);
+    for (uint32_t i = 0; i < 64; ++i) {
+        check_logarithms(0x3F7E0000u + i * 0x1001u);
+        check_logarithms(0x3F800001u + i * 0x0101u);
+    }
+    for (int i = 0; i < 3000; ++i) check_logarithms(random_word());
     static const char *const texts[] = {
         "", " ", ".", "-", "+", "5.", ".5", "-.5", "+3.25", "   42", "\t1", "1e5", "0x10",
         "NaN", "nan", "-nan", "Inf", "-inf", "Infinity", "infinite", "0.9", "0.2", "000.20000",
@@ -412,6 +462,7 @@ int run_checks(void) {
     };
     for (size_t i = 0; i < sizeof texts / sizeof texts[0]; ++i) check_text(texts[i]);
     run_math_checks();
+    check_trigonometry_words();
     put("end");
     end_line();
     return 0;

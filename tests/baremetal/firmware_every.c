@@ -31,5 +31,13 @@ int main(void) {
         integer_out = (int64_t)ieee32_to_fixed(text, sizeof text, word_in, 6);
         integer_out = (int64_t)ieee32_to_scientific(text, sizeof text, word_in, 6);
     }
+    word_out = ieee32_sin_u(word_in);
+    word_out = ieee32_cos_u(word_in);
+    word_out = ieee32_tan_u(word_in);
+    {
+        uint32_t s = 0, c = 0;
+        ieee32_sincos_u(word_in, &s, &c);
+        word_out = s ^ c;
+    }
     return 0;
 }

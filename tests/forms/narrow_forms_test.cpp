@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The narrow form of every two-form step (in src/core, src/arith and src/text), held against the wide one on this
+// The narrow form of every two-form step (in src/core, src/arith, src/text and src/math), held against the wide one on this
 // host, whatever forms the library itself was built with: exhaustively where the domain is 2^24
 // to 2^32 values (the reciprocal, the leading-zero count, the square root's significands, each
 // divisor of the quotient), on random and edge operands elsewhere. The multiply-free forms are
@@ -15,6 +15,10 @@
 #include "core/primitives.hpp"
 #include "math/atan.hpp"
 #include "math/fixed.hpp"
+#include "math/fma.hpp"
+#include "math/operand.hpp"
+#include "math/reduce.hpp"
+#include "math/trig.hpp"
 #include "math/remainder.hpp"
 #include "text/digits.hpp"
 #include "support/sweep.hpp"
@@ -279,13 +283,16 @@ TEST(NarrowForms, HighHalfOfSixtyFourBitProducts) {
     EXPECT_EQ(failed, 0u);
 }
 
-// The 64-bit shift in words against the shift, for every count it takes and random words.
+// The 64-bit shifts in words against the shifts, for every count it takes and random words.
 TEST(NarrowForms, ShiftOfTwoWords) {
     test::Random random{test::seed() + 8};
     uint64_t failed = 0;
     for (int i = 0; i < 1000000; ++i) {
         const uint64_t x = random.next() >> random.below(64);
-        for (uint32_t s = 0; s < 64; ++s) failed += ieee32::math::shift_right_by_words(x, s) != x >> s ? 1u : 0u;
+        for (uint32_t s = 0; s < 64; ++s) {
+            failed += ieee32::math::shift_right_by_words(x, s) != x >> s ? 1u : 0u;
+            failed += ieee32::math::shift_left_by_words(x, s) != x << s ? 1u : 0u;
+        }
     }
     EXPECT_EQ(failed, 0u);
 }
@@ -306,15 +313,66 @@ TEST(NarrowForms, SignedHighProductFromTheUnsignedOne) {
     EXPECT_EQ(failed, 0u);
 }
 
-// The remainders' long division, by 32-bit divisions and by reciprocal digits, against the
-// 64-bit division (exact on this host): for every divisor with the remainders at its ends and
-// shifts 1 .. 40, and on random remainders and shifts up to 276, the most the functions ask.
+// fmaf's product of two significands (one doubled) from 16-bit halves against the 64-bit
+// product: the ends of both ranges, where the middle terms and the low word's top half add up
+// most, and random significands.
+TEST(NarrowForms, SignificandProductByHalves) {
+    test::Random random{test::seed() + 9};
+    uint64_t failed = 0;
+    const auto check = [&](uint32_t x, uint32_t y) {
+        const ieee32::math::Frame p = ieee32::math::multiply_significands_by_halves(x, y);
+        failed += ((uint64_t{p.high} << 32) | p.low) != uint64_t{x} * y ? 1u : 0u;
+    };
+    for (uint32_t x : {0x1000000u, 0x1000001u, 0x100FFFFu, 0x1010000u, 0x1FFFFFEu, 0x1FFFFFFu}) {
+        for (uint32_t y : {0x800000u, 0x800001u, 0x80FFFFu, 0x810000u, 0xFFFFFEu, 0xFFFFFFu}) check(x, y);
+    }
+    for (int i = 0; i < 10000000; ++i) check(((random.bits32() >> 8) | 0x800000u) << 1, (random.bits32() >> 8) | 0x800000u);
+    EXPECT_EQ(failed, 0u);
+}
+
+// The normalisation a place a step against the search's (or the instruction's), at every
+// leading-bit place with random bits below it.
+TEST(NarrowForms, NormalisationByStepsAtEveryPlace) {
+    test::Random random{test::seed() + 10};
+    uint64_t failed = 0;
+    for (uint32_t place = 0; place < 32; ++place) {
+        for (int i = 0; i < 100000; ++i) {
+            const uint32_t x = (random.bits32() | 0x80000000u) >> (31 - place);
+            const ieee32::word::Normalised steps = ieee32::math::normalise_by_steps(x), search = ieee32::word::normalise(x);
+            failed += steps.m != search.m || steps.shift != search.shift ? 1u : 0u;
+        }
+    }
+    EXPECT_EQ(failed, 0u);
+}
+
+// The operands' fields with a subnormal normalised a bit a step, against contract::normalised's
+// search: every word of exponent field 0 and the normal ends, both signs.
+TEST(NarrowForms, OperandFieldsByStepsOfEverySubnormal) {
+    const test::SweepResult r = test::sweep(1, 0x7FFFFFu, 1, [](uint64_t n) {
+        bool ok = true;
+        for (uint32_t w : {static_cast<uint32_t>(n), static_cast<uint32_t>(n) | 0x80000000u, static_cast<uint32_t>(n) | 0x00800000u,
+                           static_cast<uint32_t>(n) | 0x7F000000u}) {
+            const ieee32::contract::Operand steps = ieee32::math::operand_of(w), search = ieee32::contract::normalised(w);
+            ok = ok && steps.m == search.m && steps.e == search.e;
+        }
+        return ok;
+    });
+    std::cout << test::summary("fractions", r);
+    EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t f) { return test::hex(static_cast<uint32_t>(f)) + "\n"; });
+}
+
+// The remainders' long division, by 32-bit divisions, by reciprocal digits and one bit a step,
+// against the 64-bit division (exact on this host): for every divisor with the remainders at its
+// ends and shifts 1 .. 40, and on random remainders and shifts up to 276, the most the
+// functions ask.
 TEST(NarrowForms, RemainderLongDivision) {
     const auto same = [](uint32_t r, uint32_t m, uint32_t n) {
         const ieee32::math::LongDivision wide = ieee32::math::shifted_remainder_by_divide_64(r, m, n);
         const ieee32::math::LongDivision by_32 = ieee32::math::shifted_remainder_by_divide_32(r, m, n);
         const ieee32::math::LongDivision digits = ieee32::math::shifted_remainder_by_reciprocal(r, m, n);
-        return by_32.rem == wide.rem && by_32.q == wide.q && digits.rem == wide.rem && digits.q == wide.q;
+        const ieee32::math::LongDivision bits = ieee32::math::shifted_remainder_by_bits(r, m, n);
+        return by_32.rem == wide.rem && by_32.q == wide.q && digits.rem == wide.rem && digits.q == wide.q && bits.rem == wide.rem &&
+               bits.q == wide.q;
     };
     const test::SweepResult r = test::sweep(1u << 23, (1u << 24) - 1, test::sweep_stride(), [&](uint64_t n) {
         const auto m = static_cast<uint32_t>(n);
@@ -372,6 +430,75 @@ TEST(NarrowForms, ArctangentIndexBySearch) {
     });
     std::cout << test::summary("divisors", r);
     EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t b) { return test::hex(static_cast<uint32_t>(b)) + "\n"; });
+}
+
+// The math functions' unsigned high product in 32-bit sums, their 32 x 16-bit products and
+// squares against the 64-bit products: the ends of each operand's range and random operands of
+// every length.
+TEST(NarrowForms, HighProductsInWords) {
+    test::Random random{test::seed() + 7};
+    uint64_t failed = 0;
+    const auto unsigned_high = [&](uint32_t a, uint32_t b) {
+        failed += ieee32::math::mul_high_by_halves(a, b) != static_cast<uint32_t>((uint64_t{a} * b) >> 32) ? 1u : 0u;
+    };
+    const auto short_high = [&](int32_t a, int32_t b) {
+        const int64_t p = int64_t{a} * b;
+        failed += ieee32::math::mul_high_short_by_halves<16>(a, b) != static_cast<int32_t>(p >> 16) ? 1u : 0u;
+        failed += ieee32::math::mul_high_short_by_halves<27>(a, b) != static_cast<int32_t>(p >> 27) ? 1u : 0u;
+        failed += ieee32::math::mul_high_short_by_halves<32>(a, b) != static_cast<int32_t>(p >> 32) ? 1u : 0u;
+        failed += ieee32::math::mul_high_short_by_halves<47>(a, b) != static_cast<int32_t>(p >> 47) ? 1u : 0u;
+    };
+    const auto square = [&](uint32_t a) {
+        failed += ieee32::math::square_high_by_halves(a) != static_cast<uint32_t>((uint64_t{a} * a) >> 32) ? 1u : 0u;
+    };
+    constexpr uint32_t words[] = {0, 1, 0xFFFFu, 0x10000u, 0x7FFFFFFFu, 0x80000000u, 0xFFFF0000u, 0xFFFFFFFFu};
+    constexpr int32_t shorts[] = {-32768, -32767, -1, 0, 1, 32767, 32768};
+    for (uint32_t a : words) {
+        for (uint32_t b : words) unsigned_high(a, b);
+        for (int32_t b : shorts) short_high(static_cast<int32_t>(a), b);
+        if (a < 0x80000000u) square(a);
+    }
+    for (int i = 0; i < 10000000; ++i) {
+        const uint32_t a = random.bits32() >> random.below(32), b = random.bits32() >> random.below(32);
+        unsigned_high(a, b);
+        short_high(static_cast<int32_t>(a), static_cast<int32_t>(random.below(65537)) - 32768);
+        square(a >> 1);
+    }
+    EXPECT_EQ(failed, 0u);
+}
+
+// The high product of three 16 x 16-bit halves is the exact high half or 1 or 2 below it, and
+// the square of halves is exact, on the halves' ends and random words.
+TEST(NarrowForms, HighProductOfThreeHalvesAndSquare) {
+    test::Random random{test::seed()};
+    uint64_t failed = 0;
+    const auto check = [&](uint32_t a, uint32_t b) {
+        const uint32_t exact = static_cast<uint32_t>((uint64_t{a} * b) >> 32);
+        const uint32_t approximate = ieee32::math::mul_high_by_three_halves(a, b);
+        failed += exact - approximate > 2 || ieee32::math::square_by_halves(a) != uint64_t{a} * a ? 1u : 0u;
+    };
+    constexpr uint32_t ends[] = {0, 1, 0xFFFFu, 0x10000u, 0x1FFFFu, 0x7FFFFFFFu, 0x80000000u, 0xFFFF0000u, 0xFFFFFFFFu};
+    for (uint32_t a : ends) {
+        for (uint32_t b : ends) check(a, b);
+    }
+    for (int i = 0; i < 10000000; ++i) check(random.bits32(), random.bits32());
+    EXPECT_EQ(failed, 0u);
+}
+
+// Sine, cosine and tangent's steps in 32-bit pieces: q pi/2 modulo 2^64 for every q below 2^16
+// (the reduction's are below 41723), and the 64-bit shift by each count below 32.
+TEST(NarrowForms, TrigonometryInWords) {
+    uint64_t failed = 0;
+    for (uint32_t q = 0; q < 0x10000u; ++q) {
+        failed += ieee32::math::trig::times_half_pi_by_halves(q) != q * ieee32::math::half_pi_63 ? 1u : 0u;
+    }
+    test::Random random{test::seed()};
+    for (int i = 0; i < 100000; ++i) {
+        const uint64_t m = random.next();
+        const uint32_t n = random.below(32);
+        failed += ieee32::math::trig::shifted_up_in_words(m, n) != m << n ? 1u : 0u;
+    }
+    EXPECT_EQ(failed, 0u);
 }
 
 }  // namespace

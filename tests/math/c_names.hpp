@@ -15,6 +15,12 @@ float sinhf(float);
 float coshf(float);
 float tanhf(float);
 
+// Trigonometry.
+float sinf(float);
+float cosf(float);
+float tanf(float);
+void sincosf(float, float *, float *);
+
 // Inverse trigonometric functions.
 float atanf(float);
 float atan2f(float, float);
@@ -22,6 +28,13 @@ float asinf(float);
 float acosf(float);
 
 // Logarithms, powers and roots.
+float logf(float);
+float log2f(float);
+float log10f(float);
+float log1pf(float);
+float asinhf(float);
+float acoshf(float);
+float atanhf(float);
 float cbrtf(float);
 
 // Fused multiply-add and the exact functions, hypot.

@@ -12,7 +12,10 @@
 
 #include "ieee32/ieee32.h"
 #include "math/c_names.hpp"
+#include "math/inverse_hyperbolic.hpp"
+#include "math/log.hpp"
 #include "math/exp.hpp"
+#include "math/trig.hpp"
 #include "math/reference.hpp"
 #include "math/asin.hpp"
 #include "math/atan.hpp"
@@ -78,6 +81,9 @@ TEST(MathCNames, OneArgument) {
     same_bits("nearbyintf", nearbyintf, ieee32_nearbyint_u);
     same_bits("logbf", logbf, ieee32_logb_u);
     same_bits("fabsf", fabsf, ieee32_abs_u);
+    same_bits("sinf", sinf, ieee32::math::sin);
+    same_bits("cosf", cosf, ieee32::math::cos);
+    same_bits("tanf", tanf, ieee32::math::tan);
     same_bits("atanf", atanf, ieee32::math::atan);
     same_bits("asinf", asinf, ieee32::math::asin);
     same_bits("acosf", acosf, ieee32::math::acos);
@@ -136,6 +142,21 @@ TEST(MathCNames, IntegerResultsAndParts) {
         return std::pair{uint64_t{bits(ldexpf(value(x), n))} << 32 | bits(scalbnf(value(x), n)),
                          uint64_t{ieee32_ldexp_u(x, n)} << 32 | ieee32_scalbn_u(x, n)};
     });
+    same_bits("logf", logf, ieee32::math::log);
+    same_bits("log2f", log2f, ieee32::math::log2);
+    same_bits("log10f", log10f, ieee32::math::log10);
+    same_bits("log1pf", log1pf, ieee32::math::log1p);
+    same_bits("asinhf", asinhf, ieee32::math::asinh);
+    same_bits("acoshf", acoshf, ieee32::math::acosh);
+    same_bits("atanhf", atanhf, ieee32::math::atanh);
+}
+
+// sincosf's two results through its pointers.
+TEST(MathCNames, SineAndCosineTogether) {
+    same_bits(
+        "sincosf, sine", [](float x) { float s, c; sincosf(x, &s, &c); return s; }, ieee32::math::sin);
+    same_bits(
+        "sincosf, cosine", [](float x) { float s, c; sincosf(x, &s, &c); return c; }, ieee32::math::cos);
 }
 
 }  // namespace

@@ -136,4 +136,66 @@ TEST(MathFinish, SixtyFourBitFormsAreTheGeneralOnesWhereTheyDecide) {
     EXPECT_EQ(failures, 0u);
 }
 
+// The upper-word form for bounds below 2^32 gives round_approximation's word wherever it decides,
+// and decides wherever its own test or round_approximation_64 (the compact form, held against the
+// general one above) does, for m at and around the patterns it tests (the dropped part's top byte
+// 0x7F and 0x80 and its neighbours) and at random, over the normal and the subnormal exponents.
+TEST(MathFinish, SmallErrorFormIsRoundApproximation) {
+    test::Random random{test::seed() + 1};
+    uint64_t failures = 0;
+    for (int e = -160; e <= 130; ++e) {
+        for (int i = 0; i < 20000; ++i) {
+            uint64_t m = random.next() | (uint64_t{1} << 63);
+            if (i % 2 == 0) {
+                const uint64_t top = 0x7Du + random.below(6);  // 0x7D .. 0x82
+                m = (m & ~(uint64_t{0xFF} << 32)) | (top << 32);
+            }
+            const uint32_t err = random.bits32() >> random.below(32);
+            const ieee32::math::Rounding expected = ieee32::math::round_approximation<uint64_t>(0, e, m, err);
+            const ieee32::math::Rounding got = ieee32::math::round_approximation_small_error(0, e, m, err);
+            const auto top = static_cast<uint32_t>(m >> 32) & 0xFFu;
+            const bool upper_word = e >= -126 && top != 0x7Fu && top != 0x80u;
+            const bool decides = upper_word || ieee32::math::round_approximation_64(0, e, m, err).decided;
+            if (got.decided != decides || (got.decided && (!expected.decided || got.word != expected.word))) {
+                if (++failures <= 8) {
+                    ADD_FAILURE() << "m " << std::hex << m << " e " << std::dec << e << " err " << err << ": "
+                                  << mathtest::hex(got.word) << " " << got.decided << ", not " << mathtest::hex(expected.word)
+                                  << " " << expected.decided;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0u);
+}
+
+// The rounding in 32-bit words: where it says decided, both ends of the bound round to its word;
+// and it decides wherever the bound, widened by its 2^9 units, keeps clear of the halfway point.
+TEST(MathFinish, InWordsDecidedRoundingsAreTheHardwares) {
+    test::Random random{test::seed()};
+    uint64_t decided = 0, failures = 0;
+    for (int e = -126; e <= 126 && failures < 20; ++e) {
+        for (int i = 0; i < 4000; ++i) {
+            uint64_t m = random.next() | (uint64_t{1} << 63);
+            if (i % 4 == 0) m = (m & ~((uint64_t{1} << 40) - 1)) | (uint64_t{1} << 39) | random.below(1u << 20);
+            if (i % 4 == 1) m = (m & ~((uint64_t{1} << 40) - 1)) | ((uint64_t{1} << 39) - random.below(1u << 20));
+            const uint64_t err = random.next() >> (26 + random.below(38));
+            const ieee32::math::Rounding r = ieee32::math::round_normal_approximation_in_words(0, e, m, err);
+            const long double low = std::ldexp(static_cast<long double>(m) - static_cast<long double>(err), e - 63);
+            const long double high = std::ldexp(static_cast<long double>(m) + static_cast<long double>(err), e - 63);
+            const uint64_t d = m & ((uint64_t{1} << 40) - 1), half = uint64_t{1} << 39;
+            const uint64_t distance = d > half ? d - half : half - d;
+            const bool should = distance > err + 512;
+            if (r.decided) ++decided;
+            if ((r.decided && (rounded(low) != r.word || rounded(high) != r.word)) || (should && !r.decided)) {
+                ++failures;
+                ADD_FAILURE() << "m " << std::hex << m << " e " << std::dec << e << " err " << err << ": "
+                              << (r.decided ? mathtest::hex(r.word) : std::string("undecided")) << ", the ends round to "
+                              << mathtest::hex(rounded(low)) << " and " << mathtest::hex(rounded(high));
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0u);
+    EXPECT_GT(decided, 500000u);
+}
+
 }  // namespace

@@ -136,6 +136,16 @@ std::pair<std::string, std::string> evaluate(const Example &e) {
         return {test::hex(ieee32_atan2_u(word_arg(a[0]), word_arg(a[1]))),
                 word_or_nan(static_cast<float>(std::atan2(static_cast<double>(test::value(word_arg(a[0]))),
                                                           static_cast<double>(test::value(word_arg(a[1]))))))};
+    // The math library's functions against IEEE 754's correctly rounded result, here the
+    // C library's double function rounded once to float (the tables' rows lie clear of the
+    // halfway points).
+    if (e.function == "ieee32_sin_u" || e.function == "ieee32_cos_u" || e.function == "ieee32_tan_u") {
+        const uint32_t x = word_arg(a[0]);
+        const double d = static_cast<double>(test::value(x));
+        if (e.function == "ieee32_sin_u") return {test::hex(ieee32_sin_u(x)), word_or_nan(static_cast<float>(std::sin(d)))};
+        if (e.function == "ieee32_cos_u") return {test::hex(ieee32_cos_u(x)), word_or_nan(static_cast<float>(std::cos(d)))};
+        return {test::hex(ieee32_tan_u(x)), word_or_nan(static_cast<float>(std::tan(d)))};
+    }
     // The IEEE operations on the sign change that bit alone, a NaN's included.
     if (e.function == "ieee32_neg_u")
         return {test::hex(ieee32_neg_u(word_arg(a[0]))), test::hex(word_arg(a[0]) ^ 0x80000000u)};
@@ -206,7 +216,12 @@ std::pair<std::string, std::string> evaluate(const Example &e) {
         return std::pair{test::hex(f(word_arg(a[0]), word_arg(a[1]))),
                          word_or_nan(c(test::value(word_arg(a[0])), test::value(word_arg(a[1]))))};
     };
-    if (e.function == "ieee32_cbrt_u") return word1(ieee32_cbrt_u, cbrtf);
+    // cbrtf is not correctly rounded in every C library (i686's glibc is a unit off on some
+    // words): the double root rounded once to float, the rows lying clear of the halfway points.
+    if (e.function == "ieee32_cbrt_u") {
+        const uint32_t x = word_arg(a[0]);
+        return {test::hex(ieee32_cbrt_u(x)), word_or_nan(static_cast<float>(std::cbrt(static_cast<double>(test::value(x)))))};
+    }
     if (e.function == "ieee32_floor_u") return word1(ieee32_floor_u, floorf);
     if (e.function == "ieee32_ceil_u") return word1(ieee32_ceil_u, ceilf);
     if (e.function == "ieee32_round_u") return word1(ieee32_round_u, roundf);
@@ -219,7 +234,10 @@ std::pair<std::string, std::string> evaluate(const Example &e) {
         const uint32_t x = word_arg(a[0]), y = word_arg(a[1]);
         const bool min = e.function == "ieee32_fmin_u";
         const auto r = word2(min ? ieee32_fmin_u : ieee32_fmax_u, min ? fminf : fmaxf);
-        return x << 1 == 0 && y << 1 == 0 && x != y ? std::pair{r.first, std::string("unspecified")} : r;
+        // So is what a signalling NaN beside a number gives (glibc's differs by target too).
+        const auto signalling = [](uint32_t w) { return (w & 0x7FC00000u) == 0x7F800000u && (w & 0x003FFFFFu) != 0; };
+        const bool open = (x << 1 == 0 && y << 1 == 0 && x != y) || signalling(x) || signalling(y);
+        return open ? std::pair{r.first, std::string("unspecified")} : r;
     }
     if (e.function == "ieee32_fdim_u") return word2(ieee32_fdim_u, fdimf);
     if (e.function == "ieee32_hypot_u") return word2(ieee32_hypot_u, hypotf);
