@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Writes src/text/ten_powers.hpp, the table of the powers of ten that the exact text functions
-scale by, or with --check fails when the file differs from what it would write.
+"""Writes src/text/ten_powers.hpp, the tables of the powers of ten that the text functions scale
+by (64-bit significands for the exact pair, binary32 words for the fixed-point pair), or with
+--check fails when the file differs from what it would write.
 
     tools/ten_powers.py            # rewrite src/text/ten_powers.hpp
     tools/ten_powers.py --check    # exit status 1 when src/text/ten_powers.hpp is stale
@@ -25,12 +26,14 @@ HEADER = """\
 // above 10^39 every one is above FLT_MAX) and a formatter's scale 10^-k for the words' binary
 // exponents -151..104.
 //
-// The table has vague linkage (an inline variable), so an image that holds several of the
-// functions holds it once; it lives in the library's own namespace.
+// The tables have vague linkage (inline variables), so an image that holds several of the
+// functions holds each once; they live in the library's own namespace.
 #ifndef IEEE32_SRC_TEN_POWERS_HPP
 #define IEEE32_SRC_TEN_POWERS_HPP
 
 #include <stdint.h>
+
+#include "../core/capabilities.hpp"
 
 namespace ieee32::detail {{
 
@@ -41,6 +44,50 @@ inline constexpr uint64_t ten_power_significands[{count}] = {{
 {rows}
 }};
 
+// With the small tables (capabilities.hpp) every fifth significand, of 10^k for k = {first} + 5i,
+// and a bit for each k, bit i % 32 of word i / 32 for i = k - ten_powers_first: set where the
+// significand made from the one at or below k falls one short (ieee32::powers::significand).
+inline constexpr uint64_t ten_power_significand_steps[{steps_count}] = {{
+{step_rows}
+}};
+
+inline constexpr uint32_t ten_power_corrections[{corrections_count}] = {{
+{correction_rows}
+}};
+
+// 10^k's significand s_k from the step c = k - r at or below k, r < 5: floor(s_c * 10^r / 2^d) with
+// d = binary_exponent(k) - binary_exponent(c) <= 14, which falls short of s_k by 0 or 1 (s_c
+// is s_c's exact value less a fraction below 1, times 10^r / 2^d < 2), then the correction
+// bit. The product s_c * 10^r in 16-bit pieces, each below 2^31 (10^4 < 2^14), so that it takes
+// 32-bit multiplies alone; its 78 bits in the words high : middle : low. Out of line, and like
+// the tables of vague linkage in this namespace, so that an image holds it once: each use
+// inlined, or a copy in each source, would cost more flash than the smaller table saves.
+[[gnu::noinline]] inline constexpr uint64_t stepped_significand(int k) {{
+    const auto i = static_cast<uint32_t>(k - ieee32::detail::ten_powers_first);
+    const uint32_t step = (i * 205) >> 10, r = i - 5 * step;  // i / 5 for i < 1024
+    const uint64_t t = ten_power_significand_steps[step];
+    if (r == 0) return t;
+    uint32_t f = 10;
+    for (uint32_t j = 1; j < r; ++j) f *= 10;
+    const auto th = static_cast<uint32_t>(t >> 32), tl = static_cast<uint32_t>(t);
+    const uint32_t p0 = (tl & 0xFFFFu) * f;
+    const uint32_t p1 = (tl >> 16) * f + (p0 >> 16);
+    const uint32_t p2 = (th & 0xFFFFu) * f + (p1 >> 16);
+    const uint32_t p3 = (th >> 16) * f + (p2 >> 16);
+    const uint32_t low = (p1 << 16) | (p0 & 0xFFFFu), middle = (p3 << 16) | (p2 & 0xFFFFu), high = p3 >> 16;
+    // floor(k * log2 10) - floor((k - r) * log2 10), as binary_exponent takes them.
+    const auto d = static_cast<uint32_t>(((k * 217706) >> 16) - (((k - static_cast<int>(r)) * 217706) >> 16));
+    const uint32_t correction = (ten_power_corrections[i / 32] >> (i % 32)) & 1;
+    return (uint64_t{{(middle >> d) | (high << (32 - d))}} << 32 | ((low >> d) | (middle << (32 - d)))) + correction;
+}}
+
+// The binary32 words of 10^k for k = 0..{words_last}, rounded to nearest even (exact up to
+// 10^10): the fixed-point pair's scales and denominators, which decimal.hpp holds to
+// ll_to_ieee32's rounding.
+inline constexpr uint32_t ten_power_words[{words_count}] = {{
+{word_rows}
+}};
+
 }}  // namespace ieee32::detail
 
 namespace ieee32::powers {{
@@ -49,8 +96,24 @@ namespace {{
 // floor(k * log2 10) for |k| <= 1000: 217706 / 2^16 is log2 10 to within 2^-21.
 constexpr int binary_exponent(int k) {{ return (k * 217706) >> 16; }}
 
-constexpr uint64_t significand(int k) {{
+// The full table's significand of 10^k.
+constexpr uint64_t listed_significand(int k) {{
     return ieee32::detail::ten_power_significands[k - ieee32::detail::ten_powers_first];
+}}
+
+static_assert([] {{
+    for (int k = ieee32::detail::ten_powers_first; k <= ieee32::detail::ten_powers_last; ++k) {{
+        if (ieee32::detail::stepped_significand(k) != listed_significand(k)) return false;
+    }}
+    return true;
+}}());
+
+constexpr uint64_t significand(int k) {{
+    if constexpr (target::small_tables) {{
+        return ieee32::detail::stepped_significand(k);
+    }} else {{
+        return listed_significand(k);
+    }}
 }}
 
 static_assert(binary_exponent(0) == 0 && binary_exponent(1) == 3 && binary_exponent(-1) == -4 &&
@@ -85,13 +148,47 @@ def significand(k):
     return v, e
 
 
+WORDS_LAST = 18
+STEP = 5
+
+
+def binary32_word(n):
+    """The binary32 word nearest to the positive integer n, ties to even."""
+    e = n.bit_length() - 1
+    if e <= 23:
+        return (e + 127) << 23 | (n << (23 - e)) & 0x7FFFFF
+    drop = e - 23
+    m, rest = n >> drop, n & ((1 << drop) - 1)
+    half = 1 << (drop - 1)
+    if rest > half or (rest == half and m & 1):
+        m += 1
+        if m >> 24:
+            m >>= 1
+            e += 1
+    return (e + 127) << 23 | m & 0x7FFFFF
+
+
 def render():
     rows = []
     for k in range(FIRST, LAST + 1):
         v, e = significand(k)
         assert e == (k * 217706) >> 16, k
         rows.append(f"    0x{v:016X}u,  // 10^{k}")
-    return HEADER.format(first=FIRST, last=LAST, count=LAST - FIRST + 1, rows="\n".join(rows))
+    words = [f"    0x{binary32_word(10 ** k):08X}u,  // 10^{k}" for k in range(WORDS_LAST + 1)]
+    steps = [f"    0x{significand(k)[0]:016X}u,  // 10^{k}" for k in range(FIRST, LAST + 1, STEP)]
+    bits = 0
+    for k in range(FIRST, LAST + 1):
+        i = k - FIRST
+        r = i % STEP
+        (sc, bc), (sk, bk) = significand(k - r), significand(k)
+        short = sk - ((sc * 10 ** r) >> (bk - bc))
+        assert short in (0, 1), k
+        bits |= short << i
+    corrections = [f"    0x{(bits >> (32 * j)) & 0xFFFFFFFF:08X}u," for j in range((LAST - FIRST + 32) // 32)]
+    return HEADER.format(first=FIRST, last=LAST, count=LAST - FIRST + 1, rows="\n".join(rows),
+                         words_last=WORDS_LAST, words_count=WORDS_LAST + 1, word_rows="\n".join(words),
+                         steps_count=len(steps), step_rows="\n".join(steps),
+                         corrections_count=len(corrections), correction_rows="\n".join(corrections))
 
 
 def main():

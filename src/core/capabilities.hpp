@@ -19,6 +19,20 @@ inline constexpr bool narrow_forms = true;
 inline constexpr bool narrow_forms = false;
 #endif
 
+// The smaller tables of powers of ten (src/text/ten_powers.hpp): a fifth of the exact text
+// functions' 64-bit significands and one small product more where one is taken, for images
+// where the flash counts for more than those cycles. IEEE32_SMALL_TABLES=1 or =0 (the CMake
+// option of the same name) chooses; without it, builds that optimise for size take them
+// (__OPTIMIZE_SIZE__, GCC's and Clang's -Os and -Oz).
+inline constexpr bool small_tables =
+#if defined(IEEE32_SMALL_TABLES)
+    IEEE32_SMALL_TABLES != 0;
+#elif defined(__OPTIMIZE_SIZE__)
+    true;
+#else
+    false;
+#endif
+
 // A 32 x 32 -> 64-bit multiply instruction: x86 (MUL), AArch64, Arm state and Thumb-2 (UMULL:
 // ARMv7-A, ARMv7-M, ARMv8-M Mainline, not Thumb-1 cores such as the Cortex-M0), RISC-V with M
 // (MULHU) or 64-bit registers, z/Architecture.

@@ -249,23 +249,46 @@ constexpr void nine_digits_by_fraction(char *out, uint32_t d) {
     out[8] = static_cast<char>('0' + (y >> 57));
 }
 
-// By groups, in 32-bit products but for one: d = top * 10^8 + middle * 10^4 + low, and each
-// group of four the same way in 4.28 fixed point, y = b * ceil(2^28 / 10^3) below 2^32, high
-// by less than 10^4 / 2^28 < 10^-4 units, which grows tenfold a digit and stays short of the
-// distances. The quotients: d * ceil(2^44 / 10^4) / 2^44 is above d / 10^4 by less than
-// 10^9 / 2^44 < 10^-4, below the least distance to the next integer; and for the rest h <
-// 10^5, floor(h / 16) * ceil(2^22 / 625) / 2^22 is above floor(h / 16) / 625 by less than
-// 6250 / 2^22 < 1 / 625.
+// By groups, in 32-bit products: d = top * 10^8 + middle * 10^4 + low, and each group of four
+// the same way in 4.28 fixed point, y = b * ceil(2^28 / 10^3) below 2^32, high by less than
+// 10^4 / 2^28 < 10^-4 units, which grows tenfold a digit and stays short of the distances. The
+// quotients: d * ceil(2^44 / 10^4) / 2^44 is above d / 10^4 by less than 10^9 / 2^44 < 10^-4,
+// below the least distance to the next integer; and for the rest h < 10^5, floor(h / 16) *
+// ceil(2^22 / 625) / 2^22 is above floor(h / 16) / 625 by less than 6250 / 2^22 < 1 / 625.
+//
+// The digits are written one statement each (a loop costs a Cortex-M0 a compare and a taken
+// branch a digit, nearly as much as the digit), and the first quotient's high word comes from
+// the 16-bit halves of d and the constant, four 32-bit products (d < 2^30, so the sum of the
+// middle terms stays below 2^32), where a call to the general product would cost as much again.
 constexpr void four_digits(char *out, uint32_t b) {
     uint32_t y = b * 268436u;
-    for (uint32_t i = 0; i < 4; ++i) {
-        out[i] = static_cast<char>('0' + (y >> 28));
-        y = (y & 0x0FFFFFFFu) * 10;
-    }
+    out[0] = static_cast<char>('0' + (y >> 28));
+    y = (y & 0x0FFFFFFFu) * 10;
+    out[1] = static_cast<char>('0' + (y >> 28));
+    y = (y & 0x0FFFFFFFu) * 10;
+    out[2] = static_cast<char>('0' + (y >> 28));
+    y = (y & 0x0FFFFFFFu) * 10;
+    out[3] = static_cast<char>('0' + (y >> 28));
 }
 
+// floor(v / 10^4) for any 32-bit v: floor(v * c / 2^45) for c = ceil(2^45 / 10^4), which is
+// above 2^45 / 10^4 by 0.12, so v * c / 2^45 is above v / 10^4 by less than 2^32 * 0.12 / 2^45
+// < 10^-4, short of the least distance to the next integer. The high word of v * c from the
+// 16-bit halves, v * c = vh * ch * 2^32 + middle * 2^16 + (vl * cl mod 2^16), the lowest
+// product's carry inside middle, which stays below 65535 * (ch + cl) + cl < 2^32.
+constexpr uint32_t ten_thousands(uint32_t v) {
+    constexpr uint32_t c = 3518437209u, ch = c >> 16, cl = c & 0xFFFFu;
+    static_assert(uint64_t{c} * 10000 >= uint64_t{1} << 45 && uint64_t{c - 1} * 10000 < uint64_t{1} << 45);
+    const uint32_t vh = v >> 16, vl = v & 0xFFFFu;
+    const uint32_t middle = vh * cl + vl * ch + ((vl * cl) >> 16);
+    return (vh * ch + (middle >> 16)) >> 13;
+}
+
+static_assert(ten_thousands(0xFFFFFFFFu) == 429496 && ten_thousands(99990000u) == 9999 &&
+              ten_thousands(99989999u) == 9998 && ten_thousands(0) == 0 && ten_thousands(9999u) == 0);
+
 constexpr void nine_digits_by_groups(char *out, uint32_t d) {
-    const auto high = static_cast<uint32_t>(multiply_words(d, 1759218605u) >> 44);
+    const uint32_t high = ten_thousands(d);
     const uint32_t top = ((high >> 4) * 6711u) >> 22;
     out[0] = static_cast<char>('0' + top);
     four_digits(out + 1, high - top * 10000);
@@ -279,6 +302,74 @@ constexpr void nine_digits(char *out, uint32_t d) {
         nine_digits_by_groups(out, d);
     }
 }
+
+// v = high * 2^32 + low, high < 2^9, as q * 10^4 + rest (rest < 10^4): 2^32 is
+// 429496 * 10^4 + 7296, so the high word adds high * 7296 < 2^22 to the low word's remainder.
+struct TenThousands {
+    uint32_t q, rest;
+};
+
+constexpr TenThousands split_ten_thousands(uint32_t high, uint32_t low) {
+    uint32_t q = ten_thousands(low), rest = low - q * 10000;
+    if (high != 0) {
+        rest += high * 7296;
+        const uint32_t carry = ten_thousands(rest);
+        q += high * 429496 + carry;
+        rest -= carry * 10000;
+    }
+    return {q, rest};
+}
+
+static_assert(split_ten_thousands(232, 3567587327u).q == 99999999 && split_ten_thousands(232, 3567587327u).rest == 9999);
+
+// The last w digits of v = q * 10^4 + low (v < 10^w, low < 10^4), 8 <= w <= 12, from out, with
+// a '.' before the last n <= 7 (none for n = 0); returns the end. v's twelve digits are three
+// groups of four: the leading one only for w > 8, its shown digits moved to the front by
+// multiplying it and its zeros after them written over by the next group; the two low ones
+// each by four_digits at its place, the second a place later where the '.' comes before it; of
+// the group the '.' falls inside the digits after it then moved up a place.
+constexpr char *put_digits(char *out, uint32_t q, uint32_t low, uint32_t w, uint32_t n) {
+    const uint32_t top = q < 10000 ? 0 : ten_thousands(q);
+    if (w > 8) {
+        uint32_t t = top;
+        for (uint32_t k = w; k < 12; ++k) t *= 10;
+        four_digits(out, t);
+        out += w - 8;
+    }
+    const uint32_t before = 8 - n;  // digits of the low eight before the '.'
+    four_digits(out, q - top * 10000);
+    four_digits(out + (before <= 4 ? 5 : 4), low);
+    if (n > 0) {
+        for (uint32_t i = before <= 4 ? 4 : 8; i > before; --i) out[i] = out[i - 1];
+        out[before] = '.';
+        ++out;
+    }
+    return out + 8;
+}
+
+static_assert([] {
+    char text[16] = {};
+    const char *end = put_digits(text, 429496u, 7295u, 12, 5);
+    const char want[] = "0042949.67295";
+    for (uint32_t i = 0; i < 13; ++i) {
+        if (text[i] != want[i]) return false;
+    }
+    return end == text + 13;
+}());
+static_assert([] {
+    char text[16] = {};
+    const char *end = put_digits(text, 31u, 4159u, 8, 5);
+    const char want[] = "003.14159";
+    for (uint32_t i = 0; i < 9; ++i) {
+        if (text[i] != want[i]) return false;
+    }
+    end = put_digits(text, 1234u, 5678u, 8, 4);
+    const char four[] = "1234.5678";
+    for (uint32_t i = 0; i < 9; ++i) {
+        if (text[i] != four[i]) return false;
+    }
+    return end == text + 9;
+}());
 
 }  // namespace
 }  // namespace ieee32::decimal

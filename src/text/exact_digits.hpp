@@ -64,7 +64,7 @@ inline ExactDigits exact_digits(uint32_t x) {
     ExactDigits d;
     d.integer_next = 0;
     char *const end = d.integer_text + sizeof d.integer_text;
-    d.integer = decimal::write_limbs_backwards(end, decimal::integer_limbs(x));
+    d.integer = decimal::skip_zeros(decimal::write_limbs_backwards(end, decimal::integer_limbs(x), 1), end - 1);
     d.integer_count = static_cast<size_t>(end - d.integer);
     const uint32_t field = exponent_field(x);
     d.places = field < integer_field ? integer_field - (field == 0 ? 1 : field) : 0;

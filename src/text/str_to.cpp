@@ -7,19 +7,21 @@
 // the '.'. Reading stops at the first character that cannot continue the number; there is no
 // exponent part. A malformed text gives 0x7FC00000, without a sign.
 //
-// Value: with I the integer digits, F the first k <= 18 fraction digits and D = 10^k, each a
-// 64-bit integer converted by ll_to_ieee32, the result is I + F * (1 / D), each operation
-// rounded to nearest even, with the sign of the text set last. It is therefore not always the
-// nearest binary32 value. An integer part of more than 18 digits is read exactly and rounded
-// once, so I is always the nearest word to the integer part (+inf from FLT_MAX plus half a
-// unit on); fraction digits after the 18th weigh below 10^-18 and are ignored.
+// Value: with I the integer digits, F the first k <= 18 fraction digits and D = 10^k, each
+// rounded once to the nearest word (ll_to_ieee32's, for a 64-bit integer), the result is
+// I + F * (1 / D), each operation rounded to nearest even (1 / D as ieee32_inv_u rounds it),
+// with the sign of the text set last. It is therefore not always the nearest binary32 value.
+// An integer part of any length is read exactly and rounded once, so I is always the nearest
+// word to the integer part (+inf from FLT_MAX plus half a unit on); fraction digits after the
+// 18th weigh below 10^-18 and are ignored.
 #include "ieee32/ieee32.h"
 
 #include <stddef.h>
 #include <stdint.h>
 
+#include "../core/primitives.hpp"
+#include "../core/round.hpp"
 #include "../core/word.hpp"
-#include "big.hpp"
 #include "decimal.hpp"
 #include "digits.hpp"
 
@@ -28,76 +30,71 @@ using namespace ieee32::decimal;
 
 namespace {
 
-// What the scan read of a number.
-struct Number {
-    bool negative;
-    uint64_t integer;      // the value of the integer digits, or of the first 18 of more
-    const char *digits;    // the integer digits
-    size_t integer_count;  // how many
-    uint64_t fraction;     // the first k fraction digits
-    uint32_t k;
+// A run of digits as the scan read it: where it starts, how many, and the value of the first
+// seven (below 2^24: its word is exact) where there are no more.
+struct Run {
+    const char *digits;
+    size_t count;
+    uint32_t value;
 };
 
-// The integer and fraction digits after the sign. Returns false where there is neither an
-// integer digit nor a '.' followed by a digit.
-bool scan_number(const char *text, Number &number) {
-    // Any 18 digits fit a 64-bit accumulator; the digits of a longer integer part after the
-    // 18th are only counted here, and read exactly by value_of.
+// The digits from p on, at most `limit` of them; the value is taken of the first seven only.
+Run scan_digits(const char *p, size_t limit) {
     size_t count = 0;
-    number.digits = text;
-    number.integer = read_digits(text, count, unchecked_integer_digits);
-    if (count == unchecked_integer_digits) {
-        while (digit_value(text[count]) <= 9) ++count;
+    uint32_t value = 0;
+    for (uint32_t d; count < limit && (d = digit_value(p[count])) <= 9; ++count) {
+        if (count < 7) value = value * 10 + d;
     }
-    number.integer_count = count;
-    const bool digits = count != 0;
-    text += count;
-
-    // Fraction digits: the first 18 only, so that 10^k fits; the rest weigh below 10^-18 and
-    // are not read (nothing after them is).
-    number.fraction = 0;
-    number.k = 0;
-    if (text[0] == '.' && digit_value(text[1]) <= 9) {
-        size_t k = 0;
-        number.fraction = read_digits(text + 1, k, max_fraction_digits);
-        number.k = static_cast<uint32_t>(k);
-        return true;
-    }
-    return digits;
+    return {p, count, value};
 }
 
-// The nearest word to an integer of more than 18 digits, from its exact value: the first 18
-// digits' value, then the rest nine at a time. A value that reaches 2^128 is +inf, as is every
-// value that more digits make of it; below, rounding at FLT_MAX plus half a unit or above carries
-// into the infinity's exponent field. Leading zeros count among the digits, so the value may be
-// small, or 0. Kept out of line: a rare path, whose limbs, inlined, would cost the common one.
-[[gnu::noinline]] uint32_t long_integer_word(uint64_t first, const char *digits, size_t count) {
-    ieee32::big::Big x;
-    ieee32::big::set_words(x, first);
-    for (const char *p = digits, *const end = digits + count; p != end;) {
-        ieee32::big::append_digits(x, p, end, limb_digits);
-        if (x.count > 4) return positive_infinity;  // x >= 2^128
+// The nearest word to the integer of the digits [p, p + count), from its exact value in four
+// 32-bit words, a digit at a time; a value that reaches 2^128 is +inf, as is every value that
+// more digits make of it. Leading zeros count among the digits, so the value may be small, or
+// 0. Out of line: the runs of more than seven digits, rare.
+[[gnu::noinline]] uint32_t long_digits_word(const char *p, size_t count) {
+    // Least significant first, the first digit already in: stores of zeros alone, or an
+    // initialiser, would be a call to memset.
+    uint32_t w[4];
+    w[0] = digit_value(*p);
+    w[1] = 0;
+    w[2] = 0;
+    w[3] = 0;
+    for (const char *const end = p++ + count; p != end; ++p) {
+        // Each word times 10 plus the carry in its 16-bit halves, no product above 2^20.
+        uint32_t carry = digit_value(*p);
+        for (uint32_t &limb : w) {
+            const uint32_t low = (limb & 0xFFFFu) * 10 + carry;
+            const uint32_t high = (limb >> 16) * 10 + (low >> 16);
+            limb = (high << 16) | (low & 0xFFFFu);
+            carry = high >> 16;
+        }
+        if (carry != 0) return positive_infinity;  // x >= 2^128
     }
-    return ieee32::big::round_integer(x);
+
+    // Below 2^63 ll_to_ieee32 rounds it. Else its two top words (the higher one not 0) halved
+    // to 63 bits, with everything below them folded into bit 0: at least 31 significant bits, so
+    // that bit lies below the rounding, which ll_to_ieee32 makes; the word is then scaled by the
+    // bits dropped, and past exponent field 254 it is the infinity (FLT_MAX plus half a unit and
+    // more rounds there).
+    uint32_t top = 3;
+    while (top > 1 && w[top] == 0) --top;
+    if (top == 1 && w[1] >> 31 == 0) return ll_to_ieee32(static_cast<int64_t>((uint64_t{w[1]} << 32) | w[0]));
+    bool sticky = (w[top - 1] & 1) != 0;
+    for (uint32_t i = 0; i + 1 < top; ++i) sticky = sticky || w[i] != 0;
+    const uint64_t kept = ((uint64_t{w[top]} << 32) | w[top - 1]) >> 1;
+    const uint32_t word = ll_to_ieee32(static_cast<int64_t>(kept | (sticky ? 1u : 0u)));
+    const uint32_t scale = 32 * (top - 1) + 1;
+    return exponent_field(word) + scale > max_exponent_field ? positive_infinity : word + (scale << 23);
 }
 
-// I + F * (1 / D) in binary32, with the sign set last.
-uint32_t value_of(const Number &number) {
-    const uint32_t whole = number.integer_count <= unchecked_integer_digits
-                               ? ll_to_ieee32(static_cast<int64_t>(number.integer))
-                               : long_integer_word(number.integer, number.digits + unchecked_integer_digits,
-                                                   number.integer_count - unchecked_integer_digits);
-
-    // Without fraction digits F * (1 / D) is +0 and the sum is the integer part itself; with an
-    // integer part of +0 the sum is the product itself (0 + b is b, bit for bit).
-    uint32_t sum = whole;
-    if (number.k > 0) {
-        const uint32_t fw = ll_to_ieee32(static_cast<int64_t>(number.fraction));
-        const uint32_t dw = power_of_ten_word(power_of_ten(number.k), number.k);
-        const uint32_t product = ieee32_mul_u(fw, ieee32_inv_u(dw));
-        sum = whole == 0 ? product : ieee32_add_u(whole, product);
-    }
-    return magnitude(sum) | (number.negative ? sign_bit : 0);
+// The nearest word to a run's integer: exact from its value up to seven digits (normalised by
+// the leading-zero search), else from all its digits.
+uint32_t run_word(const Run &run) {
+    if (run.count > 7) return long_digits_word(run.digits, run.count);
+    if (run.value == 0) return 0;
+    const Normalised v = normalise(run.value);
+    return pack(0, 31 - v.shift + exponent_bias, v.m >> 8);
 }
 
 }  // namespace
@@ -107,26 +104,31 @@ uint32_t str_to_ieee32(const char *text) {
     while (*text == ' ') ++text;              // blanks are spaces alone
     const char first = *text;
 
-    // The words, compared only where the character after an optional '-' is one of N n I i.
-    // Numbers of either sign pass this test without a branch on the sign, which mixed data
-    // would mispredict; a '-' before N or n costs a few comparisons and is malformed anyway.
-    const char lead = text[first == '-' ? 1 : 0];
-    if ((lead | 0x20) == 'n' || (lead | 0x20) == 'i') {
-        struct Word {
-            const char *prefix;
-            uint32_t value;
-        };
-        static constexpr Word words[] = {{"NaN", canonical_nan},      {"nan", canonical_nan},
-                                         {"Inf", positive_infinity},  {"inf", positive_infinity},
-                                         {"-Inf", negative_infinity}, {"-inf", negative_infinity}};
-        for (const Word &w : words) {
-            if (starts_with(text, nullptr, w.prefix, 0)) return w.value;  // case as written
-        }
+    // The words: NaN and nan (a '-' before them is malformed, the same NaN), Inf and inf after
+    // an optional '-', each in the case written, matched as prefixes.
+    const char *const w = text + (first == '-' ? 1 : 0);
+    if ((w[0] == 'N' || w[0] == 'n') && w[1] == 'a' && w[2] == w[0]) return canonical_nan;
+    if ((w[0] == 'I' || w[0] == 'i') && w[1] == 'n' && w[2] == 'f') {
+        return first == '-' ? negative_infinity : positive_infinity;
     }
 
-    Number number;
-    number.negative = first == '-';
+    const bool negative = first == '-';
     text += first == '+' || first == '-' ? 1 : 0;  // one sign at most
-    if (!scan_number(text, number)) return canonical_nan;  // no digit before or after the '.'
-    return value_of(number);
+
+    // The integer digits, any number of them; then the fraction digits, the first 18 only, so
+    // that 10^k fits (the rest weigh below 10^-18 and are not read, nor anything after them).
+    const Run integer = scan_digits(text, SIZE_MAX);
+    text += integer.count;
+    const Run fraction = scan_digits(text + 1, text[0] == '.' ? max_fraction_digits : 0);
+    if (integer.count == 0 && fraction.count == 0) return canonical_nan;  // no digit before or after the '.'
+
+    // I + F * (1 / D): without fraction digits F * (1 / D) is +0 and the sum is the integer part
+    // itself; with an integer part of +0 the sum is the product itself (0 + b is b, bit for bit).
+    const uint32_t whole = run_word(integer);
+    uint32_t sum = whole;
+    if (fraction.count > 0) {
+        const uint32_t product = ieee32_mul_u(run_word(fraction), ieee32_inv_u(ten_powers.word[fraction.count]));
+        sum = whole == 0 ? product : ieee32_add_u(whole, product);
+    }
+    return magnitude(sum) | (negative ? sign_bit : 0);
 }

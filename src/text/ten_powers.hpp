@@ -11,12 +11,14 @@
 // above 10^39 every one is above FLT_MAX) and a formatter's scale 10^-k for the words' binary
 // exponents -151..104.
 //
-// The table has vague linkage (an inline variable), so an image that holds several of the
-// functions holds it once; it lives in the library's own namespace.
+// The tables have vague linkage (inline variables), so an image that holds several of the
+// functions holds each once; they live in the library's own namespace.
 #ifndef IEEE32_SRC_TEN_POWERS_HPP
 #define IEEE32_SRC_TEN_POWERS_HPP
 
 #include <stdint.h>
+
+#include "../core/capabilities.hpp"
 
 namespace ieee32::detail {
 
@@ -138,6 +140,93 @@ inline constexpr uint64_t ten_power_significands[112] = {
     0xE0352F62A19E306Eu,  // 10^46
 };
 
+// With the small tables (capabilities.hpp) every fifth significand, of 10^k for k = -65 + 5i,
+// and a bit for each k, bit i % 32 of word i / 32 for i = k - ten_powers_first: set where the
+// significand made from the one at or below k falls one short (ieee32::powers::significand).
+inline constexpr uint64_t ten_power_significand_steps[23] = {
+    0x86CCBB52EA94BAEAu,  // 10^-65
+    0xCDB02555653131B6u,  // 10^-60
+    0x9CED737BB6C4183Du,  // 10^-55
+    0xEF73D256A5C0F77Cu,  // 10^-50
+    0xB6B00D69BB55C8D1u,  // 10^-45
+    0x8B61313BBABCE2C6u,  // 10^-40
+    0xD4AD2DBFC3D07787u,  // 10^-35
+    0xA2425FF75E14FC31u,  // 10^-30
+    0xF79687AED3EEC551u,  // 10^-25
+    0xBCE5086492111AEAu,  // 10^-20
+    0x901D7CF73AB0ACD9u,  // 10^-15
+    0xDBE6FECEBDEDD5BEu,  // 10^-10
+    0xA7C5AC471B478423u,  // 10^-5
+    0x8000000000000000u,  // 10^0
+    0xC350000000000000u,  // 10^5
+    0x9502F90000000000u,  // 10^10
+    0xE35FA931A0000000u,  // 10^15
+    0xAD78EBC5AC620000u,  // 10^20
+    0x84595161401484A0u,  // 10^25
+    0xC9F2C9CD04674EDEu,  // 10^30
+    0x9A130B963A6C115Cu,  // 10^35
+    0xEB194F8E1AE525FDu,  // 10^40
+    0xB35DBF821AE4F38Bu,  // 10^45
+};
+
+inline constexpr uint32_t ten_power_corrections[4] = {
+    0x0002001Eu,
+    0x0503C0F2u,
+    0x00000000u,
+    0x000081CDu,
+};
+
+// 10^k's significand s_k from the step c = k - r at or below k, r < 5: floor(s_c * 10^r / 2^d) with
+// d = binary_exponent(k) - binary_exponent(c) <= 14, which falls short of s_k by 0 or 1 (s_c
+// is s_c's exact value less a fraction below 1, times 10^r / 2^d < 2), then the correction
+// bit. The product s_c * 10^r in 16-bit pieces, each below 2^31 (10^4 < 2^14), so that it takes
+// 32-bit multiplies alone; its 78 bits in the words high : middle : low. Out of line, and like
+// the tables of vague linkage in this namespace, so that an image holds it once: each use
+// inlined, or a copy in each source, would cost more flash than the smaller table saves.
+[[gnu::noinline]] inline constexpr uint64_t stepped_significand(int k) {
+    const auto i = static_cast<uint32_t>(k - ieee32::detail::ten_powers_first);
+    const uint32_t step = (i * 205) >> 10, r = i - 5 * step;  // i / 5 for i < 1024
+    const uint64_t t = ten_power_significand_steps[step];
+    if (r == 0) return t;
+    uint32_t f = 10;
+    for (uint32_t j = 1; j < r; ++j) f *= 10;
+    const auto th = static_cast<uint32_t>(t >> 32), tl = static_cast<uint32_t>(t);
+    const uint32_t p0 = (tl & 0xFFFFu) * f;
+    const uint32_t p1 = (tl >> 16) * f + (p0 >> 16);
+    const uint32_t p2 = (th & 0xFFFFu) * f + (p1 >> 16);
+    const uint32_t p3 = (th >> 16) * f + (p2 >> 16);
+    const uint32_t low = (p1 << 16) | (p0 & 0xFFFFu), middle = (p3 << 16) | (p2 & 0xFFFFu), high = p3 >> 16;
+    // floor(k * log2 10) - floor((k - r) * log2 10), as binary_exponent takes them.
+    const auto d = static_cast<uint32_t>(((k * 217706) >> 16) - (((k - static_cast<int>(r)) * 217706) >> 16));
+    const uint32_t correction = (ten_power_corrections[i / 32] >> (i % 32)) & 1;
+    return (uint64_t{(middle >> d) | (high << (32 - d))} << 32 | ((low >> d) | (middle << (32 - d)))) + correction;
+}
+
+// The binary32 words of 10^k for k = 0..18, rounded to nearest even (exact up to
+// 10^10): the fixed-point pair's scales and denominators, which decimal.hpp holds to
+// ll_to_ieee32's rounding.
+inline constexpr uint32_t ten_power_words[19] = {
+    0x3F800000u,  // 10^0
+    0x41200000u,  // 10^1
+    0x42C80000u,  // 10^2
+    0x447A0000u,  // 10^3
+    0x461C4000u,  // 10^4
+    0x47C35000u,  // 10^5
+    0x49742400u,  // 10^6
+    0x4B189680u,  // 10^7
+    0x4CBEBC20u,  // 10^8
+    0x4E6E6B28u,  // 10^9
+    0x501502F9u,  // 10^10
+    0x51BA43B7u,  // 10^11
+    0x5368D4A5u,  // 10^12
+    0x551184E7u,  // 10^13
+    0x56B5E621u,  // 10^14
+    0x58635FA9u,  // 10^15
+    0x5A0E1BCAu,  // 10^16
+    0x5BB1A2BCu,  // 10^17
+    0x5D5E0B6Bu,  // 10^18
+};
+
 }  // namespace ieee32::detail
 
 namespace ieee32::powers {
@@ -146,8 +235,24 @@ namespace {
 // floor(k * log2 10) for |k| <= 1000: 217706 / 2^16 is log2 10 to within 2^-21.
 constexpr int binary_exponent(int k) { return (k * 217706) >> 16; }
 
-constexpr uint64_t significand(int k) {
+// The full table's significand of 10^k.
+constexpr uint64_t listed_significand(int k) {
     return ieee32::detail::ten_power_significands[k - ieee32::detail::ten_powers_first];
+}
+
+static_assert([] {
+    for (int k = ieee32::detail::ten_powers_first; k <= ieee32::detail::ten_powers_last; ++k) {
+        if (ieee32::detail::stepped_significand(k) != listed_significand(k)) return false;
+    }
+    return true;
+}());
+
+constexpr uint64_t significand(int k) {
+    if constexpr (target::small_tables) {
+        return ieee32::detail::stepped_significand(k);
+    } else {
+        return listed_significand(k);
+    }
 }
 
 static_assert(binary_exponent(0) == 0 && binary_exponent(1) == 3 && binary_exponent(-1) == -4 &&

@@ -29,100 +29,129 @@
 #include "../core/word.hpp"
 #include "decimal.hpp"
 #include "digits.hpp"
-#include "output.hpp"
 
 using namespace ieee32::word;
 using namespace ieee32::decimal;
-using ieee32::text::Output;  // the buffer rules, shared with the exact formatters
 
 namespace {
 
-// The digits of |x| to n fraction digits: the integer digits without leading zeros ("0" for
-// none) and exactly n fraction digits, both inside `text`.
-struct Digits {
-    char text[max_limb_text + max_fraction_digits];
-    const char *integer;
-    size_t integer_length;
-    const char *fraction;
-};
+// Room for the digits: the exact integer part's five limbs, the fraction's n + 1 digits (two
+// limbs and a zero) and one digit that a carry into a new place writes.
+constexpr size_t digits_room = 1 + max_limb_text + max_fraction_digits + 1;
 
-// The n fraction digits of f < 10^n, zero-padded, backwards from end.
-char *write_fraction_backwards(char *end, const Limbs &f, uint32_t n) {
-    char *start = write_limbs_backwards(end, f);
-    while (end - start < static_cast<ptrdiff_t>(n)) *--start = '0';
-    return start;
-}
-
-Digits digits_of(uint32_t x, uint32_t n) {
-    Digits d;
-    char *const end = d.text + sizeof d.text;
-    // Exact up to 10^10; rounded above, while the digits below are the exact integer's.
-    const uint32_t scale_word = power_of_ten_word(power_of_ten(n), n);
-
-    const uint32_t t = ieee32_add_u(ieee32_mul_u(x, scale_word), one_half);
-    if (t < two_to_63) {
-        // v = trunc(T): its last n digits are the fraction, zero-padded when v has fewer.
-        // Padded to n + 1 digits, so that at least one is an integer digit; the writer adds no
-        // other leading zeros.
-        const char *start = write_fraction_backwards(end, integer_limbs(t), n + 1);
-        d.integer = start;
-        d.integer_length = static_cast<size_t>(end - start) - n;
-        d.fraction = end - n;
-        return d;
-    }
+// The digits of |x| to n fraction digits, written backwards from `end` (with digits_room before
+// it): the integer digits (at least one, with leading zeros) from the returned start, the n
+// fraction digits last.
+const char *digits_of(char *end, uint32_t x, uint32_t n, ScaledInteger v) {
+    char *const point = end - n;
+    // v = trunc(T): its last n digits are the fraction, zero-padded to n + 1 digits when v has
+    // fewer, so that at least one is an integer digit.
+    if (!v.big) return write_limbs_backwards(end, shifted_limbs(v.r, v.g), n + 1);
 
     // |x| * 10^n does not fit: |x| >= 2^63 / 10^18 > 9, so x - trunc(x) is exact (it keeps
-    // only low bits of x) and its scaled value stays below 10^n * (1 + 2^-24).
-    Limbs integer = integer_limbs(x);
+    // only low bits of x) and its scaled value stays below 10^n * (1 + 2^-24). Its n + 1 digits
+    // go at the end, then the integer part's over the first of them, which is 1 where the
+    // fraction rounded up to a whole unit and 0 else; that unit is added to the integer digits
+    // as text, carrying through its 9s (where every one is a 9, into the place before them).
     uint32_t rest = 0;
     if (exponent_field(x) < integer_field) {
         const uint32_t whole = ll_to_ieee32(ieee32_to_ll(x));
         rest = ieee32_add_u(x, whole | sign_bit);
     }
-    Limbs fraction = integer_limbs(ieee32_add_u(ieee32_mul_u(rest, scale_word), one_half));
-    if (at_least_power_of_ten(fraction, n)) {  // the fraction rounded up to a whole unit
-        subtract_power_of_ten(fraction, n);
-        increment(integer);
+    write_limbs_backwards(end, integer_limbs(ieee32_add_u(ieee32_mul_u(rest, ten_powers.word[n]), one_half)), n + 1);
+    const bool carry = point[-1] != '0';
+    char *integer = write_limbs_backwards(point, integer_limbs(x), 1);
+    if (carry) {
+        char *p = point - 1;
+        for (; *p == '9' && p != integer; --p) *p = '0';
+        if (*p == '9') {
+            *p = '0';
+            *--p = '1';
+            integer = p;
+        } else {
+            ++*p;
+        }
     }
-    char *fraction_start = write_fraction_backwards(end, fraction, n);
-    d.fraction = fraction_start;
-    d.integer = write_limbs_backwards(fraction_start, integer);
-    d.integer_length = static_cast<size_t>(fraction_start - d.integer);
-    return d;
+    return integer;
 }
 
-size_t write_word(char *buf, size_t size, const char *word, size_t length) {
-    Output o{buf, size, false};
-    o.put(word, length);
-    *o.out = '\0';
-    return static_cast<size_t>(o.out - buf);
+// The texts that the common path leaves (a scaled value of 2^39 or more, more than seven
+// fraction digits, a width and fraction of fewer than eight digits, a buffer it may not fit):
+// their digits in limbs, the fraction's moved up a place for the '.', then the text, or its
+// longest prefix that fits with the NUL: the sign, the zeros of the width, the digits. The
+// integer digits not fitting (with their NUL) is the one cut that is reported. Out of line, so
+// that the common path keeps its registers.
+[[gnu::noinline]] size_t general_text(char *buf, size_t size, uint32_t x, size_t width, uint32_t n,
+                                      ScaledInteger v) {
+    char text[digits_room + 1];
+    const char *const start = digits_of(text + digits_room, magnitude(x), n, v);
+    char *const point = text + digits_room - n;
+    char *end = text + digits_room;
+    if (n > 0) {
+        for (; end != point; --end) *end = end[-1];
+        *point = '.';
+        end = text + digits_room + 1;
+    }
+
+    // The integer digits without the leading zeros that the width does not keep, and the zeros
+    // it adds where there are not enough.
+    const size_t written = static_cast<size_t>(point - start);
+    const char *integer = skip_zeros(start, width < written ? point - width : start);
+    const size_t integer_length = static_cast<size_t>(point - integer);
+    size_t zeros = width > integer_length ? width - integer_length : 0;
+    const bool negative = sign_of(x) != 0;
+    const bool integer_cut = (negative ? 1 : 0) + zeros + integer_length >= size;
+
+    char *out = buf;
+    char *const last = buf + size - 1;
+    if (negative && out != last) *out++ = '-';
+    for (; zeros > 0 && out != last; --zeros) *out++ = '0';
+    for (; integer != end && out != last; ++integer) *out++ = *integer;
+    *out = '\0';
+    return integer_cut ? size : static_cast<size_t>(out - buf);
+}
+
+// A word, cut like any text; a cut word is not reported. Out of line: three callers.
+[[gnu::noinline]] size_t write_word(char *buf, size_t size, const char *word) {
+    size_t k = 0;
+    for (; word[k] != '\0' && k + 1 < size; ++k) buf[k] = word[k];
+    buf[k] = '\0';
+    return k;
 }
 
 }  // namespace
 
 size_t ieee32_to_str(char *buf, size_t size, uint32_t x, uint16_t min_width,
                      uint16_t frac_digits) {
-    if (size == 0) return 0;                                              // nothing may be written
-    if (is_nan(x)) return write_word(buf, size, "NaN", 3);                // any NaN
-    if (x == positive_infinity) return write_word(buf, size, "Inf", 3);   // +inf
-    if (x == negative_infinity) return write_word(buf, size, "-Inf", 4);  // -inf
+    if (size == 0) return 0;  // nothing may be written
+    if (exponent_field(x) == 255) {
+        if (is_nan(x)) return write_word(buf, size, "NaN");            // any NaN
+        if (x == positive_infinity) return write_word(buf, size, "Inf");  // +inf
+        return write_word(buf, size, "-Inf");                             // -inf
+    }
 
     const uint32_t n = frac_digits < max_fraction_digits ? frac_digits : max_fraction_digits;
-    const Digits d = digits_of(magnitude(x), n);
-
-    // The '-' goes in only when a character is left for the NUL after it. The integer digits
-    // not fitting (with their NUL) is the one cut that is reported.
-    Output o{buf, size, false};
-    if (sign_of(x)) o.put("-", 1);
     const size_t width = min_width > 0 ? min_width : 1;
-    const size_t integer_width = width > d.integer_length ? width : d.integer_length;
-    const bool integer_cut = integer_width >= o.room;
-    o.fill('0', integer_width - d.integer_length);
-    o.put(d.integer, d.integer_length);
-    if (n > 0) {
-        o.put(".", 1);
-        o.put(d.fraction, n);
+    const bool negative = sign_of(x) != 0;
+    const ScaledInteger v = scaled_integer(magnitude(x), n);
+
+    // The common text, straight into the buffer where it fits: v below 2^39 (a 24-bit r shifted
+    // by at most 15) shown as its last w <= 12 digits, w that of v or of the width and at least
+    // 8, the '.' among the last eight.
+    if (!v.big && v.g <= 15 && n <= 7 && width + n >= 8) {
+        const uint32_t high = (v.r >> 16) >> (16 - v.g), low = v.r << v.g;
+        const TenThousands t = split_ten_thousands(high, low);
+        uint32_t w = static_cast<uint32_t>(width) + n;
+        if (w < 12) w = shown_digits(t.q, t.rest, w);
+        if ((negative ? 1 : 0) + w + (n > 0 ? 1 : 0) < size) {
+            char *out = buf;
+            if (negative) *out++ = '-';
+            for (; w > 12; --w) *out++ = '0';
+            out = put_digits(out, t.q, t.rest, w, n);
+            *out = '\0';
+            return static_cast<size_t>(out - buf);
+        }
     }
-    *o.out = '\0';
-    return integer_cut ? size : static_cast<size_t>(o.out - buf);
+
+    return general_text(buf, size, x, width, n, v);
 }

@@ -41,7 +41,7 @@ void sweep_precisions(Formatter f, const char *format, std::initializer_list<int
 }
 
 TEST(Exhaustive, FixedMatchesPrintf) {
-    sweep_precisions(ieee32_to_fixed, "%.*f", {0, 1, 2, 3, 6, 9, 17, 45, 60, 150, 200}, test::text_sweep_stride(4099));
+    sweep_precisions(ieee32_to_fixed, "%.*f", {0, 1, 2, 3, 4, 5, 6, 7, 9, 17, 45, 60, 150, 200}, test::text_sweep_stride(4099));
 }
 
 TEST(Exhaustive, ScientificMatchesPrintf) {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The parser's accuracy as docs/reference.md states it: over the texts made of each integer
+// The parser's value as its contract states it, I + F * (1 / D) in the library's own arithmetic
+// (ll_to_ieee32, ieee32_inv_u, ieee32_mul_u, ieee32_add_u, and for integer parts beyond 18
+// digits strtof's correctly rounded word), over random texts of every shape. The parser's accuracy as docs/reference.md states it: over the texts made of each integer
 // 1 .. 9999999 with the point before it, after it or between any two of its digits (every k-th
 // integer with IEEE32_SWEEP_STRIDE), against strtof's correctly rounded
 // word: under 3 % of the texts differ, and none by more than one unit in the last place. And the round trip it promises: every integer
@@ -14,10 +16,50 @@
 #include <string>
 
 #include "ieee32/ieee32.h"
+#include "support/failures.hpp"
+#include "support/generators.hpp"
 #include "support/sweep.hpp"
 #include "support/words.hpp"
 
 namespace {
+
+// The documented value of a text of the grammar: sign, digits, '.', digits.
+uint32_t documented_value(const std::string &integer, const std::string &fraction, bool negative) {
+    uint32_t whole = 0;
+    if (integer.size() <= 18) {
+        whole = ll_to_ieee32(integer.empty() ? 0 : std::stoll(integer));
+    } else {
+        whole = test::word(std::strtof(integer.c_str(), nullptr));
+    }
+    uint32_t sum = whole;
+    const std::string f = fraction.substr(0, 18);
+    if (!f.empty()) {
+        int64_t power = 1;
+        for (size_t i = 0; i < f.size(); ++i) power *= 10;
+        const uint32_t product = ieee32_mul_u(ll_to_ieee32(std::stoll(f)), ieee32_inv_u(ll_to_ieee32(power)));
+        sum = whole == 0 ? product : ieee32_add_u(whole, product);
+    }
+    return (sum & 0x7FFFFFFFu) | (negative ? 0x80000000u : 0);
+}
+
+TEST(ParserValue, RandomTextsAsDocumented) {
+    test::Random random{test::seed() + 11};
+    test::Failures<std::string> failures;
+    for (int i = 0; i < 1000000; ++i) {
+        // Digit counts mostly short, now and then past 18 and 39; leading and trailing zeros.
+        const auto length = [&] { return static_cast<size_t>(random.next() % 4 == 0 ? random.next() % 45 : random.next() % 10); };
+        std::string integer(length(), '0'), fraction(length(), '0');
+        for (char &c : integer) c = static_cast<char>('0' + (random.next() % 3 == 0 ? 0 : random.next() % 10));
+        for (char &c : fraction) c = static_cast<char>('0' + (random.next() % 3 == 0 ? 0 : random.next() % 10));
+        if (integer.empty() && fraction.empty()) integer = "0";
+        const bool negative = random.next() % 2 == 0;
+        const std::string text = (negative ? "-" : random.next() % 4 == 0 ? "+" : "") + integer +
+                                 (fraction.empty() ? "" : "." + fraction);
+        const uint32_t got = str_to_ieee32(text.c_str()), want = documented_value(integer, fraction, negative);
+        if (got != want) failures.add("'" + text + "': " + test::hex(got) + ", documented " + test::hex(want));
+    }
+    EXPECT_TRUE(failures.empty()) << "seed " << test::seed() << "\n" << failures.describe(test::line);
+}
 
 TEST(ParserAccuracy, TextsOfUpToSevenSignificantDigits) {
     std::atomic<uint64_t> differ{0}, texts{0}, worse{0};

@@ -74,6 +74,8 @@ def measure(machine, sets):
             parse.append(m.call("str_to_ieee32", (m.symbol["text"],))[2])  # reads the text only
             strtof.append(m.call("strtof", (m.symbol["text"], 0))[2])
         out[("ieee32_to_str", label)] = mean(lib)
+        out[("ieee32_to_fixed", label)] = mean([m.call("ieee32_to_fixed", (m.symbol["text"], 64, x, 5))[2]
+                                                for x in words])
         out[("snprintf", label)] = mean(peer)
         out[("str_to_ieee32", label)] = mean(parse)
         out[("strtof", label)] = mean(strtof)
@@ -127,6 +129,8 @@ ROWS = [  # (what, library function, peer shown, set, target ratio); the headlin
     ("text → word", "str_to_ieee32", "strtof", "realistic", 0.5),
     ("word → text (3, 5)", "ieee32_to_str", "snprintf", "normal", 0.15),
     ("word → text (3, 5)", "ieee32_to_str", "snprintf", "realistic", 0.15),
+    ("word → fixed text (5)", "ieee32_to_fixed", "snprintf", "normal", 0.15),
+    ("word → fixed text (5)", "ieee32_to_fixed", "snprintf", "realistic", 0.15),
     ("shortest text → word", "ieee32_from_chars", "strtof, shortest texts", "normal", 0.5),
     ("shortest text → word", "ieee32_from_chars", "strtof, shortest texts", "realistic", 0.5),
     ("word → shortest text", "ieee32_to_chars", "snprintf %g", "normal", 0.1),
