@@ -87,7 +87,7 @@ static_assert(times_half_pi_by_halves(41722) == 41722 * half_pi_63 && times_half
 
 // |x| from 2^-12 to below 2^16 (exponent fields 115 to 142). r = x where |x| < pi/4; else
 // within q/2 units of 2^-63, q <= 41722.
-inline Reduced reduce_near(uint32_t ax) {
+[[gnu::always_inline]] inline Reduced reduce_near(uint32_t ax) {
     const uint32_t e = exponent_field(ax), m = significand(ax);
     // |x| < pi/4: r = x, exactly: x 2^64 = m 2^(e - 86), m 2^29 shifted by 0 to 11 more.
     if (ax < quarter_pi_word) return {shifted_up(uint64_t{m} << 29, e - 115), 0, 0};
@@ -153,12 +153,17 @@ inline Fraction reduce_far(uint32_t ax) {
     return {high, low, q, negative};
 }
 
+// The high half of a 64 x 64-bit product, exact: the far reduction's and the accurate path's one
+// product, out of line (four products of the words, each itself a call on a Cortex-M0 built for
+// size).
+[[gnu::noinline]] inline uint64_t product_high(uint64_t a, uint64_t b) { return multiply_64(a, b).high; }
+
 // The far reduction for the fast path: |r| 2^64 = |f| 2^64 (pi/2 2^63) / 2^63, |f| truncated
 // to 64 bits (below a unit), the product's floor (2 units) and pi/2's rounding: within 4 units
 // of 2^-64.
-inline Reduced reduce_far_fast(uint32_t ax) {
+[[gnu::noinline]] inline Reduced reduce_far_fast(uint32_t ax) {
     const Fraction f = reduce_far(ax);
-    return {mul_high(f.high, half_pi_63) << 1, f.q, f.negative};
+    return {product_high(f.high, half_pi_63) << 1, f.q, f.negative};
 }
 
 }  // namespace trig
