@@ -203,26 +203,32 @@ inline AccurateReduced accurate_reduced(const Fraction &f) {
 }
 
 // sin |r| = R64 - R64 z A(z) and cos r = 1 - z A(z), A the accurate polynomial of each: the
-// product P = (R64 z) A or z A, P at 2^-(64 + drop) of R64 for the sine, whose leading bit is
-// then at 63 or 62, and E = P at 2^-64 for the cosine, m = ~E.
-[[gnu::noinline]] inline Approximation accurate_part(const AccurateReduced &a, bool cosine) {
-    const uint64_t a_z = horner(a.z, cosine ? cosine_accurate : sine_accurate, cosine ? 7 : 6, sine_accurate_shift);
-    const uint64_t p = product_high(cosine ? a.z : product_high(a.r, a.z), a_z);
-    if (cosine) return {-1, ~p, cosine_accurate_error};
-    const uint64_t s = a.r - (p >> sine_accurate_drop);
-    const bool low = !(s >> 63);
-    return {-1 - static_cast<int32_t>(a.lr) - (low ? 1 : 0), low ? s << 1 : s, sine_accurate_error};
+// product P = (R64 z) A or z A, P at 2^-(64 + drop) of R64 for the sine, whose m = R64 - P
+// then has its leading bit at 63 or 62, and E = P at 2^-64 for the cosine, m = ~E with its
+// leading bit at 63. Within sine_accurate_error of sin |r| 2^(63 - e) relatively, for e = -1 -
+// lr (-2 - lr where the leading bit is at 62), and cosine_accurate_error of cos r 2^64.
+[[gnu::noinline]] inline uint64_t accurate_sine_or_cosine(uint64_t r, uint64_t z, bool cosine) {
+    const uint64_t a = horner(z, cosine ? cosine_accurate : sine_accurate, cosine ? 7 : 6, sine_accurate_shift);
+    const uint64_t p = product_high(cosine ? z : product_high(r, z), a);
+    return cosine ? ~p : r - (p >> sine_accurate_drop);
 }
 
 static_assert(sine_accurate_shift == cosine_accurate_shift, "one Horner step for both accurate polynomials");
 
-// The accurate path's word: m rounded to nearest at bit 40 with the sign. The bounds of the
-// accurate path leave no halfway point within reach of any word's result (the full sweep's
-// nearest lies 2^-31 of a unit away, beyond them), and no result lies below 2^-126 (none within
-// 2^-30 quarter turns of a multiple of pi/2), so the bits above bit 39 and bit 39 itself decide.
-constexpr uint32_t nearest_word(uint32_t sign, const Approximation &a) {
-    const auto high = static_cast<uint32_t>(a.m >> 32);
-    return pack(sign, static_cast<uint32_t>(a.e + 127), (high >> 8) + ((high >> 7) & 1));
+// The accurate path's word: m 2^(e - 63), m's leading bit at 63 or 62 (then moved up), rounded to
+// nearest at bit 40 with the sign. The bounds of the accurate path leave no halfway point within
+// reach of any word's result (the full sweep's nearest lie 515, 267 and 587 units of the bounds
+// away, beyond them), and no result lies below 2^-126 (none within 2^-30 quarter turns of a
+// multiple of pi/2), so the bits above bit 39 and bit 39 itself decide.
+static_assert(sine_accurate_error < 515 && cosine_accurate_error < 267 && tangent_accurate_error < 587);
+
+constexpr uint32_t nearest_word(uint32_t sign, int32_t e, uint64_t m) {
+    if (!(m >> 63)) {
+        m <<= 1;
+        --e;
+    }
+    const auto high = static_cast<uint32_t>(m >> 32);
+    return pack(sign, static_cast<uint32_t>(e + 127), (high >> 8) + ((high >> 7) & 1));
 }
 
 // sin(|x| + k pi/2) with the sign `sign` folded in, on the accurate path: the quadrant from
@@ -234,7 +240,7 @@ constexpr uint32_t nearest_word(uint32_t sign, const Approximation &a) {
     sign ^= (quadrant & 2) << 30;
     if (!cosine) sign ^= f.negative << 31;
     const AccurateReduced a = accurate_reduced(f);
-    return nearest_word(sign, accurate_part(a, cosine));
+    return nearest_word(sign, cosine ? -1 : -1 - static_cast<int32_t>(a.lr), accurate_sine_or_cosine(a.r, a.z, cosine));
 }
 
 // The reduction that suits |x|: by pi/2 in fixed point below 2^16, by the bits of 2/pi above:
@@ -323,15 +329,16 @@ inline uint64_t quotient_accurate(uint64_t n, uint64_t d) {
     const bool odd = f.q & 1;
     sign ^= (f.negative ^ (odd ? 1 : 0)) << 31;
     const AccurateReduced a = accurate_reduced(f);
-    const Approximation s = accurate_part(a, false), c = accurate_part(a, true);
-    const Approximation &num = odd ? c : s, &den = odd ? s : c;
-    uint64_t q = quotient_accurate(num.m, den.m);
-    int32_t e = num.e - den.e;
-    if (!(q >> 63)) {
-        q <<= 1;
-        --e;
+    // sin |r| = s 2^-(64 + e), s normalised (e = lr, or lr + 1 where s moves up), and cos r =
+    // c 2^-64: their quotient Q in (1/2, 2) 2^63 is tan |r| 2^(63 + e) or cot |r| 2^(63 - e).
+    uint64_t s = accurate_sine_or_cosine(a.r, a.z, false);
+    int32_t e = static_cast<int32_t>(a.lr);
+    if (!(s >> 63)) {
+        s <<= 1;
+        ++e;
     }
-    return nearest_word(sign, {e, q, tangent_accurate_error});
+    const uint64_t c = accurate_sine_or_cosine(a.r, a.z, true);
+    return nearest_word(sign, odd ? e : -e, odd ? quotient_accurate(c, s) : quotient_accurate(s, c));
 }
 
 }  // namespace trig
