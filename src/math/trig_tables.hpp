@@ -88,8 +88,8 @@ inline constexpr uint64_t cosine_accurate_error = 14;
 
 // tan r = sin r / cos r and cot r = cos r / sin r from the two approximations: their bounds
 // relative to the result, and the division's, in units of the 64-bit m.
-inline constexpr uint64_t tangent_fast_error = 6928700101;
-inline constexpr uint64_t tangent_accurate_error = 219;
+inline constexpr uint64_t tangent_fast_error = 3979423779;
+inline constexpr uint64_t tangent_accurate_error = 127;
 
 // For the tests: in each binade from 1 up, the float nearest to a multiple of pi/2, as
 // {exponent field, significand, leading zeros of its distance in quarter turns}. The nearest

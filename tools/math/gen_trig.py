@@ -414,13 +414,12 @@ def accurate_cosine():
 
 def tangent_errors(sine, cosine, sine64, cosine64):
     """tan r and cot r as the quotient of the two approximations: their relative errors (the
-    sine's m is at least 2^63, the cosine's at least 0.7 2^64) and the quotient's, 2^-45 for
-    the fast one (e^2 below 2^-46 and its floors), 8 units of m for the accurate one (the Newton
-    step's 4 units of a quotient in (2^62, 2^64), doubled by the normalisation)."""
-    fast = (Fraction(sine["error"], 2**63) + Fraction(cosine["error"], 2**64) / Fraction(7, 10) +
-            Fraction(1, 2**45))
-    accurate = (Fraction(sine64["error"], 2**63) + Fraction(cosine64["error"], 2**64) / Fraction(7, 10) +
-                Fraction(8, 2**63))
+    sine's bound is relative, the cosine's absolute for a value of at least 0.7) and the
+    quotient's, 2^-45 for the fast one (e^2 below 2^-46 and its floors), 8 units of m for the
+    accurate one (the Newton step's 4 units of a quotient in (2^62, 2^64), doubled by the
+    normalisation); in units of the quotient's m, below 2^64."""
+    fast = sine["relative"] + Fraction(cosine["error"], 2**64) / Fraction(7, 10) + Fraction(1, 2**45)
+    accurate = sine64["relative"] + Fraction(cosine64["error"], 2**64) / Fraction(7, 10) + Fraction(8, 2**63)
     return int(fast * 2**64) + 1, int(accurate * 2**64) + 1
 
 
