@@ -3,7 +3,7 @@
 #       [-DNAMES=name;...] -P check_archive_names.cmake
 # Fails when the archive does not define its target marker, or, where NAMES (cmake/archives.txt's
 # list for it) is given, when it defines a global name besides these, its marker and its
-# internals (__ieee32_*, and tables in namespace ieee32::detail): tools/ieee32-check-image
+# internals (__ieee32_*, and the shared tables and steps in namespace ieee32::detail): tools/ieee32-check-image
 # follows that list, so a name missing from it would not be checked in an image.
 cmake_minimum_required(VERSION 3.25)  # IN_LIST
 execute_process(COMMAND ${NM} -g --defined-only ${LIBRARY} OUTPUT_VARIABLE defined RESULT_VARIABLE status)

@@ -19,8 +19,10 @@ foreach(line IN LISTS lines)
   if(name MATCHES "^__x86\\.get_pc_thunk\\.")
     continue()
   endif()
-  # Tables that several sources share are inline variables in namespace ieee32::detail (vague
-  # linkage, so an image holds each once); no program names a symbol inside that namespace.
+  # Tables and out-of-line steps that several sources share are inline variables and functions
+  # in namespace ieee32::detail (vague linkage, so an image holds each once: the ten powers of
+  # the text functions, the math families' 64 x 64-bit product); no program names a symbol
+  # inside that namespace.
   if(name MATCHES "^_ZN6ieee326detail")
     continue()
   endif()

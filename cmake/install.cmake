@@ -23,8 +23,8 @@ install(TARGETS ${ieee32_installed_archives} EXPORT ieee32-targets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/include/ieee32/ieee32.h ${PROJECT_SOURCE_DIR}/include/ieee32/ieee32.hpp
-  ${PROJECT_SOURCE_DIR}/include/ieee32/iostream.hpp DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ieee32)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/docs/reference.md
+  ${PROJECT_SOURCE_DIR}/include/ieee32/iostream.hpp ${PROJECT_SOURCE_DIR}/include/ieee32/std.hpp DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ieee32)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/docs/reference.md ${PROJECT_SOURCE_DIR}/docs/cpp.md
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(EXPORT ieee32-targets NAMESPACE ieee32:: DESTINATION ${ieee32_cmake_dir})
 export(EXPORT ieee32-targets NAMESPACE ieee32:: FILE ${PROJECT_BINARY_DIR}/ieee32-targets.cmake)

@@ -87,10 +87,12 @@ class Image:
             if branch and branch.group(3) is None and int(branch.group(2), 16) != current:
                 self.callees[current].add(int(branch.group(2), 16))
             # A pointer: an Arm literal-pool word, an address objdump names, or RISC-V's LUI and ADDI.
-            addresses = []
+            # A literal word is taken for a pointer only at a table's start or a whole word into
+            # it: a constant of a function's arithmetic may fall inside a table too.
+            addresses, literal = [], []
             pointer = re.search(r"\.word\s+0x([0-9a-f]+)|#\s*([0-9a-f]+) <", line)
             if pointer:
-                addresses.append(int(pointer.group(1) or pointer.group(2), 16))
+                literal.append(int(pointer.group(1) or pointer.group(2), 16))
             upper = re.search(r"\slui\s+(\w+),0x([0-9a-f]+)", line)
             if upper:
                 high[upper.group(1)] = int(upper.group(2), 16) << 12
@@ -99,6 +101,8 @@ class Image:
                 addresses.append((high[lower.group(1)] + int(lower.group(2))) & 0xFFFFFFFF)
             self.callees[current].update(start for start, size in objects for a in addresses
                                          if start <= a < start + size)
+            self.callees[current].update(start for start, size in objects for a in literal
+                                         if start <= a < start + size and (a - start) % 4 == 0)
         self.at = {}
         for address, names in self.names_of.items():
             for name in names:

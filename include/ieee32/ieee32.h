@@ -14,8 +14,8 @@
  *  - The library's contract has no subnormal arithmetic: a word with exponent field 0 and a
  *    non-zero fraction is read like any other finite word, with the hidden bit set, as
  *    +-(2^23 + f) * 2^-150, and a result below 2^-126 in magnitude becomes a zero (which one,
- *    each function says). The ieee32_f*_u functions and the math library take IEEE 754's
- *    contract instead, subnormals and all.
+ *    each function says). The ieee32_f*_u functions, the math library and the C++ type
+ *    ieee32::binary32 (ieee32.hpp) take IEEE 754's contract instead, subnormals and all.
  *  - Overflow gives the infinity of the result's sign; conversions to integers saturate.
  *  - Wherever IEEE 754 gives a result within these rules, the result is exactly IEEE's: for
  *    normal operands with a normal result every arithmetic function is correctly rounded.

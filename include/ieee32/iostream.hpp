@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// ieee32::binary32 as text for the C++ standard library: to_string and the stream operator.
-// Kept apart from ieee32/ieee32.hpp, which firmware includes without <string> or <ostream>.
+// ieee32::binary32 as text for the C++ standard library: to_string and the stream operator, with
+// ieee32/std.hpp (std::numeric_limits, std::hash, from_chars). Kept apart from ieee32/ieee32.hpp,
+// which firmware includes without <string> or <ostream>.
 #ifndef IEEE32_IOSTREAM_HPP
 #define IEEE32_IOSTREAM_HPP
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "ieee32/ieee32.hpp"
+#include "ieee32/std.hpp"
 
 namespace ieee32 {
 

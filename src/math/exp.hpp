@@ -132,7 +132,7 @@ constexpr Rounding rounded_fast(uint32_t sign, const Approximation &a) {
     return round_normal_approximation(sign, a.e, a.m, a.err);
 }
 
-[[gnu::noinline]] inline Rounding rounded(uint32_t sign, const Approximation &a) {
+constexpr Rounding rounded(uint32_t sign, const Approximation &a) {
     return round_approximation_64(sign, a.e, a.m, a.err);
 }
 
@@ -401,10 +401,7 @@ Approximation AccuratePath::sinh_series(uint32_t m, uint32_t e) {
     return normalised(static_cast<int32_t>(e) - 126, (M >> 1) + (mul_high(M, s) >> 5), 2);
 }
 
-constexpr Approximation scaled(Approximation a, int32_t power) {
-    a.e += power;
-    return a;
-}
+constexpr Approximation scaled(const Approximation &a, int32_t power) { return {a.e + power, a.m, a.err}; }
 
 enum class Hyperbolic { expm1, sinh, cosh, tanh };
 

@@ -17,9 +17,9 @@ using namespace ieee32::math;
     return s.fraction;
 }
 
-[[gnu::flatten]] uint32_t ieee32_ldexp_u(uint32_t x, int n) { return ldexp(x, n); }
-// The radix is 2: scalbn is ldexp.
-[[gnu::flatten]] uint32_t ieee32_scalbn_u(uint32_t x, int n) { return ldexp(x, n); }
+[[gnu::flatten, gnu::noinline]] uint32_t ieee32_ldexp_u(uint32_t x, int n) { return ldexp(x, n); }
+// The radix is 2: scalbn is ldexp, whose one body it calls (a tail call where the core has one).
+uint32_t ieee32_scalbn_u(uint32_t x, int n) { return ieee32_ldexp_u(x, n); }
 
 [[gnu::flatten]] int ieee32_ilogb_u(uint32_t x) { return ilogb(x, {IEEE32_ILOGB0, IEEE32_ILOGBNAN, INT32_MAX}); }
 [[gnu::flatten]] uint32_t ieee32_logb_u(uint32_t x) { return logb(x); }

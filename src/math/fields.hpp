@@ -13,7 +13,7 @@
 #include "../core/contract.hpp"
 #include "../core/round.hpp"
 #include "../core/word.hpp"
-#include "finish.hpp"
+#include "operand.hpp"
 
 namespace ieee32::math {
 namespace {
@@ -42,7 +42,7 @@ struct Scaled {
     if (is_nan(x)) return {canonical_nan, 0};    // NaN -> NaN, 0
     if (!is_finite_non_zero(x)) return {x, 0};   // +-0, +-inf -> x, 0
     // A subnormal m * 2^(e - 150) = (m * 2^-24) * 2^(e - 126): the fraction's exponent field 126.
-    const contract::Operand v = contract::normalised(x);
+    const contract::Operand v = operand_of(x);
     return {pack(sign_of(x), exponent_field(one_half), v.m), v.e - static_cast<int32_t>(exponent_field(one_half))};
 }
 
@@ -68,12 +68,13 @@ constexpr uint32_t ldexp(uint32_t x, int32_t n) {
     }
     if (is_nan(x)) return canonical_nan;        // NaN -> NaN
     if (!is_finite_non_zero(x)) return x;        // +-0, +-inf -> x
-    const contract::Operand v = contract::normalised(x);
+    const contract::Operand v = operand_of(x);
     const int32_t f = v.e + (n < -300 ? -300 : n > 300 ? 300 : n);  // the result's exponent field
     if (static_cast<uint32_t>(f - 1) < max_exponent_field) return pack(sign_of(x), static_cast<uint32_t>(f), v.m);
     if (f > static_cast<int32_t>(max_exponent_field)) return sign_of(x) | positive_infinity;  // overflow -> +-inf
-    // Below 2^-126: m * 2^(f - 150), rounded to the subnormal it lies nearest, ties to even.
-    return round_exact(sign_of(x), f - static_cast<int32_t>(exponent_bias), v.m << 8);
+    // Below 2^-126: m * 2^(f - 150) = (m << 7) * 2^(f - 157), rounded to the subnormal it lies
+    // nearest, ties to even.
+    return pack_subnormal(sign_of(x), f, v.m << 7);
 }
 
 // The exponent of x, floor(log2 |x|), for finite non-zero x; zero, the NaNs and the
@@ -84,7 +85,7 @@ struct IlogbValues {
 };
 
 // A subnormal's exponent, out of line, so that the common path of ilogb saves no register.
-[[gnu::noinline]] constexpr int32_t subnormal_exponent(uint32_t x) { return contract::normalised(x).e - static_cast<int32_t>(exponent_bias); }
+[[gnu::noinline]] constexpr int32_t subnormal_exponent(uint32_t x) { return operand_of(x).e - static_cast<int32_t>(exponent_bias); }
 
 constexpr int32_t ilogb(uint32_t x, IlogbValues special) {
     const uint32_t e = exponent_field(x);

@@ -141,7 +141,8 @@ constexpr Rounding round_at_bit_40(uint32_t sign, int32_t e, uint64_t m, uint64_
     return {pack(sign, static_cast<uint32_t>(e + 127), kept + (d > half ? 1u : 0u)), true};
 }
 
-constexpr Rounding round_approximation_64(uint32_t sign, int32_t e, uint64_t m, uint64_t err) {
+// Out of line: the accurate paths of every function of a source share one copy.
+[[gnu::noinline]] constexpr Rounding round_approximation_64(uint32_t sign, int32_t e, uint64_t m, uint64_t err) {
     if (e < -126) {
         const auto shift = static_cast<uint32_t>(-126 - e);
         if (shift >= 64) return {sign, true};
@@ -178,23 +179,17 @@ static_assert(round_approximation_64(0, -127, uint64_t{1} << 63, 1).word == 0x00
 static_assert(round_approximation_64(0, -149, 13ull << 60, 1).word == 2 && round_approximation_64(0, -151, ~0ull, 1).word == 0);
 static_assert(!round_approximation_64(0, -150, uint64_t{1} << 63, 1).decided && round_approximation_64(0, -200, 1ull << 63, 9).decided);
 
-// round_approximation for 64-bit words out of line: the rare paths of several functions share
-// one copy of its 64-bit comparisons.
-[[gnu::noinline]] constexpr Rounding round_approximation_out_of_line(uint32_t sign, int32_t e, uint64_t m, uint64_t err) {
-    return round_approximation(sign, e, m, err);
-}
-
-// round_approximation for a 64-bit m with err below 2^32, deciding in m's upper word alone where
-// it can: for a normal result the dropped part d is m's bits 39 .. 0, and unless its top 8 bits
-// (m's bits 39 .. 32) are 0x7F or 0x80, d lies 2^32 or more from the halfway point 2^39, beyond
-// err, and is not a tie, so the word is m's 24 kept bits plus bit 39. Otherwise, and for
-// subnormal results, round_approximation itself: the same results as round_approximation's.
+// The rounding of a 64-bit m with err below 2^32, deciding in m's upper word alone where it can:
+// for a normal result the dropped part d is m's bits 39 .. 0, and unless its top 8 bits (m's bits
+// 39 .. 32) are 0x7F or 0x80, d lies 2^32 or more from the halfway point 2^39, beyond err, and is
+// not a tie, so the word is m's 24 kept bits plus bit 39. Otherwise, and for subnormal results,
+// round_approximation_64: where it decides, the word is round_approximation's.
 constexpr Rounding round_approximation_small_error(uint32_t sign, int32_t e, uint64_t m, uint32_t err) {
     const auto high = static_cast<uint32_t>(m >> 32);
     if (e >= -126 && ((high + 1) & 0xFEu) != 0x80u) {
         return {pack(sign, static_cast<uint32_t>(e + 127), (high >> 8) + ((high >> 7) & 1)), true};
     }
-    return round_approximation_out_of_line(sign, e, m, uint64_t{err});
+    return round_approximation_64(sign, e, m, uint64_t{err});
 }
 
 // The exact value (err = 0), rounded once: the packing step of results that are known exactly,

@@ -13,8 +13,11 @@
 #include "../core/capabilities.hpp"
 #include "../core/primitives.hpp"
 
-namespace ieee32::math {
-namespace {
+// The steps that several sources of the math library share, held once in an image however many
+// functions it calls: inline functions with vague linkage in the library's own namespace, as the
+// shared tables are (src/text/ten_powers.hpp; the archives' checks allow names in it). Their
+// bodies use no entity of an unnamed namespace but the capabilities' constants.
+namespace ieee32::detail {
 
 // The high half alone from four 16 x 16-bit products, for cores without the wide multiply: the
 // terms of weight 2^16 summed in a word (ah * bl plus the low product's upper half stays below
@@ -32,13 +35,41 @@ namespace {
 static_assert(mul_high_by_halves(0xFFFFFFFFu, 0xFFFFFFFFu) == 0xFFFFFFFEu && mul_high_by_halves(0xFFFFu, 0xFFFFFFFFu) == 0xFFFEu);
 static_assert(mul_high_by_halves(0x8000FFFFu, 0xFFFF8000u) == 0x8000BFFEu && mul_high_by_halves(0x0001FFFFu, 0xFFFF0001u) == 0x0001FFFDu);
 
-[[gnu::always_inline]] constexpr uint32_t mul_high(uint32_t a, uint32_t b) {
+[[gnu::always_inline]] constexpr uint32_t mul_high_32(uint32_t a, uint32_t b) {
     if constexpr (target::has_wide_multiply) {
         return static_cast<uint32_t>((uint64_t{a} * b) >> 32);
     } else {
         return mul_high_by_halves(a, b);
     }
 }
+
+// The high half of a 64 x 64-bit product from the words' products, each as its high half and
+// its low word (one UMULL or MULHU and MUL where the core has them, four 16 x 16-bit products
+// and a MULS on a Cortex-M0, inline), the lowest as its high half alone: the terms of weight
+// 2^32 and that half stay below 3 * 2^32, so their sum's upper word is the carry into the high
+// half. Exact.
+constexpr uint64_t mul_high_64_by_words(uint64_t a, uint64_t b) {
+    const auto ah = static_cast<uint32_t>(a >> 32), al = static_cast<uint32_t>(a);
+    const auto bh = static_cast<uint32_t>(b >> 32), bl = static_cast<uint32_t>(b);
+    const uint64_t middle = uint64_t{ah * bl} + (al * bh) + mul_high_32(al, bl);
+    const uint64_t high = (uint64_t{mul_high_32(ah, bh)} << 32) | (ah * bh);
+    return high + mul_high_32(ah, bl) + mul_high_32(al, bh) + (middle >> 32);
+}
+
+// The same out of line: the exponentials' and the logarithms' accurate paths and the products
+// of their combinations all call this one copy (inline, each family's source would hold its
+// own, some 300 bytes on a Cortex-M0).
+[[gnu::noinline]] constexpr uint64_t mul_high_64(uint64_t a, uint64_t b) { return mul_high_64_by_words(a, b); }
+
+}  // namespace ieee32::detail
+
+namespace ieee32::math {
+namespace {
+
+using detail::mul_high_by_halves;
+using detail::mul_high_64_by_words;
+
+[[gnu::always_inline]] constexpr uint32_t mul_high(uint32_t a, uint32_t b) { return detail::mul_high_32(a, b); }
 
 // a * b for a below 2^16, exact: one 32 x 32 -> 64-bit product where that is an instruction,
 // else the products of b's halves, each below 2^32.
@@ -99,23 +130,10 @@ constexpr uint64_t square(uint32_t x) {
     }
 }
 
-// The high half of a 64 x 64-bit product from the words' products, each as its high half and
-// its low word (one UMULL or MULHU and MUL where the core has them, four 16 x 16-bit products
-// and a MULS on a Cortex-M0, inline), the lowest as its high half alone: the terms of weight
-// 2^32 and that half stay below 3 * 2^32, so their sum's upper word is the carry into the high
-// half. Exact.
-constexpr uint64_t mul_high_64_by_words(uint64_t a, uint64_t b) {
-    const auto ah = static_cast<uint32_t>(a >> 32), al = static_cast<uint32_t>(a);
-    const auto bh = static_cast<uint32_t>(b >> 32), bl = static_cast<uint32_t>(b);
-    const uint64_t middle = uint64_t{ah * bl} + (al * bh) + mul_high(al, bl);
-    const uint64_t high = (uint64_t{mul_high(ah, bh)} << 32) | (ah * bh);
-    return high + mul_high(ah, bl) + mul_high(al, bh) + (middle >> 32);
-}
-
 static_assert(mul_high_64_by_words(~uint64_t{0}, ~uint64_t{0}) == ~uint64_t{1});
 static_assert(mul_high_64_by_words(0x8000000080000000u, 0xFFFFFFFF00000001u) == 0x8000000000000000u);
 
-constexpr uint64_t mul_high(uint64_t a, uint64_t b) { return mul_high_64_by_words(a, b); }
+constexpr uint64_t mul_high(uint64_t a, uint64_t b) { return detail::mul_high_64(a, b); }
 
 // floor(a * b / 2^n) for a 32-bit a and |b| < 2^15, 16 <= n <= 47, where b needs no more bits:
 // two 16 x 16-bit products on a core without the long multiply, exact, as a * b is
@@ -180,19 +198,25 @@ constexpr uint64_t shift_right_64(uint64_t x, uint32_t s) {
     }
 }
 
-static_assert(shift_right_by_words(0x123456789ABCDEF0u, 0) == 0x123456789ABCDEF0u && shift_right_by_words(0x123456789ABCDEF0u, 32) == 0x12345678u);
-static_assert(shift_right_by_words(0x123456789ABCDEF0u, 4) == 0x0123456789ABCDEFu && shift_right_by_words(~uint64_t{0}, 63) == 1);
-
-// v >> k with the bits shifted out folded into bit 0 (sticky), for any k: from 64 on v's
-// whole value lies below bit 0, and bit 0 tells whether it was 0.
-constexpr uint64_t shift_right_sticky(uint64_t v, uint32_t k) {
-    if (k == 0) return v;
-    if (k >= 64) return v != 0 ? 1 : 0;
-    return (v >> k) | ((v << (64 - k)) != 0 ? 1 : 0);
+// x << s likewise, for s below 64.
+constexpr uint64_t shift_left_by_words(uint64_t x, uint32_t s) {
+    const auto high = static_cast<uint32_t>(x >> 32), low = static_cast<uint32_t>(x);
+    if (s >= 32) return uint64_t{low << (s - 32)} << 32;
+    return (uint64_t{(high << s) | ((low >> 1) >> (31 - s))} << 32) | (low << s);
 }
 
-static_assert(shift_right_sticky(0x8000000000000001u, 1) == 0x4000000000000001u && shift_right_sticky(4, 2) == 1);
-static_assert(shift_right_sticky(5, 2) == 1 && shift_right_sticky(1, 200) == 1 && shift_right_sticky(0, 64) == 0);
+constexpr uint64_t shift_left_64(uint64_t x, uint32_t s) {
+    if constexpr (target::has_shift_64) {
+        return x << s;
+    } else {
+        return shift_left_by_words(x, s);
+    }
+}
+
+static_assert(shift_right_by_words(0x123456789ABCDEF0u, 0) == 0x123456789ABCDEF0u && shift_right_by_words(0x123456789ABCDEF0u, 32) == 0x12345678u);
+static_assert(shift_left_by_words(0x0123456789ABCDEFu, 4) == 0x123456789ABCDEF0u && shift_left_by_words(1, 63) == uint64_t{1} << 63);
+static_assert(shift_left_by_words(0x0123456789ABCDEFu, 0) == 0x0123456789ABCDEFu && shift_left_by_words(0x89ABCDEFu, 32) == 0x89ABCDEF00000000u);
+static_assert(shift_right_by_words(0x123456789ABCDEF0u, 4) == 0x0123456789ABCDEFu && shift_right_by_words(~uint64_t{0}, 63) == 1);
 
 // A 64-bit word shifted by a count below 32: the two words shifted and the bits that cross
 // between them, with no test of the count (a 64-bit shift by a variable count is a helper call

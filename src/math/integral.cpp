@@ -13,9 +13,10 @@ using namespace ieee32::math;
 [[gnu::flatten]] uint32_t ieee32_ceil_u(uint32_t x) { return ceil(x); }
 [[gnu::flatten]] uint32_t ieee32_trunc_u(uint32_t x) { return trunc(x); }
 [[gnu::flatten]] uint32_t ieee32_round_u(uint32_t x) { return round(x); }
-[[gnu::flatten]] uint32_t ieee32_rint_u(uint32_t x) { return rint(x); }
-// One rounding mode, and no flags to leave untouched: nearbyint is rint.
-[[gnu::flatten]] uint32_t ieee32_nearbyint_u(uint32_t x) { return rint(x); }
+[[gnu::flatten, gnu::noinline]] uint32_t ieee32_rint_u(uint32_t x) { return rint(x); }
+// One rounding mode, and no flags to leave untouched: nearbyint is rint, whose one body it calls
+// (a tail call where the core has one).
+uint32_t ieee32_nearbyint_u(uint32_t x) { return ieee32_rint_u(x); }
 
 [[gnu::flatten]] uint32_t ieee32_modf_u(uint32_t x, uint32_t *integral) {
     const Parts p = modf(x);

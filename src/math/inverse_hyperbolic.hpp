@@ -30,6 +30,24 @@ namespace {
 
 using namespace ieee32::word;
 
+// atanh's accurate paths, out of line (the exported function is its fast path flattened): near
+// 0, x (1 + (v(x) + v(-x)) / 2) in 64-bit words; beyond, the difference of the two accurate
+// logarithms' fractions, halved.
+[[gnu::noinline]] inline uint32_t atanh_small_accurate(uint32_t sign, const contract::Operand &x) {
+    const uint64_t s = scaled_63(x);
+    const int64_t sum70 = accurate_v(static_cast<int64_t>(s)) + accurate_v(-static_cast<int64_t>(s));
+    const uint64_t m64 = product_64(uint64_t{x.m} << 40, (uint64_t{1} << 63) + widened(sum70 >> 8));
+    const uint32_t shift64 = count_leading_zeros(m64);
+    return accurate_word({sign, x.e - 126 - static_cast<int32_t>(shift64), shift_left_64(m64, shift64), atanh_accurate_near_error});
+}
+
+[[gnu::noinline]] inline uint32_t atanh_accurate(uint32_t sign, const Reduction &plus, const Reduction &minus) {
+    const uint64_t f_plus = accurate_fraction_reduced(plus), f_minus = accurate_fraction_reduced(minus);
+    const int32_t k = plus.k - minus.k - (f_plus < f_minus ? 1 : 0);
+    const SignedApproximation binary = from_integer_and_fraction(k, f_plus - f_minus, 2 * log_accurate_fraction_error);
+    return accurate_word(scaled_shared(binary, log_ln2, -2)) | sign;
+}
+
 // atanh(x); atanh(+-0) = +-0, atanh(+-1) = +-inf, atanh(|x| > 1) = NaN, infinities included.
 inline uint32_t atanh(uint32_t w) {
     if (is_nan(w)) return canonical_nan;                                  // atanh(NaN) = NaN
@@ -51,22 +69,15 @@ inline uint32_t atanh(uint32_t w) {
         const uint64_t m = (uint64_t{zn} << 31) + (sum < 0 ? 0 - zsum : zsum);
         const uint32_t shift = count_leading_zeros(m);
         const Rounding r = round_approximation_small_error(sign, x.e - 126 - static_cast<int32_t>(shift),
-                                                           shift_left(m, shift), atanh_fast_near_error);
+                                                           shift_left_64(m, shift), atanh_fast_near_error);
         if (r.decided) return r.word;
-        const uint64_t s = scaled_63(x);
-        const int64_t sum70 = accurate_v(static_cast<int64_t>(s)) + accurate_v(-static_cast<int64_t>(s));
-        const uint64_t m64 = product_64(uint64_t{x.m} << 40, (uint64_t{1} << 63) + widened(sum70 >> 8));
-        const uint32_t shift64 = count_leading_zeros(m64);
-        return accurate_word({sign, x.e - 126 - static_cast<int32_t>(shift64), shift_left(m64, shift64), atanh_accurate_near_error});
+        return atanh_small_accurate(sign, x);
     }
     // ln(1 + |x|) - ln(1 - |x|) > 2 |x| > 2^-6, halved by reading the sum one place lower.
     const Reduction plus = reduce_one_plus(0, x), minus = reduce_one_plus(sign_bit, x);
     const Rounding r = rounded_fast(from_fixed(fast_sum_reduced(plus) - fast_sum_reduced(minus), 49, 2 * log_fast_sum_error));
     if (r.decided) return r.word | sign;
-    const uint64_t f_plus = accurate_fraction_reduced(plus), f_minus = accurate_fraction_reduced(minus);
-    const int32_t k = plus.k - minus.k - (f_plus < f_minus ? 1 : 0);
-    const SignedApproximation binary = from_integer_and_fraction(k, f_plus - f_minus, 2 * log_accurate_fraction_error);
-    return accurate_word(scaled_shared(binary, log_ln2, -2)) | sign;
+    return atanh_accurate(sign, plus, minus);
 }
 
 // ---- The root of a 64-bit radicand.
@@ -120,8 +131,8 @@ struct Radicand {
 
 constexpr Radicand radicand(const contract::Operand &x, bool minus) {
     const uint32_t q = x.e <= 150 ? static_cast<uint32_t>(150 - x.e) : 0;
-    const uint64_t square = shift_left(multiply_words(x.m, x.m), x.e <= 150 ? 0 : 2 * static_cast<uint32_t>(x.e - 150));
-    const uint64_t one_units = shift_left(1, 2 * q);
+    const uint64_t square = shift_left_64(multiply_words(x.m, x.m), x.e <= 150 ? 0 : 2 * static_cast<uint32_t>(x.e - 150));
+    const uint64_t one_units = shift_left_64(1, 2 * q);
     return {minus ? square - one_units : square + one_units, q};
 }
 
@@ -134,7 +145,7 @@ struct NormalisedRadicand {
 
 constexpr NormalisedRadicand normalised_radicand(uint64_t a) {
     const uint32_t j = count_leading_zeros(a) / 2;
-    return {shift_left(a, 2 * j), j};
+    return {shift_left_64(a, 2 * j), j};
 }
 
 // x + sqrt(x^2 + 1) reduced, from the root r = sqrt(a 2^2j) 2^32 of the radicand a 2^-2q: the root
@@ -142,17 +153,31 @@ constexpr NormalisedRadicand normalised_radicand(uint64_t a) {
 // from 2^24 on); both halved into a word, whose leading bit is 62 or 63.
 [[gnu::noinline, gnu::flatten]] constexpr Reduction reduce_root_plus(const contract::Operand &x, uint32_t q, uint32_t j, uint64_t r) {
     const uint32_t shift = 31 + j + (x.e > 150 ? static_cast<uint32_t>(x.e - 150) : 0);
-    const uint64_t y = (r >> 1) + shift_left(x.m, shift);
+    const uint64_t y = (r >> 1) + shift_left_64(x.m, shift);
     const uint32_t low = static_cast<uint32_t>(y >> 63) ^ 1u;  // 1 when the leading bit is 62
-    return reduce_significand(32 - static_cast<int32_t>(j + q + low), low ? y << 1 : y);
+    return reduce_significand_shared(32 - static_cast<int32_t>(j + q + low), low ? y << 1 : y);
 }
 
 // x + sqrt(x^2 - 1) reduced likewise, in x's units: x = m 2^38 units of 2^(e - 188), the root
 // below it r 2^-(j + q + e - 156) (at least two places down), the sum in [2^61, 2^63).
 [[gnu::noinline, gnu::flatten]] constexpr Reduction reduce_root_minus(const contract::Operand &x, uint32_t q, uint32_t j, uint64_t r) {
-    const uint64_t y = (uint64_t{x.m} << 38) + shift_right(r, j + q + static_cast<uint32_t>(x.e) - 156);
+    const uint64_t y = (uint64_t{x.m} << 38) + shift_right_64(r, j + q + static_cast<uint32_t>(x.e) - 156);
     const uint32_t shift = count_leading_zeros(y);
-    return reduce_significand(x.e - 125 - static_cast<int32_t>(shift), shift_left(y, shift));
+    return reduce_significand_shared(x.e - 125 - static_cast<int32_t>(shift), shift_left_64(y, shift));
+}
+
+// asinh_small's accurate form, where the fast one cannot decide: out of line, off the exported
+// function's flattened fast path.
+[[gnu::noinline]] inline uint32_t asinh_small_accurate(uint32_t sign, const contract::Operand &x) {
+    const uint64_t s = scaled_63(x);
+    const uint64_t t62 = product_64(s, s);                                                              // 2^-62
+    const int32_t p2 = asinh_accurate_n2 + (mul_high(static_cast<int32_t>(t62 >> 32), asinh_accurate_n3) >> 10);  // 2^-58
+    const int64_t p1 = asinh_accurate_n1 + (product_64(static_cast<int64_t>(t62), shifted_up(p2, 32)) >> 11);  // 2^-77
+    const auto c64 = static_cast<uint64_t>(asinh_accurate_n0 + (product_64(static_cast<int64_t>(t62), p1) >> 11));  // 2^-64
+    const uint64_t w64 = product_64(t62, c64);                                                          // 2^-74
+    const uint64_t m64 = product_64(uint64_t{x.m} << 40, (uint64_t{1} << 63) - (w64 >> 11));
+    const uint32_t shift64 = count_leading_zeros(m64);
+    return accurate_word({sign, x.e - 126 - static_cast<int32_t>(shift64), shift_left_64(m64, shift64), asinh_accurate_near_error});
 }
 
 // asinh(x) = |x| (1 - w) for |x| < 2^-6, w = x^2 (-c(x^2)) / 4096 in terms of t = (64 x)^2: the
@@ -166,18 +191,10 @@ inline uint32_t asinh_small(uint32_t sign, const contract::Operand &x) {
     const uint32_t zn = x.m << 8;
     const uint64_t m = (uint64_t{zn} << 31) - (multiply_words(zn, w) >> 11);
     const uint32_t shift = count_leading_zeros(m);
-    const Rounding r = round_approximation_small_error(sign, x.e - 126 - static_cast<int32_t>(shift), shift_left(m, shift),
+    const Rounding r = round_approximation_small_error(sign, x.e - 126 - static_cast<int32_t>(shift), shift_left_64(m, shift),
                                                        asinh_fast_near_error);
     if (r.decided) return r.word;
-    const uint64_t s = scaled_63(x);
-    const uint64_t t62 = product_64(s, s);                                                              // 2^-62
-    const int32_t p2 = asinh_accurate_n2 + (mul_high(static_cast<int32_t>(t62 >> 32), asinh_accurate_n3) >> 10);  // 2^-58
-    const int64_t p1 = asinh_accurate_n1 + (product_64(static_cast<int64_t>(t62), shifted_up(p2, 32)) >> 11);  // 2^-77
-    const auto c64 = static_cast<uint64_t>(asinh_accurate_n0 + (product_64(static_cast<int64_t>(t62), p1) >> 11));  // 2^-64
-    const uint64_t w64 = product_64(t62, c64);                                                          // 2^-74
-    const uint64_t m64 = product_64(uint64_t{x.m} << 40, (uint64_t{1} << 63) - (w64 >> 11));
-    const uint32_t shift64 = count_leading_zeros(m64);
-    return accurate_word({sign, x.e - 126 - static_cast<int32_t>(shift64), shift_left(m64, shift64), asinh_accurate_near_error});
+    return asinh_small_accurate(sign, x);
 }
 
 // asinh(x); odd, asinh(+-0) = +-0, asinh(+-inf) = +-inf.
@@ -202,21 +219,27 @@ inline uint32_t asinh(uint32_t w) {
     return accurate_log_word(sign, reduce_root_plus(x, rad.q, a.j, refined_root(a.a, root.r, root.p)), root_sum_accurate_z_error);
 }
 
+// acosh_near_one's accurate form (below), out of line likewise: u from the refined root, and
+// log1p(u) by the accurate path.
+[[gnu::noinline]] inline uint32_t acosh_near_one_accurate(uint64_t d, const NormalisedRadicand &a, const Root &root) {
+    const Normalised64 u2 = normalise_64(d + (refined_root(a.a, root.r, root.p) >> 1));
+    const int32_t e2 = 9 - static_cast<int32_t>(a.j + u2.shift);
+    const auto s = static_cast<int64_t>(shift_right_64(u2.m, static_cast<uint32_t>(-e2 - 6)));
+    return accurate_word(accurate_log1p_small(0, e2, u2.m, accurate_v(s), acosh_accurate_near_error));
+}
+
 // acosh(x) for 1 < x < 1 + 2^-14: u = (m - 2^23) 2^-23 + sqrt(a) 2^-23 < 2^-6.5 in units of
 // 2^(-54 - j), both halved into a word, and log1p(u) relative to u: u = u.m 2^(e - 63), e = 9 -
 // j - shift <= -7, 64 u in units of 2^-31 u.m 2^(e - 26) and in units of 2^-63 u.m 2^(e + 6),
 // both cut.
 inline uint32_t acosh_near_one(const contract::Operand &x, const NormalisedRadicand &a, const Root &root) {
-    const uint64_t d = shift_left(x.m - hidden_bit, 31 + a.j);
+    const uint64_t d = shift_left_64(x.m - hidden_bit, 31 + a.j);
     const Normalised64 u = normalise_64(d + (root.r >> 1));
     const int32_t e = 9 - static_cast<int32_t>(a.j + u.shift);
-    const FastTerms t = fast_terms_shared(static_cast<int32_t>(shift_right(u.m, static_cast<uint32_t>(26 - e))));
+    const FastTerms t = fast_terms_shared(static_cast<int32_t>(shift_right_64(u.m, static_cast<uint32_t>(26 - e))));
     const Rounding r = rounded_fast(fast_log1p_small_64(0, e, u.m, t, acosh_fast_near_error));
     if (r.decided) return r.word;
-    const Normalised64 u2 = normalise_64(d + (refined_root(a.a, root.r, root.p) >> 1));
-    const int32_t e2 = 9 - static_cast<int32_t>(a.j + u2.shift);
-    const auto s = static_cast<int64_t>(shift_right(u2.m, static_cast<uint32_t>(-e2 - 6)));
-    return accurate_word(accurate_log1p_small(0, e2, u2.m, accurate_v(s), acosh_accurate_near_error));
+    return acosh_near_one_accurate(d, a, root);
 }
 
 // acosh(x); acosh(x < 1) = NaN, acosh(1) = +0, acosh(+inf) = +inf.

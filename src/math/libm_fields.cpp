@@ -30,8 +30,10 @@ extern "C" {
     return float_of(s.fraction);
 }
 
-[[gnu::flatten]] float ldexpf(float x, int n) { return float_of(ldexp(word_of(x), n)); }
-[[gnu::flatten]] float scalbnf(float x, int n) { return float_of(ldexp(word_of(x), n)); }
+[[gnu::flatten, gnu::noinline]] float ldexpf(float x, int n) { return float_of(ldexp(word_of(x), n)); }
+// The radix is 2: scalbnf is ldexpf, whose one body it calls (a tail call where the core has
+// one), so that an image with both holds it once.
+float scalbnf(float x, int n) { return ldexpf(x, n); }
 
 [[gnu::flatten]] int ilogbf(float x) { return ilogb(word_of(x), {IEEE32_C_FP_ILOGB0, IEEE32_C_FP_ILOGBNAN, INT32_MAX}); }
 [[gnu::flatten]] float logbf(float x) { return float_of(logb(word_of(x))); }

@@ -15,8 +15,10 @@ extern "C" {
 [[gnu::flatten]] float ceilf(float x) { return float_of(ceil(word_of(x))); }
 [[gnu::flatten]] float truncf(float x) { return float_of(trunc(word_of(x))); }
 [[gnu::flatten]] float roundf(float x) { return float_of(round(word_of(x))); }
-[[gnu::flatten]] float rintf(float x) { return float_of(rint(word_of(x))); }
-[[gnu::flatten]] float nearbyintf(float x) { return float_of(rint(word_of(x))); }
+[[gnu::flatten, gnu::noinline]] float rintf(float x) { return float_of(rint(word_of(x))); }
+// One rounding mode, and no flags to leave untouched: nearbyintf is rintf, whose one body it
+// calls (a tail call where the core has one).
+float nearbyintf(float x) { return rintf(x); }
 
 [[gnu::flatten]] float modff(float x, float *integral) {
     const Parts p = modf(word_of(x));

@@ -11,12 +11,16 @@ using namespace ieee32::math;
 extern "C" {
 
 [[gnu::flatten]] float fmodf(float x, float y) { return float_of(fmod(word_of(x), word_of(y))); }
-[[gnu::flatten]] float remainderf(float x, float y) { return float_of(remainder(word_of(x), word_of(y))); }
-
-[[gnu::flatten]] float remquof(float x, float y, int *quo) {
+[[gnu::flatten, gnu::noinline]] float remquof(float x, float y, int *quo) {
     const WithQuotient r = remquo(word_of(x), word_of(y));
     *quo = r.quo;
     return float_of(r.word);
+}
+
+// remquof's one body, its quotient left unread, so that an image with both holds it once.
+float remainderf(float x, float y) {
+    int quo;
+    return remquof(x, y, &quo);
 }
 
 }  // extern "C"

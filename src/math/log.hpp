@@ -48,14 +48,9 @@ struct SignedApproximation {
     uint64_t err;
 };
 
-constexpr Rounding rounded(const SignedApproximation &a) { return round_approximation_out_of_line(a.sign, a.e, a.m, a.err); }
-
 // The accurate path's word: its rounding, which the sweeps over all 2^32 words find decided for
-// every word but those listed where a function needs it (log1p's); m's own rounding otherwise.
-[[gnu::noinline]] constexpr uint32_t accurate_word(const SignedApproximation &a) {
-    const Rounding r = rounded(a);
-    return r.decided ? r.word : round_exact(a.sign, a.e, a.m);
-}
+// every word but those listed where a function needs it (log1p's, taken before).
+constexpr uint32_t accurate_word(const SignedApproximation &a) { return round_approximation_64(a.sign, a.e, a.m, a.err).word; }
 
 // The same for the fast path's bounds, all below 2^32.
 constexpr Rounding rounded_fast(const SignedApproximation &a) {
@@ -70,29 +65,10 @@ constexpr uint64_t widened(int64_t x) { return static_cast<uint64_t>(x); }
 // would call a 64-bit multiplication for the product.
 constexpr int64_t shifted_up(int64_t x, uint32_t n) { return static_cast<int64_t>(widened(x) << n); }
 
-// The 64-bit high products of the rare paths, out of line: one copy for the functions of a source.
-[[gnu::noinline]] constexpr uint64_t product_64(uint64_t a, uint64_t b) { return mul_high(a, b); }
+// The 64-bit high products of the rare paths: the unsigned one is fixed.hpp's out-of-line copy,
+// the signed one's corrections out of line too, one copy for the functions of a source.
+constexpr uint64_t product_64(uint64_t a, uint64_t b) { return mul_high(a, b); }
 [[gnu::noinline]] constexpr int64_t product_64(int64_t a, int64_t b) { return mul_high(a, b); }
-
-// x << n and x >> n for n from 0 to 63 in 32-bit steps: a variable 64-bit shift is a helper call
-// on 32-bit cores.
-constexpr uint64_t shift_left(uint64_t x, uint32_t n) {
-    const auto high = static_cast<uint32_t>(x >> 32), low = static_cast<uint32_t>(x);
-    if (n >= 32) return uint64_t{low << (n - 32)} << 32;
-    if (n == 0) return x;
-    return (uint64_t{(high << n) | (low >> (32 - n))} << 32) | (low << n);
-}
-
-constexpr uint64_t shift_right(uint64_t x, uint32_t n) {
-    const auto high = static_cast<uint32_t>(x >> 32), low = static_cast<uint32_t>(x);
-    if (n >= 32) return high >> (n - 32);
-    if (n == 0) return x;
-    return (uint64_t{high >> n} << 32) | (low >> n) | (high << (32 - n));
-}
-
-static_assert(shift_left(0x0123456789ABCDEFu, 4) == 0x123456789ABCDEF0u && shift_left(1, 63) == uint64_t{1} << 63);
-static_assert(shift_left(0x0123456789ABCDEFu, 0) == 0x0123456789ABCDEFu && shift_left(0x89ABCDEFu, 32) == 0x89ABCDEF00000000u);
-static_assert(shift_right(0x0123456789ABCDEFu, 4) == 0x00123456789ABCDEu && shift_right(0x89ABCDEF01234567u, 36) == 0x089ABCDEu);
 
 // A non-zero 64-bit value with its leading bit moved to 63, and the shift.
 struct Normalised64 {
@@ -102,7 +78,7 @@ struct Normalised64 {
 
 constexpr Normalised64 normalise_64(uint64_t x) {
     const uint32_t n = count_leading_zeros(x);
-    return {shift_left(x, n), n};
+    return {shift_left_64(x, n), n};
 }
 
 // The signed fixed-point number s * 2^-point (two's complement) within err units of its last
@@ -133,12 +109,12 @@ constexpr SignedApproximation from_integer_and_fraction(int32_t n, uint64_t f, u
     }
     if (integer == 0) {
         const Normalised64 x = normalise_64(f);
-        return {sign, -1 - static_cast<int32_t>(x.shift), x.m, shift_left(err, x.shift)};
+        return {sign, -1 - static_cast<int32_t>(x.shift), x.m, shift_left_64(err, x.shift)};
     }
     // The integer's b bits, then f's leading 64 - b: the value lies in [2^(b - 1), 2^b), and
     // the bits of f cut off add less than one unit to err * 2^-b.
     const uint32_t b = 32 - count_leading_zeros(integer);
-    return {sign, static_cast<int32_t>(b) - 1, shift_left(integer, 64 - b) | shift_right(f, b), err + 1};
+    return {sign, static_cast<int32_t>(b) - 1, shift_left_64(integer, 64 - b) | shift_right_64(f, b), err + 1};
 }
 
 // a times a constant c = C * 2^(ec - 63), 2^63 <= C < 2^64, C within half a unit of c. The
@@ -208,7 +184,7 @@ constexpr SignedApproximation fast_log_far(uint64_t base, const FastTerms &t) {
     const uint64_t zv = multiply_words(zn, v) >> 6;
     const uint64_t m = (uint64_t{zn} << 31) + (sign ? zv : 0 - zv);
     const uint32_t shift = count_leading_zeros(m);
-    return {sign, e + 1 - static_cast<int32_t>(shift), shift_left(m, shift), log_fast_near_error};
+    return {sign, e + 1 - static_cast<int32_t>(shift), shift_left_64(m, shift), log_fast_near_error};
 }
 
 // The same for z known to 64 bits, |z| = zn * 2^(e - 63) with 2^63 <= zn < 2^64, within its
@@ -218,7 +194,7 @@ constexpr SignedApproximation fast_log_far(uint64_t base, const FastTerms &t) {
     const uint64_t zv = product_64(zn, uint64_t{v} << 26);
     const uint64_t m = (zn >> 1) + (sign ? zv : 0 - zv);
     const uint32_t shift = count_leading_zeros(m);
-    return {sign, e + 1 - static_cast<int32_t>(shift), shift_left(m, shift), err};
+    return {sign, e + 1 - static_cast<int32_t>(shift), shift_left_64(m, shift), err};
 }
 
 // ---- The accurate path, in 64-bit words.
@@ -258,7 +234,7 @@ constexpr SignedApproximation accurate_log1p_small(uint32_t sign, int32_t e, uin
                                              uint64_t err = log_accurate_near_error) {
     const uint64_t m = product_64(zn, (uint64_t{1} << 63) + widened(v >> 7));
     const uint32_t shift = count_leading_zeros(m);
-    return {sign, e + 1 - static_cast<int32_t>(shift), shift_left(m, shift), err};
+    return {sign, e + 1 - static_cast<int32_t>(shift), shift_left_64(m, shift), err};
 }
 
 // The accurate log2 x of x = 2^k (1 + z) / r_i, z = s * 2^-69 exact (s = 64 z in units of
@@ -308,22 +284,31 @@ inline SignedApproximation log2_accurate(uint32_t w) {
 // x - 1, so ln x = log1p(z) is computed relative to z.
 constexpr bool near_one(uint32_t w) { return w - 0x3F7E0000u < 0x00040000u; }
 
+// The bases' factors: ln x times 1 / ln 2 or log10 e on the fast path, log2 x times ln 2 or
+// log10 2 on the accurate one, each as C 2^(ec - 63) (scaled); 0 where the base needs none.
+struct LogScale {
+    uint64_t fast;
+    int32_t fast_e;
+    uint64_t accurate;
+    int32_t accurate_e;
+};
+
+inline constexpr LogScale log_scale_e{0, 0, log_ln2, -1};
+inline constexpr LogScale log_scale_2{log_log2_e, 0, 0, 0};
+inline constexpr LogScale log_scale_10{log_log10_e, -2, log_log10_2, -2};
+
 // The fast path's ln x in the base, rounded.
-template <LogBase base>
-constexpr Rounding rounded_in_base(const SignedApproximation &ln) {
-    if constexpr (base == LogBase::two) return rounded_fast(scaled(ln, log_log2_e, 0));
-    if constexpr (base == LogBase::ten) return rounded_fast(scaled(ln, log_log10_e, -2));
-    return rounded_fast(ln);
+constexpr Rounding rounded_in_base(const SignedApproximation &ln, const LogScale &base) {
+    if (base.fast == 0) return rounded_fast(ln);
+    return rounded_fast(scaled(ln, base.fast, base.fast_e));
 }
 
 // The accurate path's log2 x in the base, rounded; out of line, off the fast path, with the
 // reduction done again there so that the fast path need not keep it.
-template <LogBase base>
-[[gnu::noinline]] inline uint32_t accurate_logarithm(uint32_t w) {
+[[gnu::noinline]] inline uint32_t accurate_logarithm(uint32_t w, const LogScale &base) {
     const SignedApproximation binary = log2_accurate(w);
-    if constexpr (base == LogBase::e) return accurate_word(scaled_shared(binary, log_ln2, -1));
-    if constexpr (base == LogBase::ten) return accurate_word(scaled_shared(binary, log_log10_2, -2));
-    return accurate_word(binary);
+    if (base.accurate == 0) return accurate_word(binary);
+    return accurate_word(scaled_shared(binary, base.accurate, base.accurate_e));
 }
 
 // x in [1 - 2^-7, 1 + 2^-6): ln x = log1p(x - 1) relative to x - 1, out of line, so that the
@@ -335,11 +320,22 @@ template <LogBase base>
     return fast_log1p_small(static_cast<uint32_t>(x.z) & sign_bit, -6 - static_cast<int32_t>(zn.shift), zn.m, t);
 }
 
-template <LogBase base>
-[[gnu::noinline]] inline uint32_t logarithm_near_one(uint32_t w) {
-    const Rounding r = rounded_in_base<base>(log_near_one(w));
+[[gnu::noinline]] inline uint32_t logarithm_near_one(uint32_t w, const LogScale &base) {
+    const SignedApproximation ln = log_near_one(w);
+    const Rounding r = rounded_fast(base.fast == 0 ? ln : scaled_shared(ln, base.fast, base.fast_e));
     if (r.decided) return r.word;
-    return accurate_logarithm<base>(w);
+    return accurate_logarithm(w, base);
+}
+
+// ln x away from 1 on the fast path: inline in ln, where the speed is the point, and out of line
+// in the bases that scale it (log2 and log10 share one copy).
+constexpr SignedApproximation fast_ln(uint32_t w) {
+    const WordReduction x = reduce_word(w);
+    return fast_log_far(fast_base(x.k, x.i, widened(x.z) << 12), fast_terms(x.z * 2));
+}
+
+[[gnu::noinline, gnu::flatten]] inline Rounding fast_logarithm_shared(uint32_t w, const LogScale &base) {
+    return rounded_in_base(fast_ln(w), base);
 }
 
 template <LogBase base>
@@ -354,11 +350,11 @@ inline uint32_t logarithm(uint32_t w) {
         if (w == one) return 0;                           // log(1) = +0
     }
 
-    if (__builtin_expect(near_one(w), 0)) return logarithm_near_one<base>(w);
-    const WordReduction x = reduce_word(w);
-    const Rounding r = rounded_in_base<base>(fast_log_far(fast_base(x.k, x.i, widened(x.z) << 12), fast_terms(x.z * 2)));
+    const LogScale &scale = base == LogBase::e ? log_scale_e : base == LogBase::two ? log_scale_2 : log_scale_10;
+    if (__builtin_expect(near_one(w), 0)) return logarithm_near_one(w, scale);
+    const Rounding r = base == LogBase::e ? rounded_fast(fast_ln(w)) : fast_logarithm_shared(w, scale);
     if (r.decided) return r.word;
-    return accurate_logarithm<base>(w);
+    return accurate_logarithm(w, scale);
 }
 
 inline uint32_t log(uint32_t w) { return logarithm<LogBase::e>(w); }
@@ -410,9 +406,9 @@ constexpr Reduction reduce_significand(int32_t k, uint64_t m) {
 // 1 + x or 1 - x for x = m 2^(e - 150) in [2^-7, 2^32), e from 120 to 158, reduced: exact, in
 // units of 2^-32, with x's last bit at 2^-30 or above and its leading one below 2^32.
 [[gnu::noinline, gnu::flatten]] constexpr Reduction reduce_one_plus(uint32_t sign, const contract::Operand &x) {
-    const uint64_t ulps = shift_left(x.m, static_cast<uint32_t>(x.e - 118));
+    const uint64_t ulps = shift_left_64(x.m, static_cast<uint32_t>(x.e - 118));
     const Normalised64 n = normalise_64(sign ? (uint64_t{1} << 32) - ulps : (uint64_t{1} << 32) + ulps);
-    return reduce_significand(31 - static_cast<int32_t>(n.shift), n.m);
+    return reduce_significand_shared(31 - static_cast<int32_t>(n.shift), n.m);
 }
 
 // ln y with the sign given, from y's reduction by the fast path (whose bound grows by the
@@ -433,7 +429,7 @@ constexpr uint32_t scaled_31(const contract::Operand &x) {
 }
 
 constexpr uint64_t scaled_63(const contract::Operand &x) {
-    return x.e >= 81 ? shift_left(x.m, static_cast<uint32_t>(x.e - 81)) : shift_right(x.m, static_cast<uint32_t>(81 - x.e));
+    return x.e >= 81 ? shift_left_64(x.m, static_cast<uint32_t>(x.e - 81)) : shift_right_64(x.m, static_cast<uint32_t>(81 - x.e));
 }
 
 // log1p(x) = ln(1 + x), correctly rounded; log1p(+-0) = +-0, log1p(-1) = -inf, log1p(x < -1) =
@@ -458,21 +454,18 @@ inline uint32_t log1p(uint32_t w) {
         if (r.decided) return r.word;
         const uint64_t s = scaled_63(x);
         const int64_t v = accurate_v(static_cast<int64_t>(sign ? 0 - s : s));
-        const SignedApproximation accurate = accurate_log1p_small(sign, x.e - 127, uint64_t{x.m} << 40, v);
-        const Rounding exact = rounded(accurate);
-        if (exact.decided) return exact.word;
         // Two words lie within a relative 2^-66 of a halfway point (gen_log.py).
         for (const auto &hard : log1p_hard_cases) {
             if (w == hard[0]) return hard[1];
         }
-        return accurate_word(accurate);
+        return accurate_word(accurate_log1p_small(sign, x.e - 127, uint64_t{x.m} << 40, v));
     }
     Reduction y{};
     if (x.e <= 158) {
         y = reduce_one_plus(sign, x);
     } else {
         const int32_t k = x.e - 127;
-        y = reduce_significand_shared(k, (uint64_t{x.m} << 40) | (k < 64 ? shift_left(1, static_cast<uint32_t>(63 - k)) : 0));
+        y = reduce_significand_shared(k, (uint64_t{x.m} << 40) | (k < 64 ? shift_left_64(1, static_cast<uint32_t>(63 - k)) : 0));
     }
     const Rounding r = fast_log_rounded(0, y);
     if (r.decided) return r.word;

@@ -9,10 +9,14 @@
 using namespace ieee32::math;
 
 [[gnu::flatten]] uint32_t ieee32_fmod_u(uint32_t x, uint32_t y) { return fmod(x, y); }
-[[gnu::flatten]] uint32_t ieee32_remainder_u(uint32_t x, uint32_t y) { return remainder(x, y); }
-
-[[gnu::flatten]] uint32_t ieee32_remquo_u(uint32_t x, uint32_t y, int *quo) {
+[[gnu::flatten, gnu::noinline]] uint32_t ieee32_remquo_u(uint32_t x, uint32_t y, int *quo) {
     const WithQuotient r = remquo(x, y);
     *quo = r.quo;
     return r.word;
+}
+
+// remquo's one body, its quotient left unread, so that an image with both holds it once.
+uint32_t ieee32_remainder_u(uint32_t x, uint32_t y) {
+    int quo;
+    return ieee32_remquo_u(x, y, &quo);
 }

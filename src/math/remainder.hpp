@@ -10,8 +10,9 @@
 // The remainder comes from long division of x's significand, shifted by the exponents'
 // difference, by y's: several bits a step, by one 64-bit division a step where the core has
 // one, a 32-bit one where it has that, else by a 13-bit quotient digit read off a reciprocal
-// estimate and corrected on its exact remainder. Quotients of any size (up to 2^277) take
-// their steps one digit at a time, not one unit.
+// estimate and corrected on its exact remainder; one bit a step for a quotient of a few bits,
+// and on a core without a multiply. Quotients of any size (up to 2^277) take their steps one
+// digit at a time, not one unit.
 #ifndef IEEE32_SRC_MATH_REMAINDER_HPP
 #define IEEE32_SRC_MATH_REMAINDER_HPP
 
@@ -21,8 +22,9 @@
 #include "../core/capabilities.hpp"
 #include "../core/contract.hpp"
 #include "../core/primitives.hpp"
+#include "../core/round.hpp"
 #include "../core/word.hpp"
-#include "finish.hpp"
+#include "operand.hpp"
 
 namespace ieee32::math {
 namespace {
@@ -83,13 +85,36 @@ constexpr LongDivision shifted_remainder_by_reciprocal(uint32_t r, uint32_t m, u
     }
 }
 
+// One bit a step, with no multiplication: r < m, so 2r < 2m < 2^25, and m taken off where it
+// fits leaves r below m again.
+constexpr LongDivision shifted_remainder_by_bits(uint32_t r, uint32_t m, uint32_t n) {
+    uint32_t q = 0;
+    for (; n != 0; --n) {
+        r <<= 1;
+        q <<= 1;
+        if (r >= m) {
+            r -= m;
+            q |= 1;
+        }
+    }
+    return {r, q};
+}
+
+// Without a division instruction, the reciprocal's digits, but where the core has no multiply
+// either (each product a libgcc call) or the quotient has a few bits only, where the
+// reciprocal alone costs more than the steps.
+inline constexpr uint32_t few_bits = 4;
+
 constexpr LongDivision shifted_remainder(uint32_t r, uint32_t m, uint32_t n) {
     if (n == 0) return {r, 0};
     if constexpr (target::has_divide_64) {
         return shifted_remainder_by_divide_64(r, m, n);
     } else if constexpr (target::has_divide_32) {
         return shifted_remainder_by_divide_32(r, m, n);
+    } else if constexpr (!target::has_multiply) {
+        return shifted_remainder_by_bits(r, m, n);
     } else {
+        if (n <= few_bits) return shifted_remainder_by_bits(r, m, n);
         return shifted_remainder_by_reciprocal(r, m, n);
     }
 }
@@ -97,6 +122,7 @@ constexpr LongDivision shifted_remainder(uint32_t r, uint32_t m, uint32_t n) {
 static_assert(shifted_remainder_by_reciprocal(0x7FFFFFu + 0x800000u - 1, 0xFFFFFFu, 100).rem ==
               shifted_remainder_by_divide_64(0x7FFFFFu + 0x800000u - 1, 0xFFFFFFu, 100).rem);
 static_assert(shifted_remainder_by_divide_32(1, 0x800001u, 276).rem == shifted_remainder_by_divide_64(1, 0x800001u, 276).rem);
+static_assert(shifted_remainder_by_bits(0xABCDEFu, 0xC00001u, 37).q == shifted_remainder_by_divide_64(0xABCDEFu, 0xC00001u, 37).q);
 static_assert(shifted_remainder_by_reciprocal(0xABCDEFu, 0xC00001u, 37).q == shifted_remainder_by_divide_64(0xABCDEFu, 0xC00001u, 37).q);
 
 // The remainder of |x| by |y| for finite non-zero x and y: |x| - n |y| = rem * 2^(e - 150),
@@ -108,7 +134,7 @@ struct Division {
 };
 
 constexpr Division divide(uint32_t x, uint32_t y) {
-    const contract::Operand a = contract::normalised(x), b = contract::normalised(y);
+    const contract::Operand a = operand_of(x), b = operand_of(y);
     if (a.e < b.e) return {a.m, b.m << (b.e - a.e < 2 ? b.e - a.e : 2), 0, a.e};
     // Both significands lie in [2^23, 2^24), so the first quotient bit is a.m >= b.m and its
     // remainder is below b.m; then the exponents' difference, up to 276, in long division.
@@ -118,12 +144,15 @@ constexpr Division divide(uint32_t x, uint32_t y) {
     return {d.rem, b.m, (n < 32 ? first << n : 0) + d.q, b.e};
 }
 
-// The exact remainder rem * 2^(e - 150), rem < 2^25, with the given sign: a word, subnormal
-// or not, so the rounding step only packs it.
+// The exact remainder rem * 2^(e - 150), rem < 2^24, with the given sign: a word, subnormal or
+// not, so it is only packed, its leading bit moved up to the hidden bit's place. Most
+// remainders lie within a place or two of y's leading bit, anywhere below y.
 constexpr uint32_t remainder_word(uint32_t sign, uint32_t rem, int32_t e) {
     if (rem == 0) return sign;  // a zero remainder has x's sign
-    const uint32_t shift = count_leading_zeros(rem);
-    return round_exact(sign, e - 150 + 31 - static_cast<int32_t>(shift), rem << shift);
+    const Normalised n = normalise_near_top(rem << 8);
+    const int32_t field = e - static_cast<int32_t>(n.shift);
+    if (field >= 1) return pack(sign, static_cast<uint32_t>(field), n.m >> 8);
+    return pack_subnormal(sign, field, n.m >> 1);  // exact: a multiple of 2^-149
 }
 
 // The ladder that the three functions share, in Annex F's order, for the pairs that are not
@@ -145,15 +174,14 @@ constexpr uint32_t fmod(uint32_t x, uint32_t y) {
 
 // The remainder to the nearest quotient, ties to even, and that quotient's low 32 bits: where
 // rem > m / 2, or rem = m / 2 with n odd, n + 1 is nearer, and the remainder m - rem has the
-// other sign. For |x| < |y| the scale is x's, where m is |y| up to 2^25 (the exponents apart
-// by 1: m = 2 |y|'s significand) or stands beyond 2 |x| (further apart: capped, as only
-// 2 rem > m counts).
+// other sign, below m / 2 < 2^24. For |x| < |y| the scale is x's, where m is |y| up to 2^25
+// (the exponents apart by 1: m = 2 |y|'s significand) or stands beyond 2 |x| (further apart:
+// capped, as only 2 rem > m counts, and then never does).
 struct Nearest {
     uint32_t word, q;
 };
 
-// Out of line: remainder and remquo share one copy, as flattening would put one in each.
-[[gnu::noinline]] constexpr Nearest remainder_nearest(uint32_t x, uint32_t y) {
+constexpr Nearest remainder_nearest(uint32_t x, uint32_t y) {
     const Division d = divide(x, y);
     uint32_t sign = sign_of(x), rem = d.rem, q = d.q;
     const uint32_t twice = rem << 1;

@@ -59,19 +59,28 @@ for image in "${images[@]}"; do
     status=1
   fi
 done
-# The kernel checks (builds with hand-written kernels): each prints its counts and must end
-# with status 0.
-for image in "$build"/tests/baremetal/ieee32-kernels-*.elf; do
+# The checks that judge themselves, each printing its counts and ending with status 0: the
+# kernel checks (builds with hand-written kernels: the kernels against the C++ bodies) and the
+# binary32 checks (tests/baremetal/binary32_check.cpp: binary32's table of cases through the
+# library, at the build's optimisation and at -O0).
+for image in "$build"/tests/baremetal/ieee32-kernels-*.elf "$build"/tests/baremetal/ieee32-binary32-*.elf; do
   [ -e "$image" ] || continue
   name=$(basename "$image" .elf)
   machine=${name#ieee32-kernels-}
+  machine=${machine#ieee32-binary32-}
+  machine=${machine#O0-}
   out=$reference.$name
-  if timeout 600 qemu-system-arm -machine "$machine" -nographic -monitor none -serial none \
+  qemu=(qemu-system-arm)
+  [ "$machine" = virt ] && qemu=(qemu-system-riscv32 -bios none)
+  if timeout 600 "${qemu[@]}" -machine "$machine" -nographic -monitor none -serial none \
       -chardev file,id=semihosting,path="$out" \
       -semihosting-config enable=on,target=native,chardev=semihosting -kernel "$image"; then
     sed "s/^/$name: /" "$out"
   else
-    echo "$name: the kernels differ from the C++ bodies, or the run failed:" >&2
+    case $name in
+      ieee32-kernels-*) echo "$name: the kernels differ from the C++ bodies, or the run failed:" >&2 ;;
+      *) echo "$name: binary32 differs from its table of cases, or the run failed:" >&2 ;;
+    esac
     cat "$out" >&2
     status=1
   fi

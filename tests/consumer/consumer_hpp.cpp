@@ -1,12 +1,20 @@
 // SPDX-License-Identifier: MIT
-// A C++ user of ieee32::binary32, built as C++17 and as C++20: the value type alone, then its
-// text through ieee32/iostream.hpp.
+// A C++ user of ieee32::binary32, built as C++17 and as C++20: the value type alone (constant
+// evaluation included), then ieee32/std.hpp's limits and hash and its text through
+// ieee32/iostream.hpp.
 #include <ieee32/ieee32.hpp>
 
 #include <cstdio>
+#include <functional>
+#include <limits>
 #include <sstream>
 
 #include <ieee32/iostream.hpp>
+#include <ieee32/std.hpp>
+
+#if IEEE32_CONSTEXPR_ARITHMETIC
+static_assert((ieee32::binary32(1) / 10).word() == 0x3DCCCCCDu, "computed by the compiler");
+#endif
 
 int main() {
     using ieee32::binary32;
@@ -20,6 +28,10 @@ int main() {
     std::ostringstream out;
     out << -area;
     failures += out.str() != "-19.634937";
+    using limits = std::numeric_limits<binary32>;
+    failures += (limits::min() - limits::denorm_min()).word() != 0x007FFFFFu;  // a subnormal result
+    failures += std::hash<binary32>{}(binary32(0.0f)) != std::hash<binary32>{}(binary32(-0.0f));
+    failures += !(area < 20) || static_cast<int>(area) != 19;
     std::printf("C++%ld consumer of ieee32.hpp: %s\n", static_cast<long>(__cplusplus / 100 % 100),
                 failures == 0 ? "ok" : "FAILED");
     return failures != 0;

@@ -17,6 +17,7 @@ for shared in OFF ON; do
   cmake --install "$scratch/build-$shared" --prefix "$prefix"
   test -f "$prefix/include/ieee32/ieee32.h"
   test -f "$prefix/include/ieee32/iostream.hpp"
+  test -f "$prefix/include/ieee32/std.hpp"
   test -f "$prefix/share/man/man1/ieee32-selftest.1"
   test -f "$prefix/share/doc/ieee32/LICENSE"
   test -f "$prefix/share/doc/ieee32/reference.md"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The narrow form of every two-form step (in src/core, src/arith and src/text), held against the wide one on this
+// The narrow form of every two-form step (in src/core, src/arith, src/text and src/math), held against the wide one on this
 // host, whatever forms the library itself was built with: exhaustively where the domain is 2^24
 // to 2^32 values (the reciprocal, the leading-zero count, the square root's significands, each
 // divisor of the quotient), on random and edge operands elsewhere. The multiply-free forms are
@@ -15,6 +15,8 @@
 #include "core/primitives.hpp"
 #include "math/atan.hpp"
 #include "math/fixed.hpp"
+#include "math/fma.hpp"
+#include "math/operand.hpp"
 #include "math/reduce.hpp"
 #include "math/trig.hpp"
 #include "math/remainder.hpp"
@@ -281,13 +283,16 @@ TEST(NarrowForms, HighHalfOfSixtyFourBitProducts) {
     EXPECT_EQ(failed, 0u);
 }
 
-// The 64-bit shift in words against the shift, for every count it takes and random words.
+// The 64-bit shifts in words against the shifts, for every count it takes and random words.
 TEST(NarrowForms, ShiftOfTwoWords) {
     test::Random random{test::seed() + 8};
     uint64_t failed = 0;
     for (int i = 0; i < 1000000; ++i) {
         const uint64_t x = random.next() >> random.below(64);
-        for (uint32_t s = 0; s < 64; ++s) failed += ieee32::math::shift_right_by_words(x, s) != x >> s ? 1u : 0u;
+        for (uint32_t s = 0; s < 64; ++s) {
+            failed += ieee32::math::shift_right_by_words(x, s) != x >> s ? 1u : 0u;
+            failed += ieee32::math::shift_left_by_words(x, s) != x << s ? 1u : 0u;
+        }
     }
     EXPECT_EQ(failed, 0u);
 }
@@ -308,15 +313,66 @@ TEST(NarrowForms, SignedHighProductFromTheUnsignedOne) {
     EXPECT_EQ(failed, 0u);
 }
 
-// The remainders' long division, by 32-bit divisions and by reciprocal digits, against the
-// 64-bit division (exact on this host): for every divisor with the remainders at its ends and
-// shifts 1 .. 40, and on random remainders and shifts up to 276, the most the functions ask.
+// fmaf's product of two significands (one doubled) from 16-bit halves against the 64-bit
+// product: the ends of both ranges, where the middle terms and the low word's top half add up
+// most, and random significands.
+TEST(NarrowForms, SignificandProductByHalves) {
+    test::Random random{test::seed() + 9};
+    uint64_t failed = 0;
+    const auto check = [&](uint32_t x, uint32_t y) {
+        const ieee32::math::Frame p = ieee32::math::multiply_significands_by_halves(x, y);
+        failed += ((uint64_t{p.high} << 32) | p.low) != uint64_t{x} * y ? 1u : 0u;
+    };
+    for (uint32_t x : {0x1000000u, 0x1000001u, 0x100FFFFu, 0x1010000u, 0x1FFFFFEu, 0x1FFFFFFu}) {
+        for (uint32_t y : {0x800000u, 0x800001u, 0x80FFFFu, 0x810000u, 0xFFFFFEu, 0xFFFFFFu}) check(x, y);
+    }
+    for (int i = 0; i < 10000000; ++i) check(((random.bits32() >> 8) | 0x800000u) << 1, (random.bits32() >> 8) | 0x800000u);
+    EXPECT_EQ(failed, 0u);
+}
+
+// The normalisation a place a step against the search's (or the instruction's), at every
+// leading-bit place with random bits below it.
+TEST(NarrowForms, NormalisationByStepsAtEveryPlace) {
+    test::Random random{test::seed() + 10};
+    uint64_t failed = 0;
+    for (uint32_t place = 0; place < 32; ++place) {
+        for (int i = 0; i < 100000; ++i) {
+            const uint32_t x = (random.bits32() | 0x80000000u) >> (31 - place);
+            const ieee32::word::Normalised steps = ieee32::math::normalise_by_steps(x), search = ieee32::word::normalise(x);
+            failed += steps.m != search.m || steps.shift != search.shift ? 1u : 0u;
+        }
+    }
+    EXPECT_EQ(failed, 0u);
+}
+
+// The operands' fields with a subnormal normalised a bit a step, against contract::normalised's
+// search: every word of exponent field 0 and the normal ends, both signs.
+TEST(NarrowForms, OperandFieldsByStepsOfEverySubnormal) {
+    const test::SweepResult r = test::sweep(1, 0x7FFFFFu, 1, [](uint64_t n) {
+        bool ok = true;
+        for (uint32_t w : {static_cast<uint32_t>(n), static_cast<uint32_t>(n) | 0x80000000u, static_cast<uint32_t>(n) | 0x00800000u,
+                           static_cast<uint32_t>(n) | 0x7F000000u}) {
+            const ieee32::contract::Operand steps = ieee32::math::operand_of(w), search = ieee32::contract::normalised(w);
+            ok = ok && steps.m == search.m && steps.e == search.e;
+        }
+        return ok;
+    });
+    std::cout << test::summary("fractions", r);
+    EXPECT_TRUE(r.failures.empty()) << r.failures.describe([](uint64_t f) { return test::hex(static_cast<uint32_t>(f)) + "\n"; });
+}
+
+// The remainders' long division, by 32-bit divisions, by reciprocal digits and one bit a step,
+// against the 64-bit division (exact on this host): for every divisor with the remainders at its
+// ends and shifts 1 .. 40, and on random remainders and shifts up to 276, the most the
+// functions ask.
 TEST(NarrowForms, RemainderLongDivision) {
     const auto same = [](uint32_t r, uint32_t m, uint32_t n) {
         const ieee32::math::LongDivision wide = ieee32::math::shifted_remainder_by_divide_64(r, m, n);
         const ieee32::math::LongDivision by_32 = ieee32::math::shifted_remainder_by_divide_32(r, m, n);
         const ieee32::math::LongDivision digits = ieee32::math::shifted_remainder_by_reciprocal(r, m, n);
-        return by_32.rem == wide.rem && by_32.q == wide.q && digits.rem == wide.rem && digits.q == wide.q;
+        const ieee32::math::LongDivision bits = ieee32::math::shifted_remainder_by_bits(r, m, n);
+        return by_32.rem == wide.rem && by_32.q == wide.q && digits.rem == wide.rem && digits.q == wide.q && bits.rem == wide.rem &&
+               bits.q == wide.q;
     };
     const test::SweepResult r = test::sweep(1u << 23, (1u << 24) - 1, test::sweep_stride(), [&](uint64_t n) {
         const auto m = static_cast<uint32_t>(n);

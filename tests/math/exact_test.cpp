@@ -205,6 +205,8 @@ TEST(MathRemainder, ExactRemaindersAndNearestQuotients) {
         {0x00000003, 0x00000002, 0x00000001, 0x80000001, 2, "subnormals"},
         {0x00800001, 0x00000003, 0x00000000, 0x00000000, 3, "a normal word by a subnormal"},
         {0x00000001, 0x00800000, 0x00000001, 0x00000001, 0, "|x| < |y|"},
+        {0x00800001, 0x00800000, 0x00000001, 0x00000001, 1, "two normal words: a subnormal remainder"},
+        {0x3F800001, 0x3F800000, 0x34000000, 0x34000000, 1, "1 + 2^-23, 1: a remainder 23 places below y"},
         {0x3DCCCCCD, 0x3C23D70A, 0x31800000, 0x31800000, 2, "0.1, 0.01 (the words nearest)"},
         {0x4E6E6B28, 0x40490FDB, 0x3F8318D2, 0x3F8318D2, 5, "10^9, pi"},
         {0x501502F9, 0x3FC90FDB, 0x3F513224, 0xBF40ED92, 3, "10^10, pi / 2"},
@@ -377,6 +379,14 @@ TEST(MathMinMax, PositiveDifference) {
         {0x3F800000, 0x33000000, 0x3F800000, "1 - 2^-25: a tie, to the even 1"},
         {0x3F800000, 0x33800000, 0x3F7FFFFF, "1 - 2^-24: exact"},
         {0x3F800001, 0x3F800000, 0x34000000, "a difference of one unit"},
+        {0x3FC00000, 0xBFC00000, 0x40400000, "1.5, -1.5: a sum that carries into the next binade"},
+        {0x3F800000, 0xB3800000, 0x3F800000, "1, -2^-24: a sum that ties, to the even 1"},
+        {0x3F800001, 0xB3800000, 0x3F800002, "1 + 2^-23, -2^-24: a tie, up to the even word"},
+        {0x3F800000, 0x33000001, 0x3F7FFFFF, "1 - 2^-25 (1 + 2^-23): just below the tie, down"},
+        {0x3F800000, 0x21800000, 0x3F800000, "1 - 2^-60: the sticky bit alone"},
+        {0x01000000, 0x00FFFFFF, 0x00000001, "two normal words 2^-149 apart: a subnormal"},
+        {0x00400000, 0x80400000, 0x00800000, "two subnormals whose sum is 2^-126"},
+        {0xC0000000, 0xC0400000, 0x3F800000, "-2, -3: the smaller magnitude less the larger"},
     };
     for (const Row &r : rows) expect_word("fdim " + hex(r.x) + ", " + hex(r.y), r.why, ieee32_fdim_u(r.x, r.y), r.expected);
 }

@@ -136,9 +136,10 @@ TEST(MathFinish, SixtyFourBitFormsAreTheGeneralOnesWhereTheyDecide) {
     EXPECT_EQ(failures, 0u);
 }
 
-// The upper-word form for bounds below 2^32 gives round_approximation's result, decided or not,
-// for m at and around the patterns it tests (the dropped part's top byte 0x7F and 0x80 and its
-// neighbours) and at random, over the normal and the subnormal exponents.
+// The upper-word form for bounds below 2^32 gives round_approximation's word wherever it decides,
+// and decides wherever its own test or round_approximation_64 (the compact form, held against the
+// general one above) does, for m at and around the patterns it tests (the dropped part's top byte
+// 0x7F and 0x80 and its neighbours) and at random, over the normal and the subnormal exponents.
 TEST(MathFinish, SmallErrorFormIsRoundApproximation) {
     test::Random random{test::seed() + 1};
     uint64_t failures = 0;
@@ -152,7 +153,10 @@ TEST(MathFinish, SmallErrorFormIsRoundApproximation) {
             const uint32_t err = random.bits32() >> random.below(32);
             const ieee32::math::Rounding expected = ieee32::math::round_approximation<uint64_t>(0, e, m, err);
             const ieee32::math::Rounding got = ieee32::math::round_approximation_small_error(0, e, m, err);
-            if (got.decided != expected.decided || (got.decided && got.word != expected.word)) {
+            const auto top = static_cast<uint32_t>(m >> 32) & 0xFFu;
+            const bool upper_word = e >= -126 && top != 0x7Fu && top != 0x80u;
+            const bool decides = upper_word || ieee32::math::round_approximation_64(0, e, m, err).decided;
+            if (got.decided != decides || (got.decided && (!expected.decided || got.word != expected.word))) {
                 if (++failures <= 8) {
                     ADD_FAILURE() << "m " << std::hex << m << " e " << std::dec << e << " err " << err << ": "
                                   << mathtest::hex(got.word) << " " << got.decided << ", not " << mathtest::hex(expected.word)

@@ -80,6 +80,21 @@ TEST(MathFma, OneRoundingOfTheExactValue) {
     });
 }
 
+// Where c leaves the product's frame for its own (c 2^16 or more times above a product in
+// [1, 2)), and where the product's low bits, folded into a sticky bit there, decide the rounding.
+TEST(MathFma, TheFramesEdges) {
+    check({
+        {0x3F800000, 0x3F800000, 0x477FFFFF, 0x47800080, "1 + (2^16 - 2^-8): c at the top of the product's frame, a tie up"},
+        {0x3F800000, 0x3F800000, 0x47800000, 0x47800080, "1 + 2^16: c's frame, exact"},
+        {0x3F800000, 0x3F800000, 0x47800001, 0x47800081, "1 + 2^16 (1 + 2^-23)"},
+        {0xBF800001, 0x3F800001, 0x477FFFFF, 0x477FFEFF, "-(1 + 2^-23)^2 + (2^16 - 2^-8)"},
+        {0xBF800001, 0x3F800001, 0x47800000, 0x477FFF00, "-(1 + 2^-23)^2 + 2^16: across the binade below"},
+        {0x3F800000, 0x3F800000, 0x4B800000, 0x4B800000, "1 + 2^24: a tie, to the even 2^24"},
+        {0x3F800001, 0x3F800001, 0x4B800000, 0x4B800001, "(1 + 2^-23)^2 + 2^24: past the tie by the product's low bits"},
+        {0x3F800001, 0x3F800001, 0xCB800000, 0xCB7FFFFF, "(1 + 2^-23)^2 - 2^24"},
+    });
+}
+
 TEST(MathFma, SubnormalResultsAndOverflow) {
     check({
         {0x00000001, 0x3F000000, 0x00000000, 0x00000000, "2^-150: a tie, to +0"},

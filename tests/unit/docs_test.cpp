@@ -216,7 +216,12 @@ std::pair<std::string, std::string> evaluate(const Example &e) {
         return std::pair{test::hex(f(word_arg(a[0]), word_arg(a[1]))),
                          word_or_nan(c(test::value(word_arg(a[0])), test::value(word_arg(a[1]))))};
     };
-    if (e.function == "ieee32_cbrt_u") return word1(ieee32_cbrt_u, cbrtf);
+    // cbrtf is not correctly rounded in every C library (i686's glibc is a unit off on some
+    // words): the double root rounded once to float, the rows lying clear of the halfway points.
+    if (e.function == "ieee32_cbrt_u") {
+        const uint32_t x = word_arg(a[0]);
+        return {test::hex(ieee32_cbrt_u(x)), word_or_nan(static_cast<float>(std::cbrt(static_cast<double>(test::value(x)))))};
+    }
     if (e.function == "ieee32_floor_u") return word1(ieee32_floor_u, floorf);
     if (e.function == "ieee32_ceil_u") return word1(ieee32_ceil_u, ceilf);
     if (e.function == "ieee32_round_u") return word1(ieee32_round_u, roundf);
@@ -229,7 +234,10 @@ std::pair<std::string, std::string> evaluate(const Example &e) {
         const uint32_t x = word_arg(a[0]), y = word_arg(a[1]);
         const bool min = e.function == "ieee32_fmin_u";
         const auto r = word2(min ? ieee32_fmin_u : ieee32_fmax_u, min ? fminf : fmaxf);
-        return x << 1 == 0 && y << 1 == 0 && x != y ? std::pair{r.first, std::string("unspecified")} : r;
+        // So is what a signalling NaN beside a number gives (glibc's differs by target too).
+        const auto signalling = [](uint32_t w) { return (w & 0x7FC00000u) == 0x7F800000u && (w & 0x003FFFFFu) != 0; };
+        const bool open = (x << 1 == 0 && y << 1 == 0 && x != y) || signalling(x) || signalling(y);
+        return open ? std::pair{r.first, std::string("unspecified")} : r;
     }
     if (e.function == "ieee32_fdim_u") return word2(ieee32_fdim_u, fdimf);
     if (e.function == "ieee32_hypot_u") return word2(ieee32_hypot_u, hypotf);
