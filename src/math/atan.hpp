@@ -149,21 +149,30 @@ constexpr AtanReduced reduce(Ratio r) {
     if (is_small(r.d, r.y < r.x)) return {0, r.y, r.x, r.d, false, 0};
     const uint32_t i = index_of(r);
 
-    // N = y 2^(d + 5) - 2i x = 2x (16 q - i), exact in 64 bits, at most x (1 + 2^-20) in
+    // N = y 2^(d + 5) - 2i x = 2x (16 q - i), exact in two words, at most x (1 + 2^-20) in
     // magnitude: below 2^32 but where i is a neighbour and x near 2^32, where it is halved.
     const auto up = static_cast<uint32_t>(r.d + 5);  // 0 .. 5
-    const uint64_t scaled = uint64_t{(r.y >> 1) >> (31 - up)} << 32 | (r.y << up);
-    const auto n = static_cast<int64_t>(scaled - multiply_small(2 * i, r.x));
-    const uint64_t magnitude = static_cast<uint64_t>(n < 0 ? -n : n);
-    const uint32_t halved = static_cast<uint32_t>(magnitude >> 32);  // 0 or 1
+    const uint64_t twice_ix = multiply_small(2 * i, r.x);
+    const uint32_t yl = r.y << up, pl = static_cast<uint32_t>(twice_ix);
+    uint32_t nl = yl - pl;
+    uint32_t nh = ((r.y >> 1) >> (31 - up)) - static_cast<uint32_t>(twice_ix >> 32) - (yl < pl ? 1u : 0u);
+    const bool negative = nh >> 31;
+    if (negative) {
+        nh = ~nh + (nl == 0 ? 1u : 0u);
+        nl = 0 - nl;
+    }
+    const uint32_t halved = nh;  // 0 or 1
 
     // D = x (1 + q c_i) = x + i y 2^(d - 4) in [x, 2x), so t = N / 32D: D or D / 2, whichever
-    // has its leading bit at 31, to its floor (x plus the floor of i y 2^(d - 4), below x).
-    const uint64_t d = uint64_t{r.x} + shift_right_below_32(multiply_small(i, r.y), static_cast<uint32_t>(4 - r.d));
-    const uint32_t wide = static_cast<uint32_t>(d >> 32);
-    const auto z = static_cast<uint32_t>(halved != 0 ? magnitude >> 1 : magnitude);
-    const auto den = static_cast<uint32_t>(wide != 0 ? d >> 1 : d);
-    return {i, z, den, static_cast<int32_t>(halved) - static_cast<int32_t>(wide) - 5, n < 0, 1 + halved};
+    // has its leading bit at 31, to its floor (x plus the floor of i y 2^(d - 4), which is x i q
+    // / 16 < x, a word).
+    const uint64_t iy = multiply_small(i, r.y);
+    const auto down = static_cast<uint32_t>(4 - r.d);  // 4 .. 9
+    const uint32_t part = static_cast<uint32_t>(iy >> 32) << (32 - down) | static_cast<uint32_t>(iy) >> down;
+    const uint32_t dl = r.x + part, wide = dl < part ? 1u : 0u;
+    const uint32_t z = halved != 0 ? nl >> 1 | 0x80000000u : nl;
+    const uint32_t den = wide != 0 ? dl >> 1 | 0x80000000u : dl;
+    return {i, z, den, static_cast<int32_t>(halved) - static_cast<int32_t>(wide) - 5, negative, 1 + halved};
 }
 
 
@@ -180,35 +189,47 @@ constexpr Approximation fast_approximation(Ratio r, Placement place, uint32_t op
     const auto shift = static_cast<uint32_t>(26 - t.f - k);  // >= 30
     const uint32_t ts = t.z != 0 ? scaled_quotient(t.z, t.den, shift) : 0;
 
-    // atan(|t|) 2^(69 + k) = ts 2^32 - ts u 2^32, s 2^40 = ts^2 2^(-2k - 34): within ts's error
+    // atan(|t|) 2^(62 + k) = ts 2^25 - ts u 2^25, s 2^40 = ts^2 2^(-2k - 34): within ts's error
     // (the reciprocal's 2^-30 relative but for den = 2^31, each floor's of z and den 2^-31, the
     // quotient's floor where it has one) and the evaluation's 2^-35.6 relative, less than one
-    // unit of ts: ts / 2^30 + floors (ts / 2^31 + 1) + 3 units of ts at most.
+    // unit of ts: ts / 2^30 + floors (ts / 2^31 + 1) + 3 units of ts at most, 2^25 units here;
+    // the product's floor moves it up by less than one.
     const auto square_shift = static_cast<uint32_t>(2 + 2 * k);
     const uint32_t s40 = square_shift < 32 ? mul_high(ts, ts) >> square_shift : 0;
-    const uint64_t a = (uint64_t{ts} << 32) - (multiply_words(ts, correction(s40)) >> 11);
+    const uint64_t tu = multiply_words(ts, correction(s40));
+    const uint32_t tl = static_cast<uint32_t>(tu >> 18), th = static_cast<uint32_t>(tu >> 50);
     const bool exact = t.den == 0x80000000u && shift <= 32;
     const uint32_t error = (exact ? 0 : (ts >> 30) + 2) + t.floors * ((ts >> 31) + 1) + 1;
 
-    // In units of 2^-(62 + k) (pi below 2^64): atan(q) = atan(c_i) +- atan(|t|), within a's
-    // error and shift's floor, the table's (2^-94, its leading 64 bits truncated) and the
-    // operands' relative to atan(q). t = 0 where q is c_i.
-    const uint64_t c = uint64_t{atan_table[t.i][0]} << 32 | atan_table[t.i][1];
-    const uint64_t a62 = a >> 7;
-    uint64_t v = t.negative ? c - a62 : c + a62;
-    uint64_t v_error = (uint64_t{error} << 25) + 2 + (operand_error != 0 ? v >> 32 : 0);
+    // In units of 2^-(62 + k) (pi below 2^64), in two words: atan(q) = atan(c_i) +- atan(|t|),
+    // within a's error and its floor, the table's (2^-94, its leading 64 bits truncated) and
+    // the operands' relative to atan(q). t = 0 where q is c_i.
+    const uint32_t al = (ts << 25) - tl, ah = (ts >> 7) - th - ((ts << 25) < tl ? 1u : 0u);
+    const uint32_t ch = atan_table[t.i][0], cl = atan_table[t.i][1];
+    uint32_t vl = t.negative ? cl - al : cl + al;
+    uint32_t vh = t.negative ? ch - ah - (cl < al ? 1u : 0u) : ch + ah + (vl < al ? 1u : 0u);
+    uint32_t v_error = (error << 25) + 2 + (operand_error != 0 ? vh : 0);
 
     // k pi/2 +- atan(q), pi/4 from the table within one unit.
     if (place.half_pis != 0) {
-        const uint64_t offset = (uint64_t{atan_table[16][0]} << 32 | atan_table[16][1]) << place.half_pis;
-        v = place.subtract ? offset - v : offset + v;
-        v_error += uint64_t{1} << place.half_pis;
+        const uint32_t h = place.half_pis;  // 1 or 2
+        const uint32_t oh = atan_table[16][0] << h | atan_table[16][1] >> (32 - h), ol = atan_table[16][1] << h;
+        if (place.subtract) {
+            vh = oh - vh - (ol < vl ? 1u : 0u);
+            vl = ol - vl;
+        } else {
+            vl += ol;
+            vh += oh + (vl < ol ? 1u : 0u);
+        }
+        v_error += 1u << h;
     }
 
-    // v >= 2^55: beyond atan(1/32) 2^62, or a / 2^7 with a above 2^63 (1 - 2^-11.5): at most
-    // 8 leading zeros, all in the upper word.
-    const uint32_t zeros = count_leading_zeros(static_cast<uint32_t>(v >> 32));
-    return {1 - static_cast<int32_t>(zeros) - k, shift_left_below_32(v, zeros), shift_left_below_32(v_error, zeros)};
+    // v >= 2^55: beyond atan(1/32) 2^62, or a with ts above 2^31 (1 - 2^-11.5): at most 8
+    // leading zeros, all in the upper word. v_error stays below 2^32 (error << 25 below 2^29,
+    // vh below 2^31.7).
+    const uint32_t zeros = count_leading_zeros(vh);
+    const uint64_t m = shift_left_below_32(uint64_t{vh} << 32 | vl, zeros);
+    return {1 - static_cast<int32_t>(zeros) - k, m, uint64_t{v_error} << zeros};
 }
 
 // ---- The accurate step: 128-bit numbers
@@ -400,7 +421,7 @@ constexpr WideApproximation accurate_approximation(Ratio64 r, Placement place, u
 // out of line, one copy for the family, its arguments in four registers: the ratio's words and
 // the placement packed with the operands' error (0 or 1), the sign at bit 31, half_pis at bits
 // 0 and 1, subtract at bit 2, the error at bit 3.
-inline constexpr uint32_t undecided = 0xFFFFFFFFu;
+inline constexpr uint32_t undecided = undecided_word;
 
 constexpr uint32_t packed(Placement place, uint32_t operand_error) {
     return place.sign | place.half_pis | (place.subtract ? 4u : 0u) | operand_error << 3;
@@ -409,8 +430,9 @@ constexpr uint32_t packed(Placement place, uint32_t operand_error) {
 [[gnu::noinline]] constexpr uint32_t fast_word(uint32_t y, uint32_t x, int32_t d, uint32_t packed_placement) {
     const Placement place{packed_placement & sign_bit, packed_placement & 3u, (packed_placement & 4u) != 0};
     const Approximation a = fast_approximation({y, x, d}, place, packed_placement >> 3 & 1u);
-    const Rounding rounded = round_normal_approximation(place.sign, a.e, a.m, a.err);  // at least 2^-27
-    return rounded.decided ? rounded.word : undecided;
+    // every result here is normal, at least 2^-27; err below 2^40
+    const uint32_t se = place.sign | static_cast<uint32_t>(a.e + 126) << 23;
+    return round_in_words(a.m, se, static_cast<uint32_t>(a.err >> 8) + 1);
 }
 
 // The fast step, and where it cannot decide the accurate one on the same words.

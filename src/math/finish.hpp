@@ -70,6 +70,25 @@ constexpr Rounding round_normal_approximation_in_words(uint32_t sign, int32_t e,
     return {sign | ((static_cast<uint32_t>(e + 126) << 23) + (high >> 8) + (t >> 31)), true};
 }
 
+// The same step as one word, for fast paths that keep their values in registers (a Rounding is
+// returned through memory on 32-bit Arm): the sign and the exponent field packed as se = sign |
+// (e + 126) << 23, the bound as (err >> 8) + 1, and undecided_word (a NaN, never a rounded
+// result) where the bound cannot decide.
+inline constexpr uint32_t undecided_word = 0xFFFFFFFFu;
+
+constexpr uint32_t round_in_words(uint64_t m, uint32_t se, uint32_t bound) {
+    const auto high = static_cast<uint32_t>(m >> 32);
+    const uint32_t t = (high << 24) | (static_cast<uint32_t>(m) >> 8);
+    const uint32_t distance = t >= 0x80000000u ? t - 0x80000000u : 0x80000000u - t;
+    if (distance <= bound) return undecided_word;
+    return se + (high >> 8) + (t >> 31);
+}
+
+static_assert(round_in_words(uint64_t{1} << 63, 126u << 23, 1) == 0x3F800000u &&
+              round_in_words(~uint64_t{0}, sign_bit | 125u << 23, 1) == 0xBF800000u);
+static_assert(round_in_words((uint64_t{1} << 63) | (uint64_t{1} << 39), 126u << 23, 1) == undecided_word &&
+              round_in_words((uint64_t{1} << 63) | (uint64_t{3} << 38), 126u << 23, (1u << 12) + 1) == 0x3F800001u);
+
 template <class M>
 constexpr Rounding round_approximation(uint32_t sign, int32_t e, M m, M err) {
     constexpr uint32_t width = sizeof(M) * 8;

@@ -87,7 +87,7 @@ static_assert(times_half_pi_by_halves(41722) == 41722 * half_pi_63 && times_half
 
 // |x| from 2^-12 to below 2^16 (exponent fields 115 to 142). r = x where |x| < pi/4; else
 // within q/2 units of 2^-63, q <= 41722.
-inline Reduced reduce_near(uint32_t ax) {
+[[gnu::always_inline]] inline Reduced reduce_near(uint32_t ax) {
     const uint32_t e = exponent_field(ax), m = significand(ax);
     // |x| < pi/4: r = x, exactly: x 2^64 = m 2^(e - 86), m 2^29 shifted by 0 to 11 more.
     if (ax < quarter_pi_word) return {shifted_up(uint64_t{m} << 29, e - 115), 0, 0};
@@ -125,20 +125,19 @@ inline Fraction reduce_far(uint32_t ax) {
     const uint32_t e = exponent_field(ax), m = significand(ax);
     // The window's first bit is bit 31 - s of table word j, 32 j + s = e - 88 (27 to 166).
     const uint32_t g = e - 88, j = g >> 5, s = g & 31;
-    uint32_t w[4];
-    for (uint32_t i = 0; i < 4; ++i) {
-        // (the next word's bits >> (32 - s), in two steps so that s = 0 shifts by 31 and 1)
-        w[i] = (two_over_pi_bits[j + i] << s) | ((two_over_pi_bits[j + i + 1] >> 1) >> (31 - s));
-    }
 
-    // m W from its lowest word up; of the top word only what lies below 2^128.
-    uint64_t p = multiply_words(m, w[3]);
-    const auto p0 = static_cast<uint32_t>(p);
-    p = multiply_words(m, w[2]) + (p >> 32);
-    const auto p1 = static_cast<uint32_t>(p);
-    p = multiply_words(m, w[1]) + (p >> 32);
-    const auto p2 = static_cast<uint32_t>(p);
-    const uint32_t p3 = m * w[0] + static_cast<uint32_t>(p >> 32);
+    // m W from its lowest word up, the window's words taken as the products need them (the next
+    // word's bits >> (32 - s), in two steps so that s = 0 shifts by 31 and 1); of the top word
+    // only what lies below 2^128.
+    uint32_t p[4];
+    uint32_t carry = 0;
+    for (uint32_t i = 4; i-- > 0;) {
+        const uint32_t w = (two_over_pi_bits[j + i] << s) | ((two_over_pi_bits[j + i + 1] >> 1) >> (31 - s));
+        const uint64_t product = multiply_words(m, w) + carry;
+        p[i] = static_cast<uint32_t>(product);
+        carry = static_cast<uint32_t>(product >> 32);
+    }
+    const uint32_t p3 = p[0], p2 = p[1], p1 = p[2], p0 = p[3];
 
     // The fraction shifted up to 0.128; f >= 1/2 rounds q up and leaves f - 1.
     uint32_t q = p3 >> 30;
@@ -153,12 +152,29 @@ inline Fraction reduce_far(uint32_t ax) {
     return {high, low, q, negative};
 }
 
+// The high half of a 64 x 64-bit product, exact: the far reduction's and the accurate path's one
+// product, out of line (four products of the words, each itself a call on a Cortex-M0 built for
+// size).
+// The terms of weight 2^32, the middle products' low words and the lowest product's high word,
+// carry 0, 1 or 2 into the high half.
+[[gnu::noinline]] constexpr uint64_t product_high(uint64_t a, uint64_t b) {
+    const auto ah = static_cast<uint32_t>(a >> 32), al = static_cast<uint32_t>(a);
+    const auto bh = static_cast<uint32_t>(b >> 32), bl = static_cast<uint32_t>(b);
+    const uint64_t hl = multiply_words(ah, bl), lh = multiply_words(al, bh);
+    const auto lowest = static_cast<uint32_t>(multiply_words(al, bl) >> 32);
+    const uint32_t middle = static_cast<uint32_t>(hl) + static_cast<uint32_t>(lh);
+    const uint32_t carries = (middle < static_cast<uint32_t>(lh) ? 1u : 0u) + (middle + lowest < lowest ? 1u : 0u);
+    return multiply_words(ah, bh) + (hl >> 32) + (lh >> 32) + carries;
+}
+
+static_assert(product_high(~uint64_t{0}, ~uint64_t{0}) == ~uint64_t{1} && product_high(uint64_t{1} << 63, uint64_t{3} << 62) == uint64_t{3} << 61);
+
 // The far reduction for the fast path: |r| 2^64 = |f| 2^64 (pi/2 2^63) / 2^63, |f| truncated
 // to 64 bits (below a unit), the product's floor (2 units) and pi/2's rounding: within 4 units
 // of 2^-64.
-inline Reduced reduce_far_fast(uint32_t ax) {
+[[gnu::noinline]] inline Reduced reduce_far_fast(uint32_t ax) {
     const Fraction f = reduce_far(ax);
-    return {mul_high(f.high, half_pi_63) << 1, f.q, f.negative};
+    return {product_high(f.high, half_pi_63) << 1, f.q, f.negative};
 }
 
 }  // namespace trig

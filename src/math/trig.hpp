@@ -42,7 +42,7 @@ inline constexpr uint32_t one = 0x3F800000u;
 // (z a >> shift) from the last term down, every a positive. The fast polynomials' four terms
 // written out, as a loop costs a Cortex-M0 as much again as the steps' subtractions; their
 // products may fall 2 units short (fixed.hpp).
-[[gnu::always_inline]] constexpr uint32_t horner(uint32_t z, const uint32_t (&c)[4], uint32_t shift) {
+[[gnu::always_inline]] constexpr uint32_t horner(uint32_t z, const uint32_t *c, uint32_t shift) {
     uint32_t a = c[2] - (mul_high_approximate(z, c[3]) >> shift);
     a = c[1] - (mul_high_approximate(z, a) >> shift);
     return c[0] - (mul_high_approximate(z, a) >> shift);
@@ -51,50 +51,132 @@ inline constexpr uint32_t one = 0x3F800000u;
 // The accurate polynomials' n terms, exact products: one copy for both.
 [[gnu::noinline]] inline uint64_t horner(uint64_t z, const uint64_t *c, unsigned n, uint32_t shift) {
     uint64_t a = c[n - 1];
-    for (unsigned k = n - 1; k-- > 0;) a = c[k] - (mul_high(z, a) >> shift);
+    for (unsigned k = n - 1; k-- > 0;) a = c[k] - (product_high(z, a) >> shift);
     return a;
 }
 
-template <unsigned N>
-uint64_t horner(uint64_t z, const uint64_t (&c)[N], uint32_t shift) {
-    return horner(z, c, N, shift);
+// The fast path's steps are inline where the core multiplies 32 x 32 -> 64 bits, a few dozen
+// instructions each, and out of line where each product is a dozen (a Cortex-M0): one copy
+// there for the four functions, and fewer values crowding a caller's eight low registers. Each
+// step is an inline body (`_here`) and, for the second form, an out-of-line copy (`_once`).
+
+// The polynomial's last value a for z = r^2 2^32, the sine's or the cosine's.
+[[gnu::always_inline]] inline uint32_t fast_polynomial_here(uint32_t z, bool cosine) {
+    return horner(z, sine_cosine_terms[cosine ? 1 : 0], fast_shift);
 }
 
-// m 2^(e - 63) for an m whose upper word is not 0.
-constexpr Approximation normalised(uint64_t m, int32_t e, uint64_t err) {
-    const uint32_t n = count_leading_zeros(static_cast<uint32_t>(m >> 32));
-    return {e - static_cast<int32_t>(n), shifted_up(m, n), err};
+[[gnu::noinline]] inline uint32_t fast_polynomial_once(uint32_t z, bool cosine) { return fast_polynomial_here(z, cosine); }
+
+[[gnu::always_inline]] inline uint32_t fast_polynomial(uint32_t z, bool cosine) {
+    if constexpr (target::has_wide_multiply) {
+        return fast_polynomial_here(z, cosine);
+    } else {
+        return fast_polynomial_once(z, cosine);
+    }
 }
 
-// r^2 2^64 from R = |r| 2^64: R_hi^2 and twice the high half of R_hi R_lo from their upper
-// halves, less than 2^18 + 3 units below (the cross product's dropped halves, doubled, and
-// R_lo^2 / 2^64). r^2 < 0.62.
-constexpr uint64_t square_of(uint64_t r) {
-    const auto high = static_cast<uint32_t>(r >> 32), low = static_cast<uint32_t>(r);
-    return square(high) + (uint64_t{(high >> 16) * (low >> 16)} << 1);
+// A 64-bit value as its two words: the fast path's values, so that a Cortex-M0 keeps them in its
+// low registers (GCC builds 64-bit values from 16-bit products through the stack).
+struct Words {
+    uint32_t high, low;
+};
+
+// x^2, exact: one 32 x 32 -> 64-bit product where the core has it, else three 16 x 16-bit ones,
+// the cross term h l doubled by its shift: h^2 2^32 + h l 2^17 + l^2.
+[[gnu::always_inline]] constexpr Words square_words(uint32_t x) {
+    if constexpr (target::has_wide_multiply) {
+        const uint64_t p = uint64_t{x} * x;
+        return {static_cast<uint32_t>(p >> 32), static_cast<uint32_t>(p)};
+    } else {
+        const uint32_t h = x >> 16, l = x & 0xFFFFu, hl = h * l, ll = l * l;
+        const uint32_t low = ll + (hl << 17);
+        return {h * h + (hl >> 15) + (low < ll ? 1u : 0u), low};
+    }
 }
 
-// sin |r| 2^64 for R = |r| 2^64 >= 2^52 and z = r^2 2^32, z64's upper word: S = R - R D(z),
-// D at 2^-35 from the exact product z a1, within the bound that gen_trig.py derives with R_lo's
-// part of R D left out, R's own error and the fit's. S >= 0.9 R, so its upper word is not 0.
-// One copy for sin, cos, tan and sincos, called with its 64-bit result in registers.
-[[gnu::noinline]] inline uint64_t sine_of_reduced(uint64_t r, uint32_t z) {
-    const uint32_t a1 = horner(z, sine_fast, sine_fast_shift);
-    const uint32_t d = static_cast<uint32_t>(multiply_words(z, a1) >> sine_fast_drop) + sine_fast_bias;
-    return r - (multiply_words(static_cast<uint32_t>(r >> 32), d) >> 3);
+// x y, exact, in words: one 32 x 32 -> 64-bit product where the core has it, else four 16 x
+// 16-bit ones, the two middle ones summed in a word with their carry worth 2^48.
+[[gnu::always_inline]] constexpr uint64_t product_in_words(uint32_t x, uint32_t y) {
+    if constexpr (target::has_wide_multiply) {
+        return uint64_t{x} * y;
+    } else {
+        const uint32_t xh = x >> 16, xl = x & 0xFFFFu, yh = y >> 16, yl = y & 0xFFFFu;
+        const uint32_t ll = xl * yl, hl = xh * yl, middle = hl + xl * yh;
+        const uint32_t low = ll + (middle << 16);
+        const uint32_t high = xh * yh + (middle >> 16) + (middle < hl ? 0x10000u : 0u) + (low < ll ? 1u : 0u);
+        return uint64_t{high} << 32 | low;
+    }
 }
 
-inline Approximation sine_part(uint64_t r, uint32_t z) { return normalised(sine_of_reduced(r, z), -1, sine_fast_error); }
+static_assert(square_words(0xFFFFFFFFu).high == 0xFFFFFFFEu && square_words(0xFFFFFFFFu).low == 1u);
+static_assert(product_in_words(0xFFFFFFFFu, 0xFFFFFFFFu) == 0xFFFFFFFE00000001u &&
+              product_in_words(0x12345678u, 0x9ABCDEF0u) == 0x0B00EA4E242D2080u);
+static_assert(square_words(0x1FFFFu).high == 3u && square_words(0x1FFFFu).low == 0xFFFC0001u);
 
-// cos r for z64 = r^2 2^64: E = z/2 - z^2 H(z) in 0.64 (z^2 from its exact square at 2^-33,
-// H at its scale), and cos r = 1 - E, in [0.7, 1], is m = ~E = 2^64 - 1 - E at 2^-64 a unit:
-// the leading bit at 63, or a carry to 1 when it rounds. E stays positive, G below z/2.
-constexpr Approximation cosine_part(uint64_t z64) {
-    const auto z = static_cast<uint32_t>(z64 >> 32);
-    const auto w = static_cast<uint32_t>(square(z) >> 31);
-    const uint32_t g = mul_high_approximate(w, horner(z, cosine_fast, cosine_fast_shift));
-    return {-1, ~((z64 >> 1) - (uint64_t{g} << cosine_fast_lift)), cosine_fast_error};
+// sin |r| or cos r from R = |r| 2^64, in 2^-64 units: S = sin |r| 2^64 for R >= 2^52 (so
+// that S >= 0.9 R has its upper word non-zero), or cos r 2^64 rounded down (leading bit at 63:
+// cos r lies in [0.7, 1]). z = r^2 2^64 from R_hi^2 and twice the high half of R_hi R_lo from
+// their upper halves, less than 2^18 + 3 units below (the cross product's dropped halves,
+// doubled, and R_lo^2 / 2^64); r^2 < 0.62, and z32 = z's upper word. Then one Horner step on
+// the polynomial of each (gen_trig.py derives their bounds from these steps):
+// - S = R - R D(z), D at 2^-34 from the high half of z32 a (a the polynomial's last value),
+//   R_lo's part of R D left out;
+// - E = z/2 - z^2 H(z) in 0.64, z^2 from its exact square at 2^-33 and H at its scale, and
+//   cos r = 1 - E = ~E (2^64 - 1 - E). E stays positive, z^2 H below z/2.
+[[gnu::always_inline]] inline uint64_t sine_or_cosine_here(uint64_t r, bool cosine) {
+    const auto high = static_cast<uint32_t>(r >> 32);
+    const Words square = square_words(high);
+    const uint32_t cross = (high >> 16) * (static_cast<uint32_t>(r) >> 16);  // doubled below
+    const uint32_t zl = square.low + (cross << 1);
+    const uint32_t z = square.high + (cross >> 31) + (zl < (cross << 1) ? 1u : 0u);
+    const uint32_t a = fast_polynomial(z, cosine);
+    if (cosine) {
+        const Words z2 = square_words(z);
+        const uint32_t g = mul_high_approximate(z2.high << 1 | z2.low >> 31, a);
+        // E = z/2 - (g << cosine_fast_lift), in words
+        const uint32_t half_low = z << 31 | zl >> 1, lifted = g << cosine_fast_lift;
+        const uint32_t eh = (z >> 1) - (g >> (32 - cosine_fast_lift)) - (half_low < lifted ? 1u : 0u);
+        return ~(uint64_t{eh} << 32 | (half_low - lifted));
+    }
+    const uint32_t d = mul_high(z, a) + sine_fast_bias;
+    return r - (product_in_words(high, d) >> 2);
 }
+
+[[gnu::noinline]] inline uint64_t sine_or_cosine_once(uint64_t r, bool cosine) { return sine_or_cosine_here(r, cosine); }
+
+[[gnu::always_inline]] inline uint64_t sine_or_cosine(uint64_t r, bool cosine) {
+    if constexpr (target::has_wide_multiply) {
+        return sine_or_cosine_here(r, cosine);
+    } else {
+        return sine_or_cosine_once(r, cosine);
+    }
+}
+
+// The fast path's rounding of v = m 2^-(64 + n), m = v << n with its leading bit at 63 (v's
+// upper word is not 0), under the packed sign and exponent field se of v's own scale
+// (finish.hpp's round_in_words; the fast results are normal), within the bound (err >> 8) + 1 for
+// err in units of m: the word, or undecided_word.
+[[gnu::always_inline]] inline uint32_t rounded_fast_here(uint64_t v, uint32_t se, uint32_t bound) {
+    const uint32_t n = count_leading_zeros(static_cast<uint32_t>(v >> 32));
+    return round_in_words(shifted_up(v, n), se - (n << 23), bound);
+}
+
+[[gnu::noinline]] inline uint32_t rounded_fast_once(uint64_t v, uint32_t se, uint32_t bound) { return rounded_fast_here(v, se, bound); }
+
+[[gnu::always_inline]] inline uint32_t rounded_fast(uint64_t v, uint32_t se, uint32_t bound) {
+    if constexpr (target::has_wide_multiply) {
+        return rounded_fast_here(v, se, bound);
+    } else {
+        return rounded_fast_once(v, se, bound);
+    }
+}
+
+// The bounds of the rounding test for the sine's and the cosine's m (2^-32 relatively,
+// 2^-34.6 absolutely for a value in [0.7, 1]), and se for a result of scale 2^-64 (e = -1).
+inline constexpr uint32_t sine_bound = static_cast<uint32_t>(sine_fast_error >> 8) + 1;
+inline constexpr uint32_t cosine_bound = static_cast<uint32_t>(cosine_fast_error >> 8) + 1;
+inline constexpr uint32_t tangent_bound = static_cast<uint32_t>(tangent_fast_error >> 8) + 1;
+inline constexpr uint32_t scale_64 = 125u << 23;
 
 // The same on the accurate path, from the exact reduction's |f|: R64 = |f| pi/2 normalised,
 // |r| = R64 2^-(64 + lr), and z = r^2 2^64 from |r| 2^64 = R64 >> lr (z needs no more than its
@@ -109,7 +191,7 @@ inline AccurateReduced accurate_reduced(const Fraction &f) {
     // the upper word has at most 29 leading zeros; the lower word's top l bits move up.
     const uint32_t l = count_leading_zeros(static_cast<uint32_t>(f.high >> 32));
     const uint64_t fm = shifted_up(f.high, l) | ((static_cast<uint32_t>(f.low >> 32) >> 1) >> (31 - l));
-    uint64_t r = mul_high(fm, half_pi_63);  // |r| 2^(63 + l), the leading bit at 62 or 63
+    uint64_t r = product_high(fm, half_pi_63);  // |r| 2^(63 + l), the leading bit at 62 or 63
     uint32_t lr = l;
     if (r >> 63) {
         --lr;  // l >= 1 here: |f| = 1/2 (l = 0) gives pi/4 2^63
@@ -117,27 +199,36 @@ inline AccurateReduced accurate_reduced(const Fraction &f) {
         r <<= 1;
     }
     const uint64_t absolute = shifted_down(r, lr);
-    return {r, mul_high(absolute, absolute), lr};
+    return {r, product_high(absolute, absolute), lr};
 }
 
-// sin |r| = R64 - R64 D(z), D at 2^-(64 + drop), its leading bit at 63 or 62.
-inline Approximation accurate_sine_part(const AccurateReduced &a) {
-    const uint64_t d = mul_high(a.z, horner(a.z, sine_accurate, sine_accurate_shift));
-    const uint64_t s = a.r - (mul_high(a.r, d) >> sine_accurate_drop);
-    const bool low = !(s >> 63);
-    return {-1 - static_cast<int32_t>(a.lr) - (low ? 1 : 0), low ? s << 1 : s, sine_accurate_error};
+// sin |r| = R64 - R64 z A(z) and cos r = 1 - z A(z), A the accurate polynomial of each: the
+// product P = (R64 z) A or z A, P at 2^-(64 + drop) of R64 for the sine, whose m = R64 - P
+// then has its leading bit at 63 or 62, and E = P at 2^-64 for the cosine, m = ~E with its
+// leading bit at 63. Within sine_accurate_error of sin |r| 2^(63 - e) relatively, for e = -1 -
+// lr (-2 - lr where the leading bit is at 62), and cosine_accurate_error of cos r 2^64.
+[[gnu::noinline]] inline uint64_t accurate_sine_or_cosine(uint64_t r, uint64_t z, bool cosine) {
+    const uint64_t a = horner(z, cosine ? cosine_accurate : sine_accurate, cosine ? 7 : 6, sine_accurate_shift);
+    const uint64_t p = product_high(cosine ? z : product_high(r, z), a);
+    return cosine ? ~p : r - (p >> sine_accurate_drop);
 }
 
-// cos r = 1 - E, E = z A1(z) at 2^-64: m = ~E.
-inline Approximation accurate_cosine_part(const AccurateReduced &a) {
-    return {-1, ~mul_high(a.z, horner(a.z, cosine_accurate, cosine_accurate_shift)), cosine_accurate_error};
-}
+static_assert(sine_accurate_shift == cosine_accurate_shift, "one Horner step for both accurate polynomials");
 
-// The rounded word of the accurate approximation with the sign; where the bound left it
-// undecided, the word nearest to m itself (the sweep over all words finds none such).
-constexpr uint32_t rounded_word(uint32_t sign, const Approximation &a) {
-    const Rounding w = round_normal_approximation(sign, a.e, a.m, a.err);
-    return w.decided ? w.word : round_exact(sign, a.e, a.m);
+// The accurate path's word: m 2^(e - 63), m's leading bit at 63 or 62 (then moved up), rounded to
+// nearest at bit 40 with the sign. The bounds of the accurate path leave no halfway point within
+// reach of any word's result (the full sweep's nearest lie 515, 267 and 587 units of the bounds
+// away, beyond them), and no result lies below 2^-126 (none within 2^-30 quarter turns of a
+// multiple of pi/2), so the bits above bit 39 and bit 39 itself decide.
+static_assert(sine_accurate_error < 515 && cosine_accurate_error < 267 && tangent_accurate_error < 587);
+
+constexpr uint32_t nearest_word(uint32_t sign, int32_t e, uint64_t m) {
+    if (!(m >> 63)) {
+        m <<= 1;
+        --e;
+    }
+    const auto high = static_cast<uint32_t>(m >> 32);
+    return pack(sign, static_cast<uint32_t>(e + 127), (high >> 8) + ((high >> 7) & 1));
 }
 
 // sin(|x| + k pi/2) with the sign `sign` folded in, on the accurate path: the quadrant from
@@ -149,39 +240,54 @@ constexpr uint32_t rounded_word(uint32_t sign, const Approximation &a) {
     sign ^= (quadrant & 2) << 30;
     if (!cosine) sign ^= f.negative << 31;
     const AccurateReduced a = accurate_reduced(f);
-    return rounded_word(sign, cosine ? accurate_cosine_part(a) : accurate_sine_part(a));
+    return nearest_word(sign, cosine ? -1 : -1 - static_cast<int32_t>(a.lr), accurate_sine_or_cosine(a.r, a.z, cosine));
 }
 
-// The reduction that suits |x|: by pi/2 in fixed point below 2^16, by the bits of 2/pi above.
-// In each caller, as its result would pass through memory to a copy of its own.
-[[gnu::always_inline]] inline Reduced reduced(uint32_t ax) {
-    return exponent_field(ax) <= near_limit_field ? reduce_near(ax) : reduce_far_fast(ax);
+// The reduction that suits |x|: by pi/2 in fixed point below 2^16, by the bits of 2/pi above:
+// R = |r| 2^64, with q mod 4 in bits 0 and 1 of `turn` and r's sign at its bit 31.
+[[gnu::always_inline]] inline uint64_t reduced_here(uint32_t ax, uint32_t &turn) {
+    const Reduced r = exponent_field(ax) <= near_limit_field ? reduce_near(ax) : reduce_far_fast(ax);
+    turn = (r.q & 3) | r.negative << 31;
+    return r.r;
+}
+
+[[gnu::noinline]] inline uint64_t reduced_once(uint32_t ax, uint32_t &turn) { return reduced_here(ax, turn); }
+
+[[gnu::always_inline]] inline uint64_t reduced(uint32_t ax, uint32_t &turn) {
+    if constexpr (target::has_wide_multiply) {
+        return reduced_here(ax, turn);
+    } else {
+        return reduced_once(ax, turn);
+    }
 }
 
 // The sine's bound holds for |r| >= 2^-12 (R's own error, relative to r); nearer a multiple
 // of pi the accurate path takes it.
-constexpr bool sine_in_range(const Reduced &r) { return r.r >= uint64_t{1} << 52; }
+constexpr bool sine_in_range(uint64_t r) { return r >= uint64_t{1} << 52; }
 
 // sin(x + k pi/2) for k = 0 (sine) or 1 (cosine): for x < 0, -sin(|x| + (4 - k) pi/2). One
-// body for both, so that an image calling both holds it once.
-[[gnu::noinline]] inline uint32_t sine_of_quadrants(uint32_t x, uint32_t k) {
+// body for both, so that an image calling both holds it once (sine_of_quadrants below; the C
+// names' own copy returns a float, libm_trig.cpp).
+[[gnu::always_inline]] inline uint32_t sine_of_quadrants_here(uint32_t x, uint32_t k) {
     const uint32_t ax = magnitude(x);
     if (ax >= positive_infinity) return canonical_nan;  // sin(NaN), sin(+-inf) = NaN; so for cos
     if (ax < tiny_word) return k ? one : x;             // |x| < 2^-12: sin x = x (+-0 too), cos x = 1
 
     const uint32_t sign = sign_of(x);
     const uint32_t turn = sign ? (4 - k) & 3 : k;
-    const Reduced r = reduced(ax);
-    const uint32_t quadrant = r.q + turn;
+    uint32_t reduction = 0;
+    const uint64_t r = reduced(ax, reduction);
+    const uint32_t quadrant = reduction + turn;
     const bool cosine = quadrant & 1;
     if (!cosine && !sine_in_range(r)) return sine_accurate_word(ax, turn, sign);
-    const uint64_t z64 = square_of(r.r);
-    const Approximation a = cosine ? cosine_part(z64) : sine_part(r.r, static_cast<uint32_t>(z64 >> 32));
-    const uint32_t result_sign = sign ^ ((quadrant & 2) << 30) ^ (cosine ? 0 : r.negative << 31);
-    const Rounding w = round_normal_approximation_in_words(result_sign, a.e, a.m, a.err);
-    if (w.decided) return w.word;
+    // sin r's sign is r's; the quadrant's second bit turns the result over.
+    const uint32_t result_sign = (sign ^ (quadrant << 30) ^ (cosine ? 0 : reduction)) & sign_bit;
+    const uint32_t w = rounded_fast(sine_or_cosine(r, cosine), result_sign | scale_64, cosine ? cosine_bound : sine_bound);
+    if (w != undecided_word) return w;
     return sine_accurate_word(ax, turn, sign);
 }
+
+[[gnu::noinline]] inline uint32_t sine_of_quadrants(uint32_t x, uint32_t k) { return sine_of_quadrants_here(x, k); }
 
 // ---- the tangent: sin r / cos r for an even quadrant, -cos r / sin r for an odd one
 
@@ -204,32 +310,18 @@ constexpr uint64_t quotient(uint64_t n, uint64_t d) {
     return e < 0 ? p - pe : p + pe;
 }
 
-// |tan r| or |cot r| from the two approximations: num / den as m 2^(e - 63), the relative
-// errors added.
-constexpr Approximation quotient_of(const Approximation &num, const Approximation &den, uint64_t err) {
-    uint64_t q = quotient(num.m, den.m);
-    int32_t e = num.e - den.e;
-    if (!(q >> 63)) {
-        q <<= 1;
-        --e;
-    }
-    return {e, q, err};
-}
-
-// The accurate quotient, one bit a step: floor(n 2^63 / d) with a sticky bit, n/d in (1/2, 2),
-// the remainder doubled past 2^64 kept in `carry`.
-constexpr uint64_t quotient_by_bits(uint64_t n, uint64_t d) {
-    uint64_t q = 0, r = n;
-    bool carry = false;
-    for (int bit = 63; bit >= 0; --bit) {
-        if (carry || r >= d) {
-            r -= d;
-            q |= uint64_t{1} << bit;
-        }
-        carry = r >> 63;
-        r <<= 1;
-    }
-    return q | (r != 0 ? 1 : 0);
+// The accurate quotient: the fast one, Q0, within 2^-45 relatively, corrected by one Newton step
+// Q1 = Q0 + rho 2^63 / d for rho = n - Q0 d / 2^63, which is below 2^21 in magnitude (Q0 is
+// within 2^19 units of n/d 2^63 < 2^64, and d < 2^64). rho is exact but for the product's two
+// floors (2 units); 2^63 / d = y 2^-24 (1 + e), y the fast quotient's reciprocal and |e| <
+// 2^-23, so rho y 2^-24 (a 45-bit product) is rho 2^63 / d within |rho| 2^-23 < 1/4 unit and its
+// floor: Q1 within 4 units of n/d 2^63.
+inline uint64_t quotient_accurate(uint64_t n, uint64_t d) {
+    const uint64_t q0 = quotient(n, d);
+    const auto rho = static_cast<int32_t>(static_cast<uint32_t>(n - (product_high(q0, d) << 1)));
+    const uint32_t y = ieee32::op::reciprocal_of_significand(static_cast<uint32_t>(d >> 40)).q;
+    const uint64_t c = multiply_words(static_cast<uint32_t>(rho < 0 ? -rho : rho), y) >> 24;
+    return rho < 0 ? q0 - c : q0 + c;
 }
 
 [[gnu::noinline]] inline uint32_t tangent_accurate_word(uint32_t ax, uint32_t sign) {
@@ -237,15 +329,16 @@ constexpr uint64_t quotient_by_bits(uint64_t n, uint64_t d) {
     const bool odd = f.q & 1;
     sign ^= (f.negative ^ (odd ? 1 : 0)) << 31;
     const AccurateReduced a = accurate_reduced(f);
-    const Approximation s = accurate_sine_part(a), c = accurate_cosine_part(a);
-    const Approximation &num = odd ? c : s, &den = odd ? s : c;
-    uint64_t q = quotient_by_bits(num.m, den.m);
-    int32_t e = num.e - den.e;
-    if (!(q >> 63)) {
-        q <<= 1;
-        --e;
+    // sin |r| = s 2^-(64 + e), s normalised (e = lr, or lr + 1 where s moves up), and cos r =
+    // c 2^-64: their quotient Q in (1/2, 2) 2^63 is tan |r| 2^(63 + e) or cot |r| 2^(63 - e).
+    uint64_t s = accurate_sine_or_cosine(a.r, a.z, false);
+    int32_t e = static_cast<int32_t>(a.lr);
+    if (!(s >> 63)) {
+        s <<= 1;
+        ++e;
     }
-    return rounded_word(sign, {e, q, tangent_accurate_error});
+    const uint64_t c = accurate_sine_or_cosine(a.r, a.z, true);
+    return nearest_word(sign, odd ? e : -e, odd ? quotient_accurate(c, s) : quotient_accurate(s, c));
 }
 
 }  // namespace trig
@@ -260,15 +353,23 @@ inline uint32_t tan(uint32_t x) {
     if (ax < tiny_word) return x;                       // |x| < 2^-12: tan x = x (+-0 too)
 
     const uint32_t sign = sign_of(x);
-    const Reduced r = reduced(ax);
+    uint32_t reduction = 0;
+    const uint64_t r = reduced(ax, reduction);
     if (!sine_in_range(r)) return tangent_accurate_word(ax, sign);
-    const uint64_t z64 = square_of(r.r);
-    const Approximation s = sine_part(r.r, static_cast<uint32_t>(z64 >> 32)), c = cosine_part(z64);
-    // tan r for an even quadrant, -cot r for an odd one, with r's sign.
-    const bool odd = r.q & 1;
-    const Approximation t = odd ? quotient_of(c, s, tangent_fast_error) : quotient_of(s, c, tangent_fast_error);
-    const Rounding w = round_normal_approximation_in_words(sign ^ ((r.negative ^ (odd ? 1 : 0)) << 31), t.e, t.m, t.err);
-    if (w.decided) return w.word;
+    // tan r for an even quadrant, -cot r for an odd one, with r's sign: the quotient of sin |r|
+    // (normalised, 2^-(64 + n)) and cos r (2^-64) either way round, in (1/2, 2) 2^63 before its
+    // own normalisation.
+    uint64_t s = sine_or_cosine(r, false);
+    const uint64_t c = sine_or_cosine(r, true);
+    const uint32_t n = count_leading_zeros(static_cast<uint32_t>(s >> 32));
+    s = shifted_up(s, n);
+    const bool odd = reduction & 1;
+    const uint64_t q = odd ? quotient(c, s) : quotient(s, c);
+    // q 2^(e - 63) with e = -n or n: se at e + 126, the sign r's with the odd quadrant's minus.
+    const uint32_t result_sign = (sign ^ reduction ^ (odd ? sign_bit : 0)) & sign_bit;
+    const uint32_t se = result_sign | (odd ? 126 + n : 126 - n) << 23;
+    const uint32_t w = rounded_fast(q, se, tangent_bound);
+    if (w != undecided_word) return w;
     return tangent_accurate_word(ax, sign);
 }
 
@@ -284,18 +385,19 @@ inline SineCosine sincos(uint32_t x) {
     if (ax < tiny_word) return {x, one};                                  // |x| < 2^-12: x, 1
 
     const uint32_t sign = sign_of(x);
-    const Reduced r = reduced(ax);
-    if (!sine_in_range(r)) return {sine_of_quadrants(x, 0), sine_of_quadrants(x, 1)};
-    const uint64_t z64 = square_of(r.r);
-    const Approximation s = sine_part(r.r, static_cast<uint32_t>(z64 >> 32)), c = cosine_part(z64);
+    uint32_t reduction = 0;
+    const uint64_t r = reduced(ax, reduction);
     // sin |x| = +-sin r or +-cos r by the quadrant; cos |x| the other one, its sign a quadrant on.
-    const bool odd = r.q & 1;
-    const uint32_t sine_sign = r.negative << 31;
-    const uint32_t sin_sign = sign ^ ((r.q & 2) << 30) ^ (odd ? 0 : sine_sign);
-    const uint32_t cos_sign = (((r.q + 1) & 2) << 30) ^ (odd ? sine_sign : 0);
-    const Rounding ws = round_normal_approximation_in_words(sin_sign, odd ? c.e : s.e, odd ? c.m : s.m, odd ? c.err : s.err);
-    const Rounding wc = round_normal_approximation_in_words(cos_sign, odd ? s.e : c.e, odd ? s.m : c.m, odd ? s.err : c.err);
-    return {ws.decided ? ws.word : sine_of_quadrants(x, 0), wc.decided ? wc.word : sine_of_quadrants(x, 1)};
+    // The one that takes sin r needs |r| >= 2^-12; either goes to the accurate path as sin and
+    // cos would (sin(|x| + pi/2) = cos x for both signs).
+    const bool odd = reduction & 1, sine_fits = sine_in_range(r);
+    const uint32_t sine_sign = reduction & sign_bit;
+    const uint32_t sin_sign = (sign ^ (reduction << 30) ^ (odd ? 0 : sine_sign)) & sign_bit;
+    const uint32_t cos_sign = (((reduction + 1) << 30) ^ (odd ? sine_sign : 0)) & sign_bit;
+    uint32_t ws = undecided_word, wc = undecided_word;
+    if (odd || sine_fits) ws = rounded_fast(sine_or_cosine(r, odd), sin_sign | scale_64, odd ? cosine_bound : sine_bound);
+    if (!odd || sine_fits) wc = rounded_fast(sine_or_cosine(r, !odd), cos_sign | scale_64, odd ? sine_bound : cosine_bound);
+    return {ws != undecided_word ? ws : sine_accurate_word(ax, 0, sign), wc != undecided_word ? wc : sine_accurate_word(ax, 1, 0)};
 }
 
 }  // namespace

@@ -42,30 +42,30 @@ inline constexpr uint32_t near_limit_field = 142;
 // (z a >> shift) from the last term down, with its terms at scales `shift` bits apart.
 //
 // sin r = r - r D(r^2) for |r| <= pi/4 + 2^-12, D(z) = z (d1 - z (d2 - z (d3 - z d4))) in
-// 32-bit fixed point, d_k at 2^-34, 2^-38, ... 2^-46, D at 2^-35 (the 64-bit product
-// z a >> 31, plus the bias). The fit's error relative to sin r is below 2^-37,
-// D's evaluation within [-2.39, 1.51] units, the result's relative error below
-// 2^-32: 2350843217 units of the 64-bit m.
-inline constexpr uint32_t sine_fast[] = {
-    0xAAAAAAA6u, 0x8888841Au, 0x3401EBDDu, 0x0B665F02u};
-inline constexpr uint32_t sine_fast_shift = 4;
-inline constexpr uint32_t sine_fast_drop = 31;
+// 32-bit fixed point, d_k at 2^-34, 2^-38, ... 2^-46, D at 2^-34 (the high half of the
+// product z a, plus the bias). The fit's error relative to sin r is below 2^-37,
+// D's evaluation within [-1.70, 0.75] units, the result's relative error below
+// 2^-32: 2949276322 units of the 64-bit m.
+inline constexpr uint32_t fast_shift = 4;
 inline constexpr uint32_t sine_fast_bias = 0;
-inline constexpr uint64_t sine_fast_error = 2350843217;
+inline constexpr uint64_t sine_fast_error = 2949276322;
 
 // cos r = 1 - r^2/2 + r^4 H(r^2), H(z) = c2 - z (c3 - z (c4 - z c5)) in 32-bit fixed point,
-// c_k at 2^-36, 2^-41, ... 2^-51; the fit's error relative to cos r is below 2^-42.
-// r^4 H at 2^-37 (raised 27 bits into 0.64) within [-5.33, 0.85] units; the
-// result within 718213143 units of 2^-64.
-inline constexpr uint32_t cosine_fast[] = {
-    0xAAAAAAA8u, 0xB60B5C9Au, 0x68045D95u, 0x248746D0u};
-inline constexpr uint32_t cosine_fast_shift = 5;
+// c_k at 2^-36, 2^-40, ... 2^-48; the fit's error relative to cos r is below 2^-42.
+// r^4 H at 2^-37 (raised 27 bits into 0.64) within [-5.35, 0.92] units; the
+// result within 720736218 units of 2^-64.
 inline constexpr uint32_t cosine_fast_lift = 27;
-inline constexpr uint64_t cosine_fast_error = 718213143;
+inline constexpr uint64_t cosine_fast_error = 720736218;
+
+// The two polynomials' terms at one shift, the sine's in row 0 and the cosine's in row 1, so
+// that one Horner step reads either from memory.
+inline constexpr uint32_t sine_cosine_terms[2][4] = {
+    {0xAAAAAAA6u, 0x8888841Au, 0x3401EBDDu, 0x0B665F02u},
+    {0xAAAAAAA8u, 0x5B05AE4Du, 0x1A011765u, 0x0490E8D3u}};
 
 // The same two in 64-bit fixed point, for the accurate path. sin r = r - r D(r^2), D(z) =
 // z (d1 - ... - z d6), d_k at 2^-66, 2^-70, ... 2^-86, the fit within 2^-57,
-// the result's relative error below 2^-57: 89 units of the 64-bit m.
+// the result's relative error below 2^-57: 91 units of the 64-bit m.
 // cos r = 1 - z (c1 - ... - z c7), c_k at 2^-64, 2^-68, ... 2^-88, the fit within
 // 2^-64, the result within 14 units of 2^-64. The sweep over all
 // words finds no sine nearer a halfway point than 515 of these units, no cosine nearer than
@@ -77,7 +77,7 @@ inline constexpr uint64_t sine_accurate[] = {
     0x01AE5E64F2AB7FB7u, 0x002BB253D5FB987Cu};
 inline constexpr uint32_t sine_accurate_shift = 4;
 inline constexpr uint32_t sine_accurate_drop = 2;
-inline constexpr uint64_t sine_accurate_error = 89;
+inline constexpr uint64_t sine_accurate_error = 91;
 inline constexpr uint64_t cosine_accurate[] = {
     0x7FFFFFFFFFFFFFB0u, 0xAAAAAAAAAAA9DBFFu,
     0x5B05B05B04FBB7B2u, 0x1A01A019B6C21690u,
@@ -88,8 +88,8 @@ inline constexpr uint64_t cosine_accurate_error = 14;
 
 // tan r = sin r / cos r and cot r = cos r / sin r from the two approximations: their bounds
 // relative to the result, and the division's, in units of the 64-bit m.
-inline constexpr uint64_t tangent_fast_error = 5728229498;
-inline constexpr uint64_t tangent_accurate_error = 203;
+inline constexpr uint64_t tangent_fast_error = 3979423779;
+inline constexpr uint64_t tangent_accurate_error = 127;
 
 // For the tests: in each binade from 1 up, the float nearest to a multiple of pi/2, as
 // {exponent field, significand, leading zeros of its distance in quarter turns}. The nearest

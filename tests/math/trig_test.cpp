@@ -182,18 +182,18 @@ TEST(MathTrig, AccuratePathOnItsOwn) {
     EXPECT_EQ(failed, 0u);
 }
 
-// The tangent's quotients against the exact one: the fast within 2^-45 relatively, the one bit
-// a step exact with its sticky bit, for n and d with leading bits at 63.
+// The tangent's quotients against the exact one: the fast within 2^-45 relatively, the accurate
+// (the fast one and a Newton step) within 4 units, for n and d with leading bits at 63.
 TEST(MathTrig, Quotients) {
     test::Random random{test::seed()};
     uint64_t failed = 0;
     const auto check = [&](uint64_t n, uint64_t d) {
         const uint128 exact = (static_cast<uint128>(n) << 63) / d;
-        const bool inexact = (static_cast<uint128>(n) << 63) % d != 0;
-        const uint64_t fast = m::trig::quotient(n, d), bits = m::trig::quotient_by_bits(n, d);
+        const uint64_t fast = m::trig::quotient(n, d), accurate = m::trig::quotient_accurate(n, d);
         const uint128 distance = fast > exact ? fast - exact : exact - fast;
-        const bool good = distance <= (exact >> 45) && bits == (static_cast<uint64_t>(exact) | (inexact ? 1u : 0u));
-        if (!good && ++failed <= 8) ADD_FAILURE() << std::hex << n << " / " << d << ": " << fast << ", " << bits;
+        const uint128 accurate_distance = accurate > exact ? accurate - exact : exact - accurate;
+        const bool good = distance <= (exact >> 45) && accurate_distance <= 4;
+        if (!good && ++failed <= 8) ADD_FAILURE() << std::hex << n << " / " << d << ": " << fast << ", " << accurate;
     };
     constexpr uint64_t top = uint64_t{1} << 63;
     for (uint64_t n : {top, top + 1, ~uint64_t{0}, top | (top >> 1)}) {

@@ -313,47 +313,57 @@ R_ERROR = Interval(-Q_MAX, Q_MAX)
 Z_FROM_R = R_ERROR.scaled(2 * R_BOUND)
 
 
-def fitted(target, n, first, width, check, first_monomial=1):
+def fitted(target, n, first, width, check, first_monomial=1, shift=None):
     """fpminimax of target on x^first_monomial .. at the uniform scales of the Taylor terms
-    `first` (a function of k); returns (coefficients, scale, shift, bound)."""
+    `first` (a function of k), or with a given shift no larger than theirs (the later terms
+    then keep fewer bits); returns (coefficients, scale, shift, bound)."""
     taylor = [first(k) for k in range(n)]
-    scale, shift = uniform_scales(taylor, width)
+    scale, natural_shift = uniform_scales(taylor, width)
+    assert shift is None or shift <= natural_shift
+    shift = natural_shift if shift is None else shift
     monomials = list(range(first_monomial, first_monomial + n))
     signed, bound = fit(target, monomials, [scale + k * shift for k in range(n)], check)
     assert all((c > 0) == (k % 2 == 0) for k, c in enumerate(signed))
     return [abs(c) for c in signed], scale, shift, bound
 
 
+FAST_SHIFT = 4
+D_SCALE = 34
+
+
 def fast_sine():
     """sin r = r - r D(r^2), D(z) = z (d1 - z (d2 - z (d3 - z d4))), 32-bit."""
     c, scale, shift, bound = fitted("1 - sin(sqrt(x))/sqrt(x)", 4, lambda k: Fraction(1, factorial(2 * k + 3)), 32,
                                     "x - x*p(x^2), sin(x)")
+    assert shift == FAST_SHIFT
     # z = z64 >> 32, z64 = square(R_hi) + 2 (R_hi >> 16)(R_lo >> 16): the cross term's dropped
     # halves below 2^17 + 1 units, doubled, and R_lo^2 / 2^64 below 1.
     z64_error = Interval(-2**18 - 3, 0) + Z_FROM_R
     z = Fixed(Interval(0, Z_MAX), z64_error.scaled(Fraction(1, 2**32)) + FLOOR, 32, 32)
     a1 = horner(z, c, scale, shift, APPROXIMATE)
-    # D at scale 2^35: the exact 64-bit product z a1 >> (32 + scale - 35).
-    d = z.mul_high(a1, drop=32 + scale - 35)
-    assert d.scale == 35
+    # D at scale 2^34: the high half of the exact product z a1 (d_1 is at 2^-34).
+    assert scale == 34
+    d = z.mul_high(a1)
+    assert d.scale == D_SCALE
     bias = -nearest((d.error.lo + d.error.hi) / 2)
     d = d.plus(bias)
-    # S = R - (R_hi D >> 3): relative to S >= (1 - D) R, D's error d.error 2^-35 R; R_lo
+    # S = R - (R_hi D >> 2): relative to S >= (1 - D) R, D's error d.error 2^-34 R; R_lo
     # dropped from R_hi D, below 2^32 D / R relatively, at most 2^32 R_BOUND / (6 2^64) as
     # D <= r^2 / 6; the shift's floor and R's own error, below (Q_MAX + 1) / 2^52 with
     # R >= 2^52; and the polynomial's own error.
     one_less_d = 1 - d.value.hi
-    relative = (d.error.magnitude() / 2**35 / one_less_d + Fraction(2**32) * R_BOUND / (6 * 2**64) / one_less_d +
+    relative = (d.error.magnitude() / 2**D_SCALE / one_less_d + Fraction(2**32) * R_BOUND / (6 * 2**64) / one_less_d +
                 Fraction(Q_MAX + 1, 2**52) / one_less_d + bound)
     return {"coefficients": c, "scale": scale, "shift": shift, "bias": bias, "approximation": bound,
-            "rounding": d.error, "drop": 32 + scale - 35, "relative": relative,
-            "error": int(relative * 2**64) + 1}
+            "rounding": d.error, "relative": relative, "error": int(relative * 2**64) + 1}
 
 
 def fast_cosine():
     """cos r = 1 - r^2/2 + r^4 H(r^2), H(z) = c2 - z (c3 - z (c4 - z c5)), 32-bit."""
+    # At the sine's shift, so that one Horner step serves both (the last terms keep fewer bits
+    # than their own shift would give them, and need fewer).
     c, scale, shift, bound = fitted("cos(sqrt(x)) - 1 + x/2", 4, lambda k: Fraction(1, factorial(2 * k + 4)), 32,
-                                    "1 - x^2/2 + p(x^2), cos(x)", first_monomial=2)
+                                    "1 - x^2/2 + p(x^2), cos(x)", first_monomial=2, shift=FAST_SHIFT)
     z64_error = Interval(-2**18 - 3, 0) + Z_FROM_R
     z = Fixed(Interval(0, Z_MAX), z64_error.scaled(Fraction(1, 2**32)) + FLOOR, 32, 32)
     w = z.mul_high(z, drop=31)  # square(z) >> 31, exact but for the floor
@@ -381,10 +391,11 @@ def accurate_sine():
                                     "x - x*p(x^2), sin(x)")
     z = Fixed(Interval(0, Z_MAX), Z_ACCURATE, 64, 64)
     d = z.mul_high(horner(z, c, scale, shift, FLOOR))
-    # S = R64 - (mul_high(R64, D) >> (scale - 64)): D's error relative to 1 - D, R64's error
-    # (2^-61), the two floors (2^-62 of S), the approximation.
+    # S = R64 - (mul_high(mul_high(R64, z), A) >> (scale - 64)): D = z A's error relative to
+    # 1 - D, R64's error (2^-61), the three floors (of R64 z, of its product with A and of the
+    # shift, below a unit of R64 each, 2^-61 of S with a unit to spare), the approximation.
     one_less_d = 1 - d.value.hi
-    relative = (d.error.magnitude() / 2**d.scale / one_less_d + Fraction(1, 2**61) + Fraction(3, 2**63) + bound)
+    relative = (d.error.magnitude() / 2**d.scale / one_less_d + Fraction(1, 2**61) + Fraction(4, 2**63) + bound)
     return {"coefficients": c, "scale": scale, "shift": shift, "approximation": bound, "drop": scale - 64,
             "relative": relative, "error": int(relative * 2**64) + 1}
 
@@ -403,13 +414,12 @@ def accurate_cosine():
 
 def tangent_errors(sine, cosine, sine64, cosine64):
     """tan r and cot r as the quotient of the two approximations: their relative errors (the
-    sine's m is at least 2^63, the cosine's at least 0.7 2^64) and the quotient's, 2^-45 for
-    the fast one (e^2 below 2^-46 and its floors), 2 units of m for the accurate one (its
-    floor with the sticky bit, doubled by the normalisation)."""
-    fast = (Fraction(sine["error"], 2**63) + Fraction(cosine["error"], 2**64) / Fraction(7, 10) +
-            Fraction(1, 2**45))
-    accurate = (Fraction(sine64["error"], 2**63) + Fraction(cosine64["error"], 2**64) / Fraction(7, 10) +
-                Fraction(2, 2**63))
+    sine's bound is relative, the cosine's absolute for a value of at least 0.7) and the
+    quotient's, 2^-45 for the fast one (e^2 below 2^-46 and its floors), 8 units of m for the
+    accurate one (the Newton step's 4 units of a quotient in (2^62, 2^64), doubled by the
+    normalisation); in units of the quotient's m, below 2^64."""
+    fast = sine["relative"] + Fraction(cosine["error"], 2**64) / Fraction(7, 10) + Fraction(1, 2**45)
+    accurate = sine64["relative"] + Fraction(cosine64["error"], 2**64) / Fraction(7, 10) + Fraction(8, 2**63)
     return int(fast * 2**64) + 1, int(accurate * 2**64) + 1
 
 
@@ -467,14 +477,11 @@ inline constexpr uint32_t near_limit_field = {NEAR_LIMIT_FIELD};
 // (z a >> shift) from the last term down, with its terms at scales `shift` bits apart.
 //
 // sin r = r - r D(r^2) for |r| <= pi/4 + 2^-12, D(z) = z (d1 - z (d2 - z (d3 - z d4))) in
-// 32-bit fixed point, d_k at {scales_text(sine, 4)}, D at 2^-35 (the 64-bit product
-// z a >> {sine["drop"]}, plus the bias). The fit's error relative to sin r is below {bound_text(sine["approximation"])},
+// 32-bit fixed point, d_k at {scales_text(sine, 4)}, D at 2^-{D_SCALE} (the high half of the
+// product z a, plus the bias). The fit's error relative to sin r is below {bound_text(sine["approximation"])},
 // D's evaluation within {interval_text(sine["rounding"])} units, the result's relative error below
 // {bound_text(sine["relative"])}: {sine["error"]} units of the 64-bit m.
-inline constexpr uint32_t sine_fast[] = {{
-    {values(sine, 8, "u")}}};
-inline constexpr uint32_t sine_fast_shift = {sine["shift"]};
-inline constexpr uint32_t sine_fast_drop = {sine["drop"]};
+inline constexpr uint32_t fast_shift = {sine["shift"]};
 inline constexpr uint32_t sine_fast_bias = {sine["bias"]};
 inline constexpr uint64_t sine_fast_error = {sine["error"]};
 
@@ -482,11 +489,14 @@ inline constexpr uint64_t sine_fast_error = {sine["error"]};
 // c_k at {scales_text(cosine, 4)}; the fit's error relative to cos r is below {bound_text(cosine["approximation"])}.
 // r^4 H at 2^-{cosine["g_scale"]} (raised {cosine["lift"]} bits into 0.64) within {interval_text(cosine["rounding"])} units; the
 // result within {cosine["error"]} units of 2^-64.
-inline constexpr uint32_t cosine_fast[] = {{
-    {values(cosine, 8, "u")}}};
-inline constexpr uint32_t cosine_fast_shift = {cosine["shift"]};
 inline constexpr uint32_t cosine_fast_lift = {cosine["lift"]};
 inline constexpr uint64_t cosine_fast_error = {cosine["error"]};
+
+// The two polynomials' terms at one shift, the sine's in row 0 and the cosine's in row 1, so
+// that one Horner step reads either from memory.
+inline constexpr uint32_t sine_cosine_terms[2][4] = {{
+    {{{values(sine, 8, "u")}}},
+    {{{values(cosine, 8, "u")}}}}};
 
 // The same two in 64-bit fixed point, for the accurate path. sin r = r - r D(r^2), D(z) =
 // z (d1 - ... - z d6), d_k at {scales_text(sine64, 6)}, the fit within {bound_text(sine64["approximation"])},
