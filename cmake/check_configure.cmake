@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # cmake -DSOURCE_DIR=. -DBINARY_DIR=scratch -DGENERATOR=Ninja -DOPTIONS="A=OFF;B=OFF" -P check_configure.cmake
 # Configures the project once per option in OPTIONS, each alone with the rest at their defaults
-# (the tests on), and fails when one of them does not configure: an option of the README's table
+# (the tests on), and fails when one of them does not configure: an option of docs/building.md's table
 # that leaves a target out must leave out what refers to it.
 foreach(option IN LISTS OPTIONS)
   file(REMOVE_RECURSE ${BINARY_DIR}/${option})

@@ -6,7 +6,8 @@
 # and a version file that refuses the package to a project compiling for another target), a
 # pkg-config file per archive, each recording the target and requiring the archive's marker,
 # the image check (bin/ieee32-check-image, with its data in share/ieee32/), the licence and the
-# reference in the documentation folder, and the self-test with its man page. The install
+# user's documents (the reference, the library, the C++ type, the math library, firmware and
+# building) in the documentation folder, and the self-test with its man page. The install
 # directories come from GNUInstallDirs, included by the top-level CMakeLists.txt.
 include(CMakePackageConfigHelpers)
 
@@ -25,7 +26,8 @@ install(TARGETS ${ieee32_installed_archives} EXPORT ieee32-targets
 install(FILES ${PROJECT_SOURCE_DIR}/include/ieee32/ieee32.h ${PROJECT_SOURCE_DIR}/include/ieee32/ieee32.hpp
   ${PROJECT_SOURCE_DIR}/include/ieee32/iostream.hpp ${PROJECT_SOURCE_DIR}/include/ieee32/std.hpp DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ieee32)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/docs/reference.md ${PROJECT_SOURCE_DIR}/docs/cpp.md
-  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  ${PROJECT_SOURCE_DIR}/docs/library.md ${PROJECT_SOURCE_DIR}/docs/math.md ${PROJECT_SOURCE_DIR}/docs/firmware.md
+  ${PROJECT_SOURCE_DIR}/docs/building.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(EXPORT ieee32-targets NAMESPACE ieee32:: DESTINATION ${ieee32_cmake_dir})
 export(EXPORT ieee32-targets NAMESPACE ieee32:: FILE ${PROJECT_BINARY_DIR}/ieee32-targets.cmake)
 

@@ -1,9 +1,15 @@
 # SPDX-License-Identifier: MIT
-# ieee32_readme_snippets(README): every ```c and ```cpp block of README becomes a program that is
-# built with the project's compiler and warnings and run as a test (label docs). A block is its
-# #include lines, then statements: the statements become the body of main. Editing the README
-# configures again, so the programs follow it.
+# ieee32_readme_snippets(FILE [PREFIX]): every ```c and ```cpp block of the Markdown file FILE
+# becomes a program that is built with the project's compiler and warnings and run as a test
+# (label docs), named PREFIX_snippet_N (PREFIX readme unless given, one per file so that the
+# names stay apart). A block is its #include lines, then statements: the statements become the
+# body of main. Editing the file configures again, so the programs follow it.
 function(ieee32_readme_snippets readme)
+  set(prefix readme)
+  if(ARGC GREATER 1)
+    set(prefix ${ARGV1})
+  endif()
+  get_filename_component(readme_name ${readme} NAME)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${readme})
   file(READ ${readme} text)
   set(index 0)
@@ -29,17 +35,17 @@ function(ieee32_readme_snippets readme)
       string(SUBSTRING "${body}" ${line_length} -1 body)
     endwhile()
     math(EXPR index "${index} + 1")
-    set(source ${CMAKE_CURRENT_BINARY_DIR}/readme/snippet_${index}.${language})
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/${prefix}/snippet_${index}.${language})
     file(CONFIGURE OUTPUT ${source} @ONLY CONTENT
-      "/* README.md, block ${index} */\n${includes}\nint main(void) {\n${body}    return 0;\n}\n")
-    set(target ieee32_readme_snippet_${index})
+      "/* ${readme_name}, block ${index} */\n${includes}\nint main(void) {\n${body}    return 0;\n}\n")
+    set(target ieee32_${prefix}_snippet_${index})
     add_executable(${target} ${source})
     target_link_libraries(${target} PRIVATE ieee32::ieee32)
     set_target_properties(${target} PROPERTIES C_STANDARD 99 C_EXTENSIONS OFF
       CXX_STANDARD 17 CXX_STANDARD_REQUIRED ON CXX_EXTENSIONS OFF)
     ieee32_warnings(${target})
-    add_test(NAME readme_snippet_${index} COMMAND ${target})
-    set_tests_properties(readme_snippet_${index} PROPERTIES LABELS docs)
+    add_test(NAME ${prefix}_snippet_${index} COMMAND ${target})
+    set_tests_properties(${prefix}_snippet_${index} PROPERTIES LABELS docs)
   endwhile()
   if(index EQUAL 0)
     message(FATAL_ERROR "no C or C++ block found in ${readme}")

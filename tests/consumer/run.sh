@@ -21,6 +21,7 @@ for shared in OFF ON; do
   test -f "$prefix/share/man/man1/ieee32-selftest.1"
   test -f "$prefix/share/doc/ieee32/LICENSE"
   test -f "$prefix/share/doc/ieee32/reference.md"
+  test -f "$prefix/share/doc/ieee32/library.md"
   "$prefix/bin/ieee32-selftest" 2 3 >/dev/null
 
   pc_dir=$(dirname "$(find "$prefix" -name ieee32.pc)")

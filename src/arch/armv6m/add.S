@@ -2,8 +2,8 @@
 @ The addition and the subtraction for ARMv6-M (Cortex-M0, M0+, M1): the body of
 @ src/arith/add.hpp, instruction for instruction the same results (the bare-metal checks hold the
 @ two against each other on random and edge operands), written out because GCC's C++ form on a
-@ Cortex-M0 moves values through high registers and saves them (the README's Cortex-M0 table has
-@ the cycles): this one works in r0-r5 and saves two.
+@ Cortex-M0 moves values through high registers and saves them (docs/performance.md's Cortex-M0
+@ table has the cycles): this one works in r0-r5 and saves two.
 @
 @ a + b, rounded to nearest, ties to even; a - b is a + (-b) with IEEE's zero rules. Assembled
 @ under one of the two contracts of src/core/contract.hpp:
