@@ -102,11 +102,13 @@ const char *digits_of(char *end, uint32_t x, uint32_t n, ScaledInteger v) {
     const bool negative = sign_of(x) != 0;
     const bool integer_cut = (negative ? 1 : 0) + zeros + integer_length >= size;
 
+    // Counted in characters, not as a pointer to the buffer's end: a caller may give a size
+    // larger than any object (SIZE_MAX), and buf + size would then point nowhere.
     char *out = buf;
-    char *const last = buf + size - 1;
-    if (negative && out != last) *out++ = '-';
-    for (; zeros > 0 && out != last; --zeros) *out++ = '0';
-    for (; integer != end && out != last; ++integer) *out++ = *integer;
+    size_t room = size - 1;
+    if (negative && room > 0) { *out++ = '-'; --room; }
+    for (; zeros > 0 && room > 0; --zeros, --room) *out++ = '0';
+    for (; integer != end && room > 0; ++integer, --room) *out++ = *integer;
     *out = '\0';
     return integer_cut ? size : static_cast<size_t>(out - buf);
 }
