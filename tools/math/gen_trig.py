@@ -460,7 +460,7 @@ def tangent_points():
 
 def fast_tangent():
     """tan b = b (1 + z Q(z)), z = b^2, Q(z) = q0 + z (q1 + z q2) for 0 <= b < 1/16, 32-bit, and
-    the bound of the whole step relative to tan |r| or cot |r|, as trig.hpp's tangent_fast takes
+    the bound of the whole step relative to tan |r| or cot |r|, as trig.hpp's tangent_quotient takes
     it."""
     b_max = Fraction(1, TANGENT_STEPS)
     c, bound = fit("(tan(sqrt(x))/sqrt(x) - 1)/x", [0, 1, 2], TANGENT_SCALES, "x + x^3*p(x^2), tan(x)",
