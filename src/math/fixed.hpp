@@ -102,16 +102,28 @@ constexpr int32_t mul_high(int32_t a, int32_t b) {
 // floor(a * b / 2^32), or 1 or 2 less on a core without the 32 x 32 -> 64 multiply: there the
 // product of the low halves and the fractions of the two middle products are left out, each
 // below one unit, so that three 16 x 16-bit products remain and no carry.
-constexpr uint32_t mul_high_by_three_halves(uint32_t a, uint32_t b) {
+[[gnu::always_inline]] constexpr uint32_t mul_high_by_three_halves_here(uint32_t a, uint32_t b) {
     const uint32_t ah = a >> 16, al = a & 0xFFFFu, bh = b >> 16, bl = b & 0xFFFFu;
     return ah * bh + ((ah * bl) >> 16) + ((al * bh) >> 16);
 }
+
+constexpr uint32_t mul_high_by_three_halves(uint32_t a, uint32_t b) { return mul_high_by_three_halves_here(a, b); }
 
 constexpr uint32_t mul_high_approximate(uint32_t a, uint32_t b) {
     if constexpr (target::has_wide_multiply) {
         return mul_high(a, b);
     } else {
         return mul_high_by_three_halves(a, b);
+    }
+}
+
+// The same product always inline, for a fast path whose few products at -Os would otherwise
+// each be a call (a dozen cycles on a Cortex-M0, more than the product itself).
+[[gnu::always_inline]] constexpr uint32_t mul_high_approximate_here(uint32_t a, uint32_t b) {
+    if constexpr (target::has_wide_multiply) {
+        return mul_high(a, b);
+    } else {
+        return mul_high_by_three_halves_here(a, b);
     }
 }
 

@@ -5,9 +5,10 @@
 //
 // The argument is reduced by pi/2 (reduce.hpp) to r in [-pi/4, pi/4] and a quadrant; the
 // polynomials of r^2 in 32-bit fixed point give sin r = r - r D(r^2) and cos r =
-// 1 - r^2/2 + r^4 H(r^2) with a bound on their error (tools/math/gen_trig.py), tan r their
-// quotient, and finish.hpp's rounding test takes the result when the bound decides it.
-// Otherwise (about one sine or cosine in 300, one tangent in 100) the accurate path reduces
+// 1 - r^2/2 + r^4 H(r^2) with a bound on their error (tools/math/gen_trig.py), tan r the
+// addition formula on a table of tan(i/16) and a short polynomial, one quotient, and
+// finish.hpp's rounding test takes the result when the bound decides it. Otherwise (about one
+// sine or cosine in 300, one tangent in 900) the accurate path reduces
 // again with the bits of 2/pi and evaluates 64-bit polynomials, within 2^-57 relatively: no
 // float's result lies that near a halfway point (the sweep over all words finds the nearest
 // 2^-31 of a unit in the last place away).
@@ -289,7 +290,7 @@ constexpr bool sine_in_range(uint64_t r) { return r >= uint64_t{1} << 52; }
 
 [[gnu::noinline]] inline uint32_t sine_of_quadrants(uint32_t x, uint32_t k) { return sine_of_quadrants_here(x, k); }
 
-// ---- the tangent: sin r / cos r for an even quadrant, -cos r / sin r for an odd one
+// ---- the tangent: tan |r| for an even quadrant, -cot |r| for an odd one, with r's sign
 
 // n / d for 64-bit n and d with leading bits at 63 (n/d in (1/2, 2)) as Q = n/d 2^63, within
 // 2^-45 relatively before the inputs' own errors. From y = floor(2^47 / d24) and its
@@ -301,13 +302,69 @@ constexpr bool sine_in_range(uint64_t r) { return r >= uint64_t{1} << 52; }
 // unit of 2^-47 in e or of 2^-62 in P, and P e's own one 2^-54.
 constexpr uint64_t quotient(uint64_t n, uint64_t d) {
     const ieee32::op::Quotient y = ieee32::op::reciprocal_of_significand(static_cast<uint32_t>(d >> 40));
-    const auto e = static_cast<int32_t>(y.r - mul_high_approximate(static_cast<uint32_t>(d >> 8), y.q));
+    const auto e = static_cast<int32_t>(y.r - mul_high_approximate_here(static_cast<uint32_t>(d >> 8), y.q));
     const auto nh = static_cast<uint32_t>(n >> 32), nl = static_cast<uint32_t>(n);
-    const uint64_t p = (multiply_words(nh, y.q) << 8) + (uint64_t{mul_high_approximate(nl, y.q << 7)} << 1);
+    const uint64_t p = (product_in_words(nh, y.q) << 8) + (uint64_t{mul_high_approximate_here(nl, y.q << 7)} << 1);
     // P e 2^63 = P_hi |e| 2^8 / 2^32, raised by 9
     const uint32_t magnitude_e = static_cast<uint32_t>(e < 0 ? -e : e);
-    const uint64_t pe = uint64_t{mul_high_approximate(static_cast<uint32_t>(p >> 32), magnitude_e << 8)} << 9;
+    const uint64_t pe = uint64_t{mul_high_approximate_here(static_cast<uint32_t>(p >> 32), magnitude_e << 8)} << 9;
     return e < 0 ? p - pe : p + pe;
+}
+
+// The fast step from R = |r| 2^64 (R >= 2^52, |r| < pi/4 + 2^-12): tan |r| = N / D by the
+// addition formula, for a = i/16 the table's point at or below |r| and b = |r| - a in [0, 1/16),
+// whose bits are R's below bit 60. tan b = b (1 + z Q(z)) for z = b^2: from B = b 2^36 (R's
+// bits 59 .. 28), z = B^2 / 2^32 at 2^-40 and Q's terms at 2^-33, 2^-34, 2^-36 (each product's
+// scale 8 bits above its term's, shifted down to the next), z Q at 2^-41, and b z Q exact from
+// B and it, at 2^-77. In 0.64: N = tan a + tan b below tan(3/4) + tan(1/16) < 1, and D = 1 -
+// tan a tan b = ~U (at least 0.94, its leading bit at 63) for U from tan a 2^32 and tan b 2^35,
+// each rounded to nearest (D = 1 - 2^-64 where i = 0, as tan a = 0). N normalised, the quotient
+// either way round is tan |r| or cot |r|, within tangent_fast_error of it (gen_trig.py: each
+// step's error relative to N, D and the quotient, and |r|'s own).
+struct TangentQuotient {
+    uint64_t q;
+    uint32_t k;
+};
+
+[[gnu::always_inline]] constexpr TangentQuotient tangent_quotient(uint64_t r, bool odd) {
+    const auto high = static_cast<uint32_t>(r >> 32), low = static_cast<uint32_t>(r);
+    const uint32_t b = high << 4 | low >> 28;
+    const uint32_t z = mul_high(b, b);
+    uint32_t a = tangent_terms[1] + (mul_high_approximate_here(z, tangent_terms[2]) >> tangent_shifts[1]);
+    a = tangent_terms[0] + (mul_high_approximate_here(z, a) >> tangent_shifts[0]);
+    const uint32_t w = mul_high_approximate_here(z, a);
+    const uint64_t tb = (uint64_t{high & 0x0FFFFFFFu} << 32 | low) + (product_in_words(b, w) >> 13);
+    const uint64_t ta = tangent_points[high >> 28];
+    const uint64_t n = ta + tb;
+    const uint32_t ta_word = static_cast<uint32_t>(ta >> 32) + (static_cast<uint32_t>(ta) >> 31);
+    const uint32_t tb_word = static_cast<uint32_t>(tb >> 29) + (static_cast<uint32_t>(tb >> 28) & 1u);
+    const uint64_t d = ~(product_in_words(ta_word, tb_word) >> 3);
+    // N = N' 2^-k with N' normalised (N >= 2^-12: N >= b = |r| where i = 0, else N >= 1/16), so
+    // that Q = N'/D 2^63 is tan |r| 2^(63 + k) and D/N' 2^63 is cot |r| 2^(63 - k), Q in (2^62,
+    // 2^64) as both lie in [2^63, 2^64).
+    const uint32_t k = count_leading_zeros(static_cast<uint32_t>(n >> 32));
+    const uint64_t normalised = shifted_up(n, k);
+    return {quotient(odd ? d : normalised, odd ? normalised : d), k};
+}
+
+// The fast step's word under the sign `sign`, or undecided_word: Q's leading bit at 63 or 62
+// (then moved up; the bound is relative, so it holds either way), se at 126 -+ k for tan |r| =
+// Q 2^-(63 + k) and cot |r| = Q 2^-(63 - k) (finish.hpp's round_in_words).
+[[gnu::always_inline]] inline uint32_t tangent_fast_here(uint64_t r, bool odd, uint32_t sign) {
+    const TangentQuotient t = tangent_quotient(r, odd);
+    const bool top = t.q >> 63;
+    const uint32_t se = sign | ((odd ? 126 + t.k : 126 - t.k) - (top ? 0 : 1)) << 23;
+    return round_in_words(top ? t.q : t.q << 1, se, tangent_bound);
+}
+
+[[gnu::noinline]] inline uint32_t tangent_fast_once(uint64_t r, bool odd, uint32_t sign) { return tangent_fast_here(r, odd, sign); }
+
+[[gnu::always_inline]] inline uint32_t tangent_fast(uint64_t r, bool odd, uint32_t sign) {
+    if constexpr (target::has_wide_multiply) {
+        return tangent_fast_here(r, odd, sign);
+    } else {
+        return tangent_fast_once(r, odd, sign);
+    }
 }
 
 // The accurate quotient: the fast one, Q0, within 2^-45 relatively, corrected by one Newton step
@@ -356,19 +413,10 @@ inline uint32_t tan(uint32_t x) {
     uint32_t reduction = 0;
     const uint64_t r = reduced(ax, reduction);
     if (!sine_in_range(r)) return tangent_accurate_word(ax, sign);
-    // tan r for an even quadrant, -cot r for an odd one, with r's sign: the quotient of sin |r|
-    // (normalised, 2^-(64 + n)) and cos r (2^-64) either way round, in (1/2, 2) 2^63 before its
-    // own normalisation.
-    uint64_t s = sine_or_cosine(r, false);
-    const uint64_t c = sine_or_cosine(r, true);
-    const uint32_t n = count_leading_zeros(static_cast<uint32_t>(s >> 32));
-    s = shifted_up(s, n);
+    // tan r for an even quadrant, -cot r for an odd one: r's sign, with the odd quadrant's minus.
     const bool odd = reduction & 1;
-    const uint64_t q = odd ? quotient(c, s) : quotient(s, c);
-    // q 2^(e - 63) with e = -n or n: se at e + 126, the sign r's with the odd quadrant's minus.
     const uint32_t result_sign = (sign ^ reduction ^ (odd ? sign_bit : 0)) & sign_bit;
-    const uint32_t se = result_sign | (odd ? 126 + n : 126 - n) << 23;
-    const uint32_t w = rounded_fast(q, se, tangent_bound);
+    const uint32_t w = tangent_fast(r, odd, result_sign);
     if (w != undecided_word) return w;
     return tangent_accurate_word(ax, sign);
 }

@@ -8,6 +8,8 @@
 // - the coefficients of the fast 32-bit polynomials, sin r = r - r D(r^2) and
 //   cos r = 1 - r^2/2 + r^4 H(r^2), and of the accurate 64-bit ones, from Sollya's fpminimax in
 //   fixed point, with supnorm's bound on each one's approximation error;
+// - the tangent's fast step: tan(i/16) for the addition formula (from the series of sine and
+//   cosine in rationals, with their remainders) and the short polynomial of tan b, |b| < 1/16;
 // - the bounds on the rounding errors of their evaluation, by interval arithmetic on the steps
 //   as src/math/trig.hpp takes them, and the error bounds that the rounding test is given;
 // - the float nearest to a multiple of pi/2 in each binade, for the tests, found exactly with
@@ -86,9 +88,26 @@ inline constexpr uint64_t cosine_accurate[] = {
 inline constexpr uint32_t cosine_accurate_shift = 4;
 inline constexpr uint64_t cosine_accurate_error = 14;
 
-// tan r = sin r / cos r and cot r = cos r / sin r from the two approximations: their bounds
-// relative to the result, and the division's, in units of the 64-bit m.
-inline constexpr uint64_t tangent_fast_error = 3979423779;
+// The tangent's fast step: tan |r| = (tan a + tan b) / (1 - tan a tan b) for a = i/16, the point at
+// or below |r|, and b = |r| - a in [0, 1/16). tan a 2^64 for i = 0 .. 12, rounded to nearest;
+// tan b = b (1 + z Q(z)), z = b^2, Q(z) = q0 + z (q1 + z q2) in 32-bit fixed point, q_k at
+// 2^-33, 2^-34, 2^-36, z at 2^-40 and z Q at 2^-41 (within [-6.01, 0.00] units), the
+// fit's error relative to tan b below 2^-42. The quotient (or its reciprocal, cot |r|)
+// lies within 2^-36 of the result relatively where i = 0 and 2^-35 elsewhere:
+// 472143805 units of the 64-bit m.
+inline constexpr uint64_t tangent_points[13] = {
+    0x0000000000000000u, 0x1005577854DF0083u, 0x202AEF5E2A2349C1u,
+    0x30920DE2264AD012u, 0x415E1690F1315799u, 0x52B5C7B54738E247u,
+    0x64C4B6166FE2BF11u, 0x77BD27AAACDE851Eu, 0x8BDA7ADF9A3A5219u,
+    0xA1645D074A9BCEE8u, 0xB8B3344EA0F77C17u, 0xD236595F35058ED6u,
+    0xEE7D1B0887775F06u};
+inline constexpr uint32_t tangent_terms[3] = {0xAAAAAAABu, 0x88887C0Bu, 0xDD93FEA1u};
+inline constexpr uint32_t tangent_shifts[2] = {9, 10};
+inline constexpr uint64_t tangent_fast_error = 472143805;
+
+// The accurate path's tan r = sin r / cos r and cot r = cos r / sin r from its two
+// approximations: their bounds relative to the result, and the division's, in units of the
+// 64-bit m.
 inline constexpr uint64_t tangent_accurate_error = 127;
 
 // For the tests: in each binade from 1 up, the float nearest to a multiple of pi/2, as

@@ -8,7 +8,10 @@
 
 #include <mpfr.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <iostream>
 #include <vector>
 
 #include "math/reference.hpp"
@@ -179,6 +182,49 @@ TEST(MathTrig, AccuratePathOnItsOwn) {
                           << "), tan " << hex(t) << " (" << hex(want_t) << ")";
         }
     }
+    EXPECT_EQ(failed, 0u);
+}
+
+// The tangent's fast step on its own against MPFR: for R = |r| 2^64 from 2^52 to (pi/4 + 2^-12)
+// 2^64, Q 2^-(63 + k) within tangent_fast_error units of Q of tan |r| (even quadrants) and Q
+// 2^-(63 - k) of cot |r| (odd ones); R at the table's points i/16 and beside them, at the ends,
+// then uniform in each sixteenth and log-uniform below 1/16.
+TEST(MathTrig, TangentFastStepWithinItsBound) {
+    const mathtest::WideExponents wide;
+    mathtest::Number<256> t, c, scaled;
+    test::Random random{test::seed()};
+    uint64_t failed = 0;
+    double worst = 0;
+    const auto check = [&](uint64_t r) {
+        mpfr_set_ui_2exp(t.v, static_cast<unsigned long>(r >> 32), -32, MPFR_RNDN);
+        mpfr_add_d(t.v, t.v, std::ldexp(static_cast<double>(static_cast<uint32_t>(r)), -64), MPFR_RNDN);
+        mpfr_tan(t.v, t.v, MPFR_RNDN);
+        mpfr_ui_div(c.v, 1, t.v, MPFR_RNDN);
+        for (bool odd : {false, true}) {
+            const m::trig::TangentQuotient q = m::trig::tangent_quotient(r, odd);
+            // the exact quotient at Q's scale: tan |r| 2^(63 + k) or cot |r| 2^(63 - k)
+            mpfr_mul_2si(scaled.v, odd ? c.v : t.v, odd ? 63 - static_cast<long>(q.k) : 63 + static_cast<long>(q.k), MPFR_RNDN);
+            mpfr_sub_d(scaled.v, scaled.v, std::ldexp(static_cast<double>(q.q >> 11), 11), MPFR_RNDN);
+            mpfr_sub_ui(scaled.v, scaled.v, static_cast<unsigned long>(q.q & 0x7FFu), MPFR_RNDN);
+            const double distance = std::fabs(mpfr_get_d(scaled.v, MPFR_RNDN)) / static_cast<double>(m::tangent_fast_error);
+            worst = std::max(worst, distance);
+            if (!(distance <= 1) && ++failed <= 8) {
+                ADD_FAILURE() << std::hex << "R " << r << (odd ? " cot" : " tan") << ": Q " << q.q << ", k " << std::dec << q.k
+                              << ", " << distance << " of the bound";
+            }
+        }
+    };
+    const uint64_t top = ((m::half_pi_63 >> 1) + (uint64_t{1} << 52)) << 1;  // (pi/4 + 2^-12) 2^64
+    for (uint64_t i = 1; i < 13; ++i) {
+        for (uint64_t d = 0; d < 4; ++d) check((i << 60) + d), check((i << 60) - 1 - d);
+    }
+    for (uint64_t r : {uint64_t{1} << 52, (uint64_t{1} << 52) + 1, top - 1, top}) check(r);
+    for (int n = 0; n < 100000; ++n) {
+        const uint64_t i = random.below(13), r = (i << 60) | (random.next() >> 4);
+        check(r < (uint64_t{1} << 52) ? r + (uint64_t{1} << 52) : std::min(r, top));
+        check((random.next() >> (4 + random.below(8))) | (uint64_t{1} << 52));
+    }
+    std::cout << "tangent's fast step: the largest distance " << worst << " of its bound\n";
     EXPECT_EQ(failed, 0u);
 }
 

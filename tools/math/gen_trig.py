@@ -7,6 +7,8 @@
 - the coefficients of the fast 32-bit polynomials, sin r = r - r D(r^2) and
   cos r = 1 - r^2/2 + r^4 H(r^2), and of the accurate 64-bit ones, from Sollya's fpminimax in
   fixed point, with supnorm's bound on each one's approximation error;
+- the tangent's fast step: tan(i/16) for the addition formula (from the series of sine and
+  cosine in rationals, with their remainders) and the short polynomial of tan b, |b| < 1/16;
 - the bounds on the rounding errors of their evaluation, by interval arithmetic on the steps
   as src/math/trig.hpp takes them, and the error bounds that the rounding test is given;
 - the float nearest to a multiple of pi/2 in each binade, for the tests, found exactly with
@@ -174,18 +176,18 @@ def dyadic(text):
     return Fraction(mantissa) * Fraction(2)**exponent
 
 
-def fit(target, monomials, scales, check, interval="[2^-200, (pi/4 + 2^-12)^2]"):
+def fit(target, monomials, scales, check, interval="[2^-200, (pi/4 + 2^-12)^2]", check_interval="[0, pi/4 + 2^-12]"):
     """fpminimax of target (a function of x = r^2) on the monomials, coefficient k a multiple of
     2^-scales[k]; returns the coefficients as integers at their scales (signs as fitted) and
     supnorm's upper bound on `check`, an expression of the fitted p in r that Sollya compares
-    with its reference relatively on [0, pi/4 + 2^-12]."""
+    with its reference relatively on check_interval (by default [0, pi/4 + 2^-12])."""
     mono = ",".join(str(k) for k in monomials)
     fmts = ",".join(str(s) for s in scales)
     script = f"""prec=400;
 display=dyadic;
 p = fpminimax({target}, [|{mono}|], [|{fmts}|], {interval}, fixed, absolute);
 {"".join(f'print(coeff(p, {k}));' for k in monomials)}
-e = supnorm({check}, [0, pi/4 + 2^-12], relative, 2^-10);
+e = supnorm({check}, {check_interval}, relative, 2^-10);
 print(sup(e));
 quit;
 """
@@ -275,6 +277,10 @@ class Fixed:
 
     def plus(self, k):
         return Fixed(self.value, self.error + k, self.scale, self.width)
+
+    def added_to(self, constant):
+        """c + n, the coefficient c at this step's scale."""
+        return Fixed(Interval(Fraction(constant, 2**self.scale)) + self.value, self.error, self.scale, self.width)
 
 
 def horner(z, coefficients, scale, shift, lost):
@@ -412,15 +418,84 @@ def accurate_cosine():
             "error": int(absolute) + 1}
 
 
-def tangent_errors(sine, cosine, sine64, cosine64):
-    """tan r and cot r as the quotient of the two approximations: their relative errors (the
-    sine's bound is relative, the cosine's absolute for a value of at least 0.7) and the
-    quotient's, 2^-45 for the fast one (e^2 below 2^-46 and its floors), 8 units of m for the
-    accurate one (the Newton step's 4 units of a quotient in (2^62, 2^64), doubled by the
-    normalisation); in units of the quotient's m, below 2^64."""
-    fast = sine["relative"] + Fraction(cosine["error"], 2**64) / Fraction(7, 10) + Fraction(1, 2**45)
+def tangent_errors(sine64, cosine64):
+    """The accurate path's tan r and cot r as the quotient of its two approximations: their
+    relative errors (the sine's bound is relative, the cosine's absolute for a value of at least
+    0.7) and the quotient's, 8 units of m (the Newton step's 4 units of a quotient in (2^62,
+    2^64), doubled by the normalisation); in units of the quotient's m, below 2^64."""
     accurate = sine64["relative"] + Fraction(cosine64["error"], 2**64) / Fraction(7, 10) + Fraction(8, 2**63)
-    return int(fast * 2**64) + 1, int(accurate * 2**64) + 1
+    return int(accurate * 2**64) + 1
+
+
+# ---- the tangent's fast step: tan |r| = (tan a + tan b) / (1 - tan a tan b), a = i/16 <= |r|
+
+TANGENT_STEPS = 16
+TANGENT_POINTS = 13  # i = 0 .. 12, as |r| < pi/4 + 2^-12 < 13/16
+assert R_BOUND < Fraction(TANGENT_POINTS, TANGENT_STEPS)
+TANGENT_SCALES = [33, 34, 36]  # the terms of Q, z Q at 2^-41
+
+
+def sine_cosine_series(x, terms=30):
+    """sin x and cos x for 0 <= x <= 1 as intervals, from their series: the remainder of each
+    alternating series lies below its first omitted term."""
+    s = sum(Fraction((-1)**k) * x**(2 * k + 1) / factorial(2 * k + 1) for k in range(terms))
+    c = sum(Fraction((-1)**k) * x**(2 * k) / factorial(2 * k) for k in range(terms))
+    es, ec = x**(2 * terms + 1) / factorial(2 * terms + 1), x**(2 * terms) / factorial(2 * terms)
+    return Interval(s - es, s + es), Interval(c - ec, c + ec)
+
+
+def tangent_interval(x):
+    s, c = sine_cosine_series(x)
+    return Interval(s.lo / c.hi, s.hi / c.lo)
+
+
+def tangent_points():
+    """tan(i/16) 2^64, rounded to nearest."""
+    points = []
+    for i in range(TANGENT_POINTS):
+        t = tangent_interval(Fraction(i, TANGENT_STEPS))
+        points.append(certain(lambda: nearest(t.lo * 2**64), lambda: nearest(t.hi * 2**64), f"tan({i}/16)"))
+    return points
+
+
+def fast_tangent():
+    """tan b = b (1 + z Q(z)), z = b^2, Q(z) = q0 + z (q1 + z q2) for 0 <= b < 1/16, 32-bit, and
+    the bound of the whole step relative to tan |r| or cot |r|, as trig.hpp's tangent_quotient takes
+    it."""
+    b_max = Fraction(1, TANGENT_STEPS)
+    c, bound = fit("(tan(sqrt(x))/sqrt(x) - 1)/x", [0, 1, 2], TANGENT_SCALES, "x + x^3*p(x^2), tan(x)",
+                   interval="[2^-200, 1/256]", check_interval="[0, 1/16]")
+    assert all(k > 0 and k < 2**32 for k in c)
+    # B = floor(b 2^36) and z = floor(B^2 / 2^32) = b^2 2^40 less 2 b 2^4 + 1 < 3 units.
+    z = Fixed(Interval(0, (b_max - Fraction(1, 2**64))**2), Interval(-3, 0), 40, 32)
+    a = Fixed.constant(c[2], TANGENT_SCALES[2], 32)
+    a = z.mul_high(a, lost=APPROXIMATE).shifted(TANGENT_SCALES[2] + 8 - TANGENT_SCALES[1]).added_to(c[1])
+    a = z.mul_high(a, lost=APPROXIMATE).shifted(TANGENT_SCALES[1] + 8 - TANGENT_SCALES[0]).added_to(c[0])
+    w = z.mul_high(a, lost=APPROXIMATE)
+    assert a.scale == TANGENT_SCALES[0] and w.scale == 41
+    # tb 2^64 = b 2^64 + (B W >> 13), relative to N = tan a + tb >= tb >= b, and N >= 2^-12
+    # (|r| >= 2^-12 on the fast path, and N >= 1/16 where i >= 1): W's error, B's truncation
+    # (below 2^-36 b^2 Q relatively), the shift's floor, the fit, tan a's rounding.
+    n_relative = (w.error.magnitude() / 2**41 + b_max * a.value.hi / 2**36 + Fraction(1, 2**52) + bound +
+                  Fraction(1, 2**65) * TANGENT_STEPS)
+    # D = ~U, U = (TA TB) >> 3 for TA = tan a 2^32 and TB = tb 2^35, each rounded to nearest:
+    # half a unit of each times the other factor, the floor and ~'s unit, relative to D >= 1 -
+    # tan(3/4) tan(1/16); tb's own error moves D by tan a times it. D = 1 - 2^-64 where i = 0.
+    ta_max = tangent_interval(Fraction(TANGENT_POINTS - 1, TANGENT_STEPS)).hi
+    tb_max = tangent_interval(b_max).hi
+    d_min = 1 - ta_max * tb_max
+    assert ta_max + tb_max < 1 and tb_max * 2**35 < 2**32
+    d_relative = (Fraction(1, 2**33) * tb_max + Fraction(1, 2**36) * ta_max + Fraction(3, 2**64)) / d_min
+    # |r|'s own error, Q_MAX units of 2^-64, moves tan |r| by 2 / sin(2 |r|) times it relatively:
+    # at most 1.003 / |r| for |r| < 1/16 (i = 0), at most 2 / sin(1/8) above.
+    r_first = Fraction(Q_MAX, 2**64) * 2**12 * Fraction(1003, 1000)
+    r_rest = Fraction(Q_MAX, 2**64) * 2 / sine_cosine_series(Fraction(1, 8))[0].lo
+    quotient = Fraction(1, 2**45)
+    first = n_relative + Fraction(1, 2**64) + quotient + r_first
+    rest = n_relative * (1 + ta_max * tb_max / d_min) + d_relative + quotient + r_rest
+    relative = max(first, rest)
+    return {"coefficients": c, "approximation": bound, "w_error": w.error, "relative": relative,
+            "first": first, "rest": rest, "points": tangent_points(), "error": int(relative * 2**64) + 1}
 
 
 # ---- the header
@@ -446,7 +521,8 @@ def render():
     table = two_over_pi_words()
     sine, cosine = fast_sine(), fast_cosine()
     sine64, cosine64 = accurate_sine(), accurate_cosine()
-    tangent_fast, tangent_accurate = tangent_errors(sine, cosine, sine64, cosine64)
+    tangent_accurate = tangent_errors(sine64, cosine64)
+    tangent = fast_tangent()
     worst = nearest_to_quarter_turns()
     nearest_of_all = max(worst, key=lambda t: t[2])
 
@@ -516,9 +592,22 @@ inline constexpr uint64_t cosine_accurate[] = {{
 inline constexpr uint32_t cosine_accurate_shift = {cosine64["shift"]};
 inline constexpr uint64_t cosine_accurate_error = {cosine64["error"]};
 
-// tan r = sin r / cos r and cot r = cos r / sin r from the two approximations: their bounds
-// relative to the result, and the division's, in units of the 64-bit m.
-inline constexpr uint64_t tangent_fast_error = {tangent_fast};
+// The tangent's fast step: tan |r| = (tan a + tan b) / (1 - tan a tan b) for a = i/{TANGENT_STEPS}, the point at
+// or below |r|, and b = |r| - a in [0, 1/{TANGENT_STEPS}). tan a 2^64 for i = 0 .. {TANGENT_POINTS - 1}, rounded to nearest;
+// tan b = b (1 + z Q(z)), z = b^2, Q(z) = q0 + z (q1 + z q2) in 32-bit fixed point, q_k at
+// 2^-{TANGENT_SCALES[0]}, 2^-{TANGENT_SCALES[1]}, 2^-{TANGENT_SCALES[2]}, z at 2^-40 and z Q at 2^-41 (within {interval_text(tangent["w_error"])} units), the
+// fit's error relative to tan b below {bound_text(tangent["approximation"])}. The quotient (or its reciprocal, cot |r|)
+// lies within {bound_text(tangent["first"])} of the result relatively where i = 0 and {bound_text(tangent["rest"])} elsewhere:
+// {tangent["error"]} units of the 64-bit m.
+inline constexpr uint64_t tangent_points[{TANGENT_POINTS}] = {{
+    {words(tangent["points"], 3, lambda v: f"0x{v:016X}u")}}};
+inline constexpr uint32_t tangent_terms[3] = {{{", ".join(f"0x{v:08X}u" for v in tangent["coefficients"])}}};
+inline constexpr uint32_t tangent_shifts[2] = {{{TANGENT_SCALES[1] + 8 - TANGENT_SCALES[0]}, {TANGENT_SCALES[2] + 8 - TANGENT_SCALES[1]}}};
+inline constexpr uint64_t tangent_fast_error = {tangent["error"]};
+
+// The accurate path's tan r = sin r / cos r and cot r = cos r / sin r from its two
+// approximations: their bounds relative to the result, and the division's, in units of the
+// 64-bit m.
 inline constexpr uint64_t tangent_accurate_error = {tangent_accurate};
 
 // For the tests: in each binade from 1 up, the float nearest to a multiple of pi/2, as
