@@ -87,15 +87,15 @@ constexpr uint32_t count_leading_zeros(uint64_t x) {
 static_assert(count_leading_zeros(uint64_t{1}) == 63 && count_leading_zeros(uint64_t{1} << 40) == 23);
 
 
-// x * y for any 32-bit x and y from four 16 x 16-bit products.
+// x * y for any 32-bit x and y from four 16 x 16-bit products, in 32-bit words: the two terms
+// of weight 2^16 are summed with their carry kept (of weight 2^48), then added in halves.
+// The product is below 2^64, so the high word takes every carry without overflowing.
 constexpr uint64_t multiply_words_by_halves(uint32_t x, uint32_t y) {
     const uint32_t xh = x >> 16, xl = x & 0xFFFFu, yh = y >> 16, yl = y & 0xFFFFu;
-    const uint32_t low = xl * yl;
-    // The terms of weight 2^16: two products below 2^32 each and a carry, so their sum takes
-    // 34 bits, and 64-bit additions are carry-chained instructions everywhere.
-    const uint64_t middle = uint64_t{xh * yl} + xl * yh + (low >> 16);
-    const uint32_t high = xh * yh + static_cast<uint32_t>(middle >> 16);  // below 2^32
-    return (uint64_t{high} << 32) | ((static_cast<uint32_t>(middle) & 0xFFFFu) << 16) | (low & 0xFFFFu);
+    const uint32_t cross = xh * yl, middle = cross + xl * yh;
+    const uint32_t low = xl * yl, sum = low + (middle << 16);
+    const uint32_t high = xh * yh + (middle >> 16) + (middle < cross ? 0x10000u : 0u) + (sum < low ? 1u : 0u);
+    return (uint64_t{high} << 32) | sum;
 }
 
 static_assert(multiply_words_by_halves(0xFFFFFFFFu, 0xFFFFFFFFu) == 0xFFFFFFFE00000001u);

@@ -156,11 +156,15 @@ constexpr Result finished(uint32_t w) {
 }
 
 // The word nearest to w * 10^q, or, where the product cannot tell, the word below it with
-// `ambiguous` set: the nearest word is then that one or the next.
+// `ambiguous` set: the nearest word is then that one or the next. Both in one word, the flag
+// in the sign bit's place (the word is a magnitude), so that it comes back in a register.
 struct Rounded {
-    uint32_t word;
-    bool ambiguous;
+    uint32_t bits;
+    constexpr uint32_t word() const { return bits & ~sign_bit; }
+    constexpr bool ambiguous() const { return (bits & sign_bit) != 0; }
 };
+
+constexpr Rounded rounded(uint32_t word, bool ambiguous) { return {ambiguous ? word | sign_bit : word}; }
 
 // For 1 <= w < 2^64 and q within the table. With m = w * 2^z normalised to [2^63, 2^64) and
 // t = significand(q), 10^q = t * 2^(b - 63) * (1 + d), 0 <= d < 2^-63 (b = binary_exponent(q)):
@@ -183,7 +187,7 @@ Rounded round_product(uint64_t w, int32_t q) {
     const uint32_t top = high >> 31;
     const int32_t g = ieee32::powers::binary_exponent(q) + 1 - static_cast<int32_t>(z);
     const int32_t lead = 62 + static_cast<int32_t>(top) + g;  // 2^lead <= value < 2^(lead + 1)
-    if (lead > 127) return {positive_infinity, false};
+    if (lead > 127) return rounded(positive_infinity, false);
 
     // The bits of H below the result's last place: 24 kept from the leading bit in the normal
     // range, below it those down to 2^-149. From 64 + top dropped bits on the value is at most
@@ -191,7 +195,7 @@ Rounded round_product(uint64_t w, int32_t q) {
     // s = 7 + top .. 32 bits of its high word are dropped:
     //   | high: kept, 32 - s bits | high: s bits | low: 32 bits | L | c |
     const int32_t drop = lead >= -126 ? 39 + static_cast<int32_t>(top) : -149 - g;
-    if (drop >= 64 + static_cast<int32_t>(top)) return {0, false};
+    if (drop >= 64 + static_cast<int32_t>(top)) return rounded(0, false);
     const auto s = static_cast<uint32_t>(drop) - 32;
     const uint32_t kept = (high >> 1) >> (s - 1);  // s - 1 < 32
     const bool exact = q >= 0 && q <= 27;
@@ -205,7 +209,7 @@ Rounded round_product(uint64_t w, int32_t q) {
     const uint32_t rest = (high << (32 - s)) | (low != 0 || p.low != 0 || !exact ? 1u : 0u);
     const uint32_t r = ambiguous ? kept : round_to_nearest_split(kept, rest);
     // A carry to 2^24 and an exponent field of 255 are pack's, a subnormal's bits the word.
-    return {pack_rounded(0, lead + 127, r), ambiguous};
+    return rounded(pack_rounded(0, lead + 127, r), ambiguous);
 }
 
 // The word nearest to the text's exact value x, where it is b or the word after b: x compared
@@ -272,11 +276,12 @@ Result nearest_word(const DecimalNumber &number) {
     // With digits cut, x lies strictly between w * 10^q and (w + 1) * 10^q; where both round
     // alike so does x. Else x is near the one halfway point between them, within a 10^-17th of
     // either bound, so the word below either one is the one below x too.
-    if (digits.truncated && !r.ambiguous) {
+    if (digits.truncated && !r.ambiguous()) {
         const Rounded up = round_product(w + 1, q);
-        if (up.ambiguous || up.word != r.word) r = {up.ambiguous ? up.word : r.word, true};
+        if (up.ambiguous() || up.word() != r.word()) r = rounded(up.ambiguous() ? up.word() : r.word(), true);
     }
-    return r.ambiguous ? nearest_by_comparison(p, number.end, point, r.word) : finished(r.word);
+    // Without the flag the bits are the word.
+    return r.ambiguous() ? nearest_by_comparison(p, number.end, point, r.word()) : finished(r.bits);
 }
 
 }  // namespace
