@@ -4,10 +4,10 @@
 //   __ltsf2, __lesf2   -1 when a < b, 0 when equal, 1 when a > b or unordered
 //   __gtsf2, __gesf2   the same, but -1 when unordered
 //   __unordsf2         1 when either is a NaN, else 0
-// and on Arm the run-time ABI's __aeabi_fcmpeq, fcmplt, fcmple, fcmpge, fcmpgt (1 when the
-// relation holds, 0 when not or unordered) and fcmpun. The flag-returning __aeabi_cfcmpeq,
-// cfcmple and cfrcmple (cfcmp.S) call __ieee32_cfcmp here. The tests are the library's
-// (src/arith/compare.hpp): IEEE's ordering for every pair, subnormals included.
+// and on Arm the run-time ABI's __aeabi_fcmpun (1 when either is a NaN, else 0); its other
+// comparisons, __aeabi_fcmpeq ... fcmpgt and the flag-returning cfcmpeq, cfcmple and cfrcmple,
+// are cfcmp.S. The tests are the library's (src/arith/compare.hpp): IEEE's ordering for every
+// pair, subnormals included.
 #include <stdint.h>
 
 #include "../arith/compare.hpp"
@@ -41,16 +41,7 @@ extern "C" {
 [[gnu::flatten]] int __unordsf2(float a, float b) { return ieee32::op::unordered(word_of(a), word_of(b)); }
 
 #if defined(__ARM_EABI__)
-[[gnu::flatten]] int __aeabi_fcmpeq(uint32_t a, uint32_t b) { return ieee32::op::eq(a, b); }
-[[gnu::flatten]] int __aeabi_fcmplt(uint32_t a, uint32_t b) { return ieee32::op::lt(a, b); }
-[[gnu::flatten]] int __aeabi_fcmple(uint32_t a, uint32_t b) { return ieee32::op::le(a, b); }
-[[gnu::flatten]] int __aeabi_fcmpge(uint32_t a, uint32_t b) { return ieee32::op::le(b, a); }
-[[gnu::flatten]] int __aeabi_fcmpgt(uint32_t a, uint32_t b) { return ieee32::op::lt(b, a); }
 [[gnu::flatten]] int __aeabi_fcmpun(uint32_t a, uint32_t b) { return ieee32::op::unordered(a, b); }
-
-// For cfcmp.S: 0 when a < b, 1 when equal, 2 when a > b or unordered, so that one comparison
-// with 1 sets the flags: Z when equal, C clear only when less.
-[[gnu::flatten]] int __ieee32_cfcmp(uint32_t a, uint32_t b) { return compare(a, b, 1) + 1; }
 #endif
 
 }  // extern "C"
