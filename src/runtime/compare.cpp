@@ -5,9 +5,8 @@
 //   __gtsf2, __gesf2   the same, but -1 when unordered
 //   __unordsf2         1 when either is a NaN, else 0
 // and on Arm the run-time ABI's __aeabi_fcmpun (1 when either is a NaN, else 0); its other
-// comparisons, __aeabi_fcmpeq ... fcmpgt and the flag-returning cfcmpeq, cfcmple and cfrcmple,
-// are cfcmp.S. The tests are the library's (src/arith/compare.hpp): IEEE's ordering for every
-// pair, subnormals included.
+// comparisons are fcmp.cpp's (or on ARMv6-M armv6m/fcmp.S's). The tests are the library's
+// (src/arith/compare.hpp): IEEE's ordering for every pair, subnormals included.
 #include <stdint.h>
 
 #include "../arith/compare.hpp"
@@ -16,28 +15,14 @@
 using namespace ieee32::ieee;
 using namespace ieee32::word;
 
-namespace {
-
-// -1, 0 or 1 as a < b, a == b or a > b; `unordered` when either is a NaN.
-constexpr int compare(uint32_t a, uint32_t b, int unordered) {
-    if (ieee32::op::either_nan(a, b)) return unordered;
-    if (a == b || ieee32::op::both_zero(a, b)) return 0;
-    return ieee32::op::ordered(a) < ieee32::op::ordered(b) ? -1 : 1;
-}
-
-static_assert(compare(0x80000000u, 0u, 1) == 0 && compare(0x00000001u, 0u, 1) == 1 && compare(0xBF800000u, 0u, 1) == -1);
-static_assert(compare(0x7FC00000u, 0u, 1) == 1 && compare(0u, 0xFFC00000u, -1) == -1);
-
-}  // namespace
-
 extern "C" {
 
 [[gnu::flatten]] int __eqsf2(float a, float b) { return 1 - ieee32::op::eq(word_of(a), word_of(b)); }
 [[gnu::flatten]] int __nesf2(float a, float b) { return 1 - ieee32::op::eq(word_of(a), word_of(b)); }
-[[gnu::flatten]] int __ltsf2(float a, float b) { return compare(word_of(a), word_of(b), 1); }
-[[gnu::flatten]] int __lesf2(float a, float b) { return compare(word_of(a), word_of(b), 1); }
-[[gnu::flatten]] int __gtsf2(float a, float b) { return compare(word_of(a), word_of(b), -1); }
-[[gnu::flatten]] int __gesf2(float a, float b) { return compare(word_of(a), word_of(b), -1); }
+[[gnu::flatten]] int __ltsf2(float a, float b) { return ieee32::op::order(word_of(a), word_of(b), 1); }
+[[gnu::flatten]] int __lesf2(float a, float b) { return ieee32::op::order(word_of(a), word_of(b), 1); }
+[[gnu::flatten]] int __gtsf2(float a, float b) { return ieee32::op::order(word_of(a), word_of(b), -1); }
+[[gnu::flatten]] int __gesf2(float a, float b) { return ieee32::op::order(word_of(a), word_of(b), -1); }
 [[gnu::flatten]] int __unordsf2(float a, float b) { return ieee32::op::unordered(word_of(a), word_of(b)); }
 
 #if defined(__ARM_EABI__)
