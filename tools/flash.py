@@ -7,6 +7,7 @@ RISC-V's JAL and J), and a table is reached when a reached function's literal po
 RISC-V its address arithmetic, points into it. Calls through function pointers are not
 followed.
 """
+import bisect
 import pathlib
 import re
 import subprocess
@@ -129,13 +130,18 @@ class Image:
         return self.size_of.get(node, 0)
 
     def reached(self, roots):
-        """The nodes of the named roots and of everything they reach."""
+        """The nodes of the named roots and of everything they reach, the nodes that start
+        inside a reached one among them: a local label in an assembly function (the addition
+        kernel's sum_body), which the code falls into and whose calls are its function's."""
+        starts = sorted(set(self.size_of) | set(self.callees))
         seen, stack = set(), [node for name in roots for node in self.at.get(name, ())]
         while stack:
             node = stack.pop()
             if node not in seen:
                 seen.add(node)
                 stack.extend(self.callees.get(node, ()))
+                end = node + self.own(node)
+                stack.extend(n for n in starts[bisect.bisect_right(starts, node):bisect.bisect_left(starts, end)])
         return seen
 
     def size(self, nodes):

@@ -72,6 +72,17 @@ constexpr int le(uint32_t a, uint32_t b) {
     return less_as_integers(b, a) ? 0 : 1;
 }
 
+// -1, 0 or 1 as a < b, a == b or a > b; `unordered` when either is a NaN (libgcc's conventions
+// take 1 or -1 there).
+constexpr int order(uint32_t a, uint32_t b, int unordered) {
+    if (either_nan(a, b)) return unordered;
+    if (a == b || both_zero(a, b)) return 0;
+    return ordered(a) < ordered(b) ? -1 : 1;
+}
+
+static_assert(order(0x80000000u, 0u, 1) == 0 && order(0x00000001u, 0u, 1) == 1 && order(0xBF800000u, 0u, 1) == -1);
+static_assert(order(0x7FC00000u, 0u, 1) == 1 && order(0u, 0xFFC00000u, -1) == -1);
+
 static_assert(lt(0x80000000u, 0u) == 0 && le(0u, 0x80000000u) == 1 && lt(0xBF800000u, 0x80000000u) == 1);
 static_assert(lt(0x7FC00000u, 0x7FC00001u) == 0 && le(0xFFC00000u, 0x7F800000u) == 0 && le(0x3F800000u, 0x3F800000u) == 1);
 static_assert(eq(0x80000000u, 0u) == 1 && eq(0x7FC00000u, 0x7FC00000u) == 0 && eq(0x3F800000u, 0xBF800000u) == 0);

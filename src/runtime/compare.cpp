@@ -4,9 +4,8 @@
 //   __ltsf2, __lesf2   -1 when a < b, 0 when equal, 1 when a > b or unordered
 //   __gtsf2, __gesf2   the same, but -1 when unordered
 //   __unordsf2         1 when either is a NaN, else 0
-// and on Arm the run-time ABI's __aeabi_fcmpeq, fcmplt, fcmple, fcmpge, fcmpgt (1 when the
-// relation holds, 0 when not or unordered) and fcmpun. The flag-returning __aeabi_cfcmpeq,
-// cfcmple and cfrcmple (cfcmp.S) call __ieee32_cfcmp here. The tests are the library's
+// and on Arm the run-time ABI's __aeabi_fcmpun (1 when either is a NaN, else 0); its other
+// comparisons are fcmp.cpp's (or on ARMv6-M armv6m/fcmp.S's). The tests are the library's
 // (src/arith/compare.hpp): IEEE's ordering for every pair, subnormals included.
 #include <stdint.h>
 
@@ -16,41 +15,18 @@
 using namespace ieee32::ieee;
 using namespace ieee32::word;
 
-namespace {
-
-// -1, 0 or 1 as a < b, a == b or a > b; `unordered` when either is a NaN.
-constexpr int compare(uint32_t a, uint32_t b, int unordered) {
-    if (ieee32::op::either_nan(a, b)) return unordered;
-    if (a == b || ieee32::op::both_zero(a, b)) return 0;
-    return ieee32::op::ordered(a) < ieee32::op::ordered(b) ? -1 : 1;
-}
-
-static_assert(compare(0x80000000u, 0u, 1) == 0 && compare(0x00000001u, 0u, 1) == 1 && compare(0xBF800000u, 0u, 1) == -1);
-static_assert(compare(0x7FC00000u, 0u, 1) == 1 && compare(0u, 0xFFC00000u, -1) == -1);
-
-}  // namespace
-
 extern "C" {
 
 [[gnu::flatten]] int __eqsf2(float a, float b) { return 1 - ieee32::op::eq(word_of(a), word_of(b)); }
 [[gnu::flatten]] int __nesf2(float a, float b) { return 1 - ieee32::op::eq(word_of(a), word_of(b)); }
-[[gnu::flatten]] int __ltsf2(float a, float b) { return compare(word_of(a), word_of(b), 1); }
-[[gnu::flatten]] int __lesf2(float a, float b) { return compare(word_of(a), word_of(b), 1); }
-[[gnu::flatten]] int __gtsf2(float a, float b) { return compare(word_of(a), word_of(b), -1); }
-[[gnu::flatten]] int __gesf2(float a, float b) { return compare(word_of(a), word_of(b), -1); }
+[[gnu::flatten]] int __ltsf2(float a, float b) { return ieee32::op::order(word_of(a), word_of(b), 1); }
+[[gnu::flatten]] int __lesf2(float a, float b) { return ieee32::op::order(word_of(a), word_of(b), 1); }
+[[gnu::flatten]] int __gtsf2(float a, float b) { return ieee32::op::order(word_of(a), word_of(b), -1); }
+[[gnu::flatten]] int __gesf2(float a, float b) { return ieee32::op::order(word_of(a), word_of(b), -1); }
 [[gnu::flatten]] int __unordsf2(float a, float b) { return ieee32::op::unordered(word_of(a), word_of(b)); }
 
 #if defined(__ARM_EABI__)
-[[gnu::flatten]] int __aeabi_fcmpeq(uint32_t a, uint32_t b) { return ieee32::op::eq(a, b); }
-[[gnu::flatten]] int __aeabi_fcmplt(uint32_t a, uint32_t b) { return ieee32::op::lt(a, b); }
-[[gnu::flatten]] int __aeabi_fcmple(uint32_t a, uint32_t b) { return ieee32::op::le(a, b); }
-[[gnu::flatten]] int __aeabi_fcmpge(uint32_t a, uint32_t b) { return ieee32::op::le(b, a); }
-[[gnu::flatten]] int __aeabi_fcmpgt(uint32_t a, uint32_t b) { return ieee32::op::lt(b, a); }
 [[gnu::flatten]] int __aeabi_fcmpun(uint32_t a, uint32_t b) { return ieee32::op::unordered(a, b); }
-
-// For cfcmp.S: 0 when a < b, 1 when equal, 2 when a > b or unordered, so that one comparison
-// with 1 sets the flags: Z when equal, C clear only when less.
-[[gnu::flatten]] int __ieee32_cfcmp(uint32_t a, uint32_t b) { return compare(a, b, 1) + 1; }
 #endif
 
 }  // extern "C"

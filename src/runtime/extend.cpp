@@ -9,15 +9,12 @@
 // gives 0x7FC00000.
 #include <stdint.h>
 
-#include "../core/contract.hpp"
 #include "../core/float_bits.hpp"
 #include "../core/round.hpp"
 #include "../core/word.hpp"
 
 using namespace ieee32::ieee;
 using namespace ieee32::word;
-using ieee32::contract::normalised;
-using ieee32::contract::Operand;
 
 namespace {
 
@@ -46,10 +43,16 @@ constexpr uint64_t extend(uint32_t a) {
 
     // A subnormal as m * 2^(e - 150) with the hidden bit at 23, e from 0 down to -22: the
     // double's exponent field is e + 896, from 874 up; its fraction m's 23 bits below the hidden
-    // bit, 20 in the upper half and 3 at the top of the lower.
-    const Operand x = normalised(a);
-    const uint32_t high = sign | (((static_cast<uint32_t>(x.e) + bias_difference - 1) << 20) + (x.m >> 3));
-    return halves(high, x.m << 29);
+    // bit, 20 in the upper half and 3 at the top of the lower. The fraction is shifted up a bit a
+    // step, at most 23 of them: a rare path, and the smallest form.
+    uint32_t m = fraction(a);
+    uint32_t e = 1;  // modulo 2^32 below 0
+    while (m < hidden_bit) {
+        m <<= 1;
+        --e;
+    }
+    const uint32_t high = sign | (((e + bias_difference - 1) << 20) + (m >> 3));
+    return halves(high, m << 29);
 }
 
 static_assert(extend(0x3F800000u) == 0x3FF0000000000000u && extend(0xC0490FDBu) == 0xC00921FB60000000u);
