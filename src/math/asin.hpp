@@ -149,10 +149,13 @@ struct Quotients {
 }
 
 // atan of num / den placed, by the fast step on the 32-bit c (within 2^-32 relative) and where
-// that cannot decide the accurate one; out of line, one copy for asin and acos.
-[[gnu::noinline]] constexpr uint32_t atan_of_roots(Placement place, Quotients q) {
+// that cannot decide the accurate one; out of line, one copy for asin and acos, its arguments in
+// registers: the placement packed as fast_word takes it, |x| and which quotient.
+[[gnu::noinline]] constexpr uint32_t atan_of_roots(uint32_t packed_placement, uint32_t a, bool steep) {
+    const Placement place{packed_placement & sign_bit, packed_placement & 3u, (packed_placement & 4u) != 0};
+    const Quotients q{a, steep};
     const Ratio r = q.fast();
-    const uint32_t fast = fast_word(r.y, r.x, r.d, packed(place, 1));
+    const uint32_t fast = fast_word(r.y, r.x, r.d, packed_placement | 8u);
     if (fast != undecided) return fast;
     return accurate_word_of_roots(q, place);
 }
@@ -167,7 +170,7 @@ inline uint32_t asin(uint32_t w) {
 
     // asin |x| = atan(|x| / c), or pi/2 - atan(c / |x|) above the diagonal.
     const bool steep = a > below_diagonal;
-    return atan_of_roots({sign, steep ? 1u : 0u, steep}, Quotients{a, steep});
+    return atan_of_roots(packed({sign, steep ? 1u : 0u, steep}, 0), a, steep);
 }
 
 inline uint32_t acos(uint32_t w) {
@@ -180,8 +183,7 @@ inline uint32_t acos(uint32_t w) {
     // acos x = atan2(c, x): atan(c / |x|) beyond the diagonal east, pi/2 -+ atan(|x| / c)
     // between the diagonals, pi - atan(c / |x|) beyond them west.
     const bool flat = a > below_diagonal, west = sign_of(w) != 0;
-    const Placement place{0, flat ? (west ? 2u : 0u) : 1u, flat == west};
-    return atan_of_roots(place, Quotients{a, flat});
+    return atan_of_roots(packed({0, flat ? (west ? 2u : 0u) : 1u, flat == west}, 0), a, flat);
 }
 
 }  // namespace
