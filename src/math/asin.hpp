@@ -162,11 +162,51 @@ struct Quotients {
 
 inline constexpr uint32_t below_diagonal = 0x3F3504F3u;  // the largest word below 1/sqrt(2)
 
+// The series asin x = x (1 + s/6 + 3 s^2/40 + 5 s^3/112 + 35 s^4/1152 + ...), s = x^2, its
+// coefficients to 32 bits, each rounded to nearest.
+inline constexpr uint32_t arcsine_c1 = static_cast<uint32_t>(((uint64_t{1} << 32) + 3) / 6);
+inline constexpr uint32_t arcsine_c2 = static_cast<uint32_t>((3 * (uint64_t{1} << 32) + 20) / 40);
+inline constexpr uint32_t arcsine_c3 = static_cast<uint32_t>((5 * (uint64_t{1} << 32) + 56) / 112);
+
+// asin |x| for 2^-12 <= |x| < 2^-5, where atan(|x| / c) would take q itself, whose quotient's
+// error decides too few words: x (1 + u), u = s (c1 + s (c2 + s c3)), s <= 2^-10, with no root
+// and no quotient. |x| = X 2^(e - 31); s 2^40 = X^2 2^(2e - 22) to its floor (the shift by 2 to
+// 14); the terms to 2^-32 and u to 2^-40, each to its floor. u 2^40 lies within 1.7 units:
+// the floor (1), s's floor times c1 + ... (1/6 and less), the terms' floors and the
+// coefficients' rounding, at most 1.6 units of 2^-32 times s 2^40 < 2^30 (0.4), and the series
+// beyond s^3, below 0.04 (35 s^4 / 1152 < 2^-45). m = X (1 + u) 2^31 is then within X 2^-9 (1.7
+// + 1) < 2^24 (2^-39.7 relative) and its floor: Approximation's m after one normalising shift.
+constexpr Approximation small_arcsine(uint32_t a) {
+    const uint32_t X = significand(a) << 8;
+    const auto e = static_cast<int32_t>(exponent_field(a)) - 127;  // -12 .. -6
+    const uint32_t s40 = mul_high(X, X) >> static_cast<uint32_t>(-2 * e - 10);
+    const uint32_t p2 = arcsine_c2 + (mul_high(s40, arcsine_c3) >> 8);
+    const uint32_t p1 = arcsine_c1 + (mul_high(s40, p2) >> 8);
+    const uint32_t u40 = mul_high(s40, p1);  // below 2^28
+    const uint64_t m = (uint64_t{X} << 31) + (multiply_words(X, u40) >> 9);
+    const uint64_t err = (uint64_t{1} << 24) + 1;
+    if (m >> 63) return {e + 1, m, err};
+    return {e, m << 1, err << 1};
+}
+
+// Its word where the bound decides it, else `undecided`; out of line, so that the common path
+// keeps its registers.
+[[gnu::noinline]] constexpr uint32_t small_arcsine_word(uint32_t sign, uint32_t a) {
+    const Approximation s = small_arcsine(a);
+    return round_in_words(s.m, sign | static_cast<uint32_t>(s.e + 126) << 23, static_cast<uint32_t>(s.err >> 8) + 1);
+}
+
 inline uint32_t asin(uint32_t w) {
     const uint32_t sign = sign_of(w), a = magnitude(w);
     if (is_nan(w) || a > 0x3F800000u) return canonical_nan;  // asin(NaN) = NaN, asin(|x| > 1) = NaN
     if (a == 0x3F800000u) return sign | half_pi;              // asin(+-1) = +-pi/2 rounded
     if (a < 0x39800000u) return w;                            // |x| < 2^-12, zeros included: x
+
+    // below 2^-5 the series, where it decides
+    if (a < 0x3D000000u) {
+        const uint32_t r = small_arcsine_word(sign, a);
+        if (r != undecided) return r;
+    }
 
     // asin |x| = atan(|x| / c), or pi/2 - atan(c / |x|) above the diagonal.
     const bool steep = a > below_diagonal;

@@ -237,6 +237,37 @@ TEST(MathArctangentSteps, RootsRoundedToIntegers) {
     EXPECT_EQ(failed, 0u);
 }
 
+// The series for asin below 2^-5 against MPFR's arcsine at 320 bits, within its bound: every
+// word of the range's first and last 2^16 and of each binade's ends, and random words.
+TEST(MathArctangentSteps, SmallArcsineWithinItsBound) {
+    test::Random random{test::seed() + 4};
+    std::vector<uint32_t> words;
+    for (uint32_t k = 0; k < 65536; ++k) words.insert(words.end(), {0x39800000u + k, 0x3CFFFFFFu - k});
+    for (uint32_t field = 0x73; field < 0x7A; ++field) {
+        for (uint32_t k = 0; k < 256; ++k) words.insert(words.end(), {field << 23 | k, (field << 23 | 0x7FFFFFu) - k});
+    }
+    for (int i = 0; i < 200000; ++i) words.push_back(0x39800000u + random.below(0x3D000000u - 0x39800000u));
+    Big x, exact, t;
+    uint64_t failed = 0;
+    double worst = 0;
+    for (uint32_t w : words) {
+        const m::Approximation a = m::small_arcsine(w);
+        x.set(0, (w & 0x7FFFFFu) | 0x800000u);
+        mpfr_mul_2si(x.v, x.v, static_cast<int32_t>(w >> 23) - 150, MPFR_RNDN);
+        mpfr_asin(exact.v, x.v, MPFR_RNDN);
+        t.set(0, a.m);
+        mpfr_mul_2si(t.v, t.v, a.e - 63, MPFR_RNDN);
+        mpfr_sub(t.v, t.v, exact.v, MPFR_RNDN);
+        mpfr_mul_2si(t.v, t.v, 63 - a.e, MPFR_RNDN);
+        const double units = std::fabs(mpfr_get_d(t.v, MPFR_RNDN));
+        worst = std::max(worst, units / static_cast<double>(a.err));
+        const bool ok = units <= static_cast<double>(a.err) && (a.m >> 63) != 0;
+        if (!ok && ++failed <= 8) ADD_FAILURE() << test::hex(w) << ": " << units << " units, bound " << a.err;
+    }
+    std::cout << "the series' largest distance over its bound: " << worst << "\n";
+    EXPECT_EQ(failed, 0u);
+}
+
 // Each step's approximation against the exact result at 320 bits: the distance in units of m,
 // which must not pass the step's own bound. Ratios as each function forms them.
 struct Exact {
