@@ -6,8 +6,9 @@
 // Both are arctangents of a quotient of x and c = sqrt(1 - x^2): asin x = atan(|x| / c) up to
 // |x| = 1/sqrt(2) and pi/2 - atan(c / |x|) beyond; acos x = atan2(c, x) in the same way, with
 // pi/2 and pi for the quadrants. 1 - x^2 is exact in integers ((2^k)^2 - m^2 for |x| = m / 2^k),
-// so c is its square root rounded to 32 bits for the fast step of atan.hpp's kernel and to 64
-// bits for the accurate one, each within half a unit.
+// so c is its square root rounded to 32 bits for the fast step of atan.hpp's kernel, and that
+// root and one Newton step give 64 bits (within 2^-60) for the accurate one. Below 2^-5 asin
+// is first its series, which takes neither the root nor the kernel's quotient.
 #ifndef IEEE32_SRC_MATH_ASIN_HPP
 #define IEEE32_SRC_MATH_ASIN_HPP
 
