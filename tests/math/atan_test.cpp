@@ -226,6 +226,21 @@ TEST(MathArctangentSteps, RootsRoundedToIntegers) {
     EXPECT_EQ(failed, 0u);
 }
 
+// The word's value into x.
+void set_word(Big &x, uint32_t w) {
+    x.set(0, (w & 0x7FFFFFu) | 0x800000u);
+    mpfr_mul_2si(x.v, x.v, static_cast<int32_t>(w >> 23) - 150, MPFR_RNDN);
+}
+
+// |m 2^(e - 63) - exact| in units of m's last bit (t a scratch number).
+double units_from(const Big &exact, uint64_t m, int32_t e, Big &t) {
+    t.set(0, m);
+    mpfr_mul_2si(t.v, t.v, e - 63, MPFR_RNDN);
+    mpfr_sub(t.v, t.v, exact.v, MPFR_RNDN);
+    mpfr_mul_2si(t.v, t.v, 63 - e, MPFR_RNDN);
+    return std::fabs(mpfr_get_d(t.v, MPFR_RNDN));
+}
+
 // The accurate step's 64-bit c = sqrt(1 - x^2), from the 32-bit root and a Newton step, within
 // 8 units of its last bit of the exact root, for words from 2^-26 to below 1: the ends, the
 // words whose 32-bit root rounds up to 1 (the smallest), and random words.
@@ -239,16 +254,11 @@ TEST(MathArctangentSteps, AccurateRootsWithinTheirBound) {
     for (int i = 0; i < 300000; ++i) words.push_back(0x32800000u + random.below(0x3F800000u - 0x32800000u));
     for (uint32_t w : words) {
         const m::Mantissa64 root = m::cosine64_of(w);
-        x.set(0, (w & 0x7FFFFFu) | 0x800000u);
-        mpfr_mul_2si(x.v, x.v, static_cast<int32_t>(w >> 23) - 150, MPFR_RNDN);
+        set_word(x, w);
         mpfr_sqr(c.v, x.v, MPFR_RNDN);
         mpfr_ui_sub(c.v, 1, c.v, MPFR_RNDN);
         mpfr_sqrt(c.v, c.v, MPFR_RNDN);
-        t.set(0, root.m);
-        mpfr_mul_2si(t.v, t.v, root.e - 63, MPFR_RNDN);
-        mpfr_sub(t.v, t.v, c.v, MPFR_RNDN);
-        mpfr_mul_2si(t.v, t.v, 63 - root.e, MPFR_RNDN);
-        const double units = std::fabs(mpfr_get_d(t.v, MPFR_RNDN));
+        const double units = units_from(c, root.m, root.e, t);
         worst = std::max(worst, units);
         const bool ok = units <= 8 && (root.m >> 63) != 0;
         if (!ok && ++failed <= 8) ADD_FAILURE() << test::hex(w) << ": " << std::hex << root.m << std::dec << " e " << root.e << ", " << units << " units";
@@ -272,14 +282,9 @@ TEST(MathArctangentSteps, SmallArcsineWithinItsBound) {
     double worst = 0;
     for (uint32_t w : words) {
         const m::Approximation a = m::small_arcsine(w);
-        x.set(0, (w & 0x7FFFFFu) | 0x800000u);
-        mpfr_mul_2si(x.v, x.v, static_cast<int32_t>(w >> 23) - 150, MPFR_RNDN);
+        set_word(x, w);
         mpfr_asin(exact.v, x.v, MPFR_RNDN);
-        t.set(0, a.m);
-        mpfr_mul_2si(t.v, t.v, a.e - 63, MPFR_RNDN);
-        mpfr_sub(t.v, t.v, exact.v, MPFR_RNDN);
-        mpfr_mul_2si(t.v, t.v, 63 - a.e, MPFR_RNDN);
-        const double units = std::fabs(mpfr_get_d(t.v, MPFR_RNDN));
+        const double units = units_from(exact, a.m, a.e, t);
         worst = std::max(worst, units / static_cast<double>(a.err));
         const bool ok = units <= static_cast<double>(a.err) && (a.m >> 63) != 0;
         if (!ok && ++failed <= 8) ADD_FAILURE() << test::hex(w) << ": " << units << " units, bound " << a.err;
