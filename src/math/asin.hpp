@@ -6,8 +6,9 @@
 // Both are arctangents of a quotient of x and c = sqrt(1 - x^2): asin x = atan(|x| / c) up to
 // |x| = 1/sqrt(2) and pi/2 - atan(c / |x|) beyond; acos x = atan2(c, x) in the same way, with
 // pi/2 and pi for the quadrants. 1 - x^2 is exact in integers ((2^k)^2 - m^2 for |x| = m / 2^k),
-// so c is its square root rounded to 32 bits for the fast step of atan.hpp's kernel and to 64
-// bits for the accurate one, each within half a unit.
+// so c is its square root rounded to 32 bits for the fast step of atan.hpp's kernel, and that
+// root and one Newton step give 64 bits (within 2^-60) for the accurate one. Below 2^-5 asin
+// is first its series, which takes neither the root nor the kernel's quotient.
 #ifndef IEEE32_SRC_MATH_ASIN_HPP
 #define IEEE32_SRC_MATH_ASIN_HPP
 
@@ -43,47 +44,6 @@ constexpr uint64_t rounded_root(uint64_t r) {
     return uint64_t{root} + (low > static_cast<int64_t>(root) ? 1u : 0u);
 }
 
-// The same for r in [2^126, 2^128), rounded to at most 2^64, which carry reports. From the
-// floor f of the root of r's upper 64 bits, f 2^32 is within 2^32 below sqrt(r); one Newton
-// step adds rem / 2 f 2^32 for rem = r - f^2 2^64 (exact, below 2^97), from the fast step's
-// reciprocal of f (2^-30 relative: within 4 units, and the step itself overshoots by less than
-// one), and the exact remainder settles the last units.
-struct WideRoot {
-    uint64_t root;
-    bool carry;
-};
-
-constexpr WideRoot rounded_root(const Wide &r) {
-    uint64_t rounded = rounded_root(wide::high64(r));
-    if (rounded >> 32 != 0 || multiply_words(static_cast<uint32_t>(rounded), static_cast<uint32_t>(rounded)) > wide::high64(r)) --rounded;
-    const auto f = static_cast<uint32_t>(rounded);
-    Wide rem = r;
-    wide::subtract(rem, wide::of(multiply_words(f, f), 0));
-    // rem / (f 2^33) = (rem / 2^33) (2^63 / f) / 2^63, at most 2^32 and a few units; the sum
-    // may pass 2^64 - 1 only where the root is that.
-    wide::shift_right(rem, 33);
-    const WideProduct scaled = multiply_64(wide::low64(rem), reciprocal(f));
-    const uint64_t base = uint64_t{f} << 32;
-    uint64_t root = base + (scaled.high << 1 | scaled.low >> 63);
-    if (root < base) root = ~uint64_t{0};
-    // low = r - root^2 as a signed 128-bit number: step down while negative, up while above
-    // 2 root (each step moves it by 2 root -+ 1).
-    const WideProduct square = multiply_64(root, root);
-    Wide low = r;
-    wide::subtract(low, wide::of(square.high, square.low));
-    const auto twice = [&] { return wide::of(root >> 63, root << 1); };
-    for (; low.limb[3] >> 31; --root) {
-        wide::add(low, twice());
-        wide::subtract(low, wide::of(0, 1));
-    }
-    for (; wide::less(twice(), low); ++root) {
-        wide::subtract(low, twice());
-        wide::subtract(low, wide::of(0, 1));
-    }
-    const bool up = wide::less(wide::of(0, root), low);
-    return {root + (up ? 1u : 0u), up && root == ~uint64_t{0}};
-}
-
 // c = sqrt(1 - x^2) for |x| = m 2^(E - 150), 2^-26 <= |x| < 1, as a Mantissa within half a unit
 // of m (2^-32 relative). 2^64 (1 - x^2) = 2^64 - m^2 2^(2E - 236): exact from E = 118 on,
 // within one unit above below it (c's relative error then grows by 2^-66 at most); shifted by
@@ -108,20 +68,33 @@ struct Mantissa64 {
 
 constexpr Ratio64 ratio_of(Mantissa64 num, Mantissa64 den) { return {num.m, den.m, num.e - den.e}; }
 
-// c to 64 bits, within half a unit (2^-64 relative): 1 - x^2 = (2^2k - m^2) / 2^2k, k = 150 - E
-// <= 49, exact in 128 bits, shifted by an even count to [2^126, 2^128); its root rounded.
+// c to 64 bits within 2^-60 relative, by one Newton step from the 32-bit root c32 = C 2^(e -
+// 31): c = c32 + rho / 2c32 for rho = 1 - x^2 - c32^2, less (c - c32)^2 / 2c. Where c32 rounded
+// up to 1, C = 2^32 - 1 at e = -1 instead, within a unit of c below 1. rho 2^(62 - 2e) =
+// 2^(62 - 2e) - m^2 2^(2E - 238 - 2e) - C^2, its first term 0 modulo 2^64 (e <= -1), is below
+// 2^33 in magnitude (|c - c32| at most a unit of 2^(e - 31), c + c32 below 2^(e + 2)), so that
+// it is exact modulo 2^64 but for the floor of m^2's shift where that is to the right (a unit
+// at most; 2E - 238 - 2e runs from -36 to 38). Then C 2^32 + rho 2^31 / C with rho 2^31 / C =
+// (|rho| / 2) (2^63 / C) / 2^31 from the fast step's reciprocal (within two units): within 8
+// units of 2^(e - 63), rho's floor and its halving's (a unit each), the reciprocal's (four),
+// the product's floor (one) and the quadratic term (half a unit), moved up once where it falls
+// below 2^63.
 constexpr Mantissa64 cosine64_of(uint32_t w) {
-    const uint32_t m = significand(w);
-    const uint32_t k = 150 - exponent_field(w);
-    Wide r = wide::of(0, 1);
-    wide::shift_left(r, 2 * k);
-    wide::subtract(r, wide::of(0, multiply_words(m, m)));
-    const uint32_t zeros = wide::leading_zeros(r) & ~1u;
-    wide::shift_left(r, zeros);
-    const WideRoot root = rounded_root(r);  // c 2^(k + zeros / 2), rounded
-    const int32_t e = 63 - static_cast<int32_t>(k + zeros / 2);
-    if (root.carry) return {uint64_t{1} << 63, e + 1};
-    return {root.root, e};
+    Mantissa c = cosine_of(w);
+    if (c.e == 0) c = {0xFFFFFFFFu, -1};
+    const int32_t shift = static_cast<int32_t>(2 * exponent_field(w)) - 238 - 2 * c.e;
+    const uint64_t square = multiply_words(significand(w), significand(w));
+    const uint64_t term = shift >= 0 ? square << shift : square >> static_cast<uint32_t>(-shift);
+    const auto rho = static_cast<int64_t>(0 - term - multiply_words(c.m, c.m));
+    const auto half = static_cast<uint32_t>((rho < 0 ? 0 - static_cast<uint64_t>(rho) : static_cast<uint64_t>(rho)) >> 1);
+    const uint64_t delta = multiply_words(half, reciprocal(c.m)) >> 31;
+    uint64_t m = (uint64_t{c.m} << 32) + (rho < 0 ? 0 - delta : delta);
+    int32_t e = c.e;
+    if (!(m >> 63)) {
+        m <<= 1;
+        --e;
+    }
+    return {m, e};
 }
 
 // |x| = m 2^(E - 150) as a Mantissa and a Mantissa64.
@@ -143,21 +116,63 @@ struct Quotients {
     }
 };
 
-// The accurate step on the 64-bit c (2^-64, 2^31 units of 2^-95), out of line with its root.
+// The accurate step on the 64-bit c (2^-60, 2^35 units of 2^-95), out of line with its root.
+inline constexpr uint64_t accurate_root_error = uint64_t{1} << 35;
+
 [[gnu::noinline]] constexpr uint32_t accurate_word_of_roots(Quotients q, Placement place) {
-    return accurate_word(q.accurate(), place, uint64_t{1} << 31);
+    return accurate_word(q.accurate(), place, accurate_root_error);
 }
 
 // atan of num / den placed, by the fast step on the 32-bit c (within 2^-32 relative) and where
-// that cannot decide the accurate one; out of line, one copy for asin and acos.
-[[gnu::noinline]] constexpr uint32_t atan_of_roots(Placement place, Quotients q) {
+// that cannot decide the accurate one; out of line, one copy for asin and acos, its arguments in
+// registers: the placement packed as fast_word takes it, |x| and which quotient.
+[[gnu::noinline]] constexpr uint32_t atan_of_roots(uint32_t packed_placement, uint32_t a, bool steep) {
+    const Placement place{packed_placement & sign_bit, packed_placement & 3u, (packed_placement & 4u) != 0};
+    const Quotients q{a, steep};
     const Ratio r = q.fast();
-    const uint32_t fast = fast_word(r.y, r.x, r.d, packed(place, 1));
+    const uint32_t fast = fast_word(r.y, r.x, r.d, packed_placement | 8u);
     if (fast != undecided) return fast;
     return accurate_word_of_roots(q, place);
 }
 
 inline constexpr uint32_t below_diagonal = 0x3F3504F3u;  // the largest word below 1/sqrt(2)
+
+// The series asin x = x (1 + s/6 + 3 s^2/40 + 5 s^3/112 + 35 s^4/1152 + ...), s = x^2, its
+// coefficients to 32 bits, each rounded to nearest.
+inline constexpr uint32_t arcsine_c1 = static_cast<uint32_t>(((uint64_t{1} << 32) + 3) / 6);
+inline constexpr uint32_t arcsine_c2 = static_cast<uint32_t>((3 * (uint64_t{1} << 32) + 20) / 40);
+inline constexpr uint32_t arcsine_c3 = static_cast<uint32_t>((5 * (uint64_t{1} << 32) + 56) / 112);
+
+// asin |x| for 2^-12 <= |x| < 2^-5, where atan(|x| / c) would take q itself, whose quotient's
+// error decides too few words: x (1 + u), u = s (c1 + s (c2 + s c3)), s <= 2^-10, with no root
+// and no quotient. |x| = X 2^(e - 31); s 2^40 = X^2 2^(2e - 22) to its floor (the shift by 2 to
+// 14); the terms to 2^-32 and u to 2^-40, each to its floor. u 2^40 lies within 1.7 units:
+// the floor (1), s's floor times c1 + ... (1/6 and less), the terms' floors and the
+// coefficients' rounding, at most 1.6 units of 2^-32 times s 2^40 < 2^30 (0.4), and the series
+// beyond s^3, below 0.04 (35 s^4 / 1152 < 2^-45). m = X (1 + u) 2^31 is then within X 2^-9 (1.7
+// + 1) < 2^24 (2^-39.7 relative) and its floor: Approximation's m after one normalising shift.
+constexpr Approximation small_arcsine(uint32_t a) {
+    // the products' high words from the library's 64-bit product: one helper where the core has
+    // no 32 x 32 -> 64-bit multiply, so that the rare path takes little flash
+    const auto high = [](uint32_t x, uint32_t y) { return static_cast<uint32_t>(multiply_words(x, y) >> 32); };
+    const uint32_t X = significand(a) << 8;
+    const auto e = static_cast<int32_t>(exponent_field(a)) - 127;  // -12 .. -6
+    const uint32_t s40 = high(X, X) >> static_cast<uint32_t>(-2 * e - 10);
+    const uint32_t p2 = arcsine_c2 + (high(s40, arcsine_c3) >> 8);
+    const uint32_t p1 = arcsine_c1 + (high(s40, p2) >> 8);
+    const uint32_t u40 = high(s40, p1);  // below 2^28
+    const uint64_t m = (uint64_t{X} << 31) + (multiply_words(X, u40) >> 9);
+    const uint64_t err = (uint64_t{1} << 24) + 1;
+    if (m >> 63) return {e + 1, m, err};
+    return {e, m << 1, err << 1};
+}
+
+// Its word where the bound decides it, else `undecided`; out of line, so that the common path
+// keeps its registers.
+[[gnu::noinline]] constexpr uint32_t small_arcsine_word(uint32_t sign, uint32_t a) {
+    const Approximation s = small_arcsine(a);
+    return round_in_words(s.m, sign | static_cast<uint32_t>(s.e + 126) << 23, static_cast<uint32_t>(s.err >> 8) + 1);
+}
 
 inline uint32_t asin(uint32_t w) {
     const uint32_t sign = sign_of(w), a = magnitude(w);
@@ -165,9 +180,15 @@ inline uint32_t asin(uint32_t w) {
     if (a == 0x3F800000u) return sign | half_pi;              // asin(+-1) = +-pi/2 rounded
     if (a < 0x39800000u) return w;                            // |x| < 2^-12, zeros included: x
 
+    // below 2^-5 the series, where it decides
+    if (a < 0x3D000000u) {
+        const uint32_t r = small_arcsine_word(sign, a);
+        if (r != undecided) return r;
+    }
+
     // asin |x| = atan(|x| / c), or pi/2 - atan(c / |x|) above the diagonal.
     const bool steep = a > below_diagonal;
-    return atan_of_roots({sign, steep ? 1u : 0u, steep}, Quotients{a, steep});
+    return atan_of_roots(packed({sign, steep ? 1u : 0u, steep}, 0), a, steep);
 }
 
 inline uint32_t acos(uint32_t w) {
@@ -180,8 +201,7 @@ inline uint32_t acos(uint32_t w) {
     // acos x = atan2(c, x): atan(c / |x|) beyond the diagonal east, pi/2 -+ atan(|x| / c)
     // between the diagonals, pi - atan(c / |x|) beyond them west.
     const bool flat = a > below_diagonal, west = sign_of(w) != 0;
-    const Placement place{0, flat ? (west ? 2u : 0u) : 1u, flat == west};
-    return atan_of_roots(place, Quotients{a, flat});
+    return atan_of_roots(packed({0, flat ? (west ? 2u : 0u) : 1u, flat == west}, 0), a, flat);
 }
 
 }  // namespace

@@ -320,7 +320,7 @@ struct Ratio64 {
 };
 
 // The accurate step. operand_error bounds the operands' error relative to 2^-95 (0 for words,
-// 2^31 for a root within 2^-64).
+// 2^35 for the roots' 64-bit c within 2^-60, asin.hpp).
 constexpr WideApproximation accurate_approximation(Ratio64 r, Placement place, uint64_t operand_error) {
     // t = num / den 2^f, exact: q itself below 1/32, else N = y 2^(d + 5) - 2i x as in reduce()
     // over D = x 2^(4 - d) + i y, reduce()'s D times 2^(4 - d), so t = N / D 2^(-1 - d).

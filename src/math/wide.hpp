@@ -8,8 +8,10 @@
 
 #include <stdint.h>
 
+#include "../core/capabilities.hpp"
 #include "../core/primitives.hpp"
 #include "../core/word.hpp"
+#include "fixed.hpp"
 
 namespace ieee32::math {
 namespace {
@@ -17,7 +19,9 @@ namespace {
 // A 128-bit number in four 32-bit limbs, least significant first, and the few operations the
 // rare steps take: each a loop over the limbs, out of line and on references, as those steps are
 // taken once in hundreds of calls or fewer and loops keep them small on the cores with the least
-// flash. In a namespace of their own, as their names are the common ones.
+// flash. In a namespace of their own, as their names are the common ones. Their sums carry in
+// 32-bit words (a carry out of a + b is the sum below a), never through a 64-bit sum, which a
+// Cortex-M0 keeps in register pairs that it spills on every step.
 struct Wide {
     uint32_t limb[4];
 };
@@ -29,26 +33,33 @@ constexpr Wide of(uint64_t high, uint64_t low) {
              static_cast<uint32_t>(high >> 32)}};
 }
 
+constexpr uint32_t high_word(uint64_t t) { return static_cast<uint32_t>(t >> 32); }
+
 constexpr uint64_t high64(const Wide &a) { return uint64_t{a.limb[3]} << 32 | a.limb[2]; }
 constexpr uint64_t low64(const Wide &a) { return uint64_t{a.limb[1]} << 32 | a.limb[0]; }
 
-[[gnu::noinline]] constexpr void add(Wide &a, const Wide &b) {
-    uint32_t carry = 0;
+// a + (b ^ flip) + (flip & 1) modulo 2^128: a + b for flip 0, a - b for flip 2^32 - 1 (b's
+// complement and one), one body for both. Each limb's sum in a 64-bit word where the core
+// multiplies words into one (its adds carry-chained), else in words: at most one of a limb's
+// two carries, as a limb plus the carry wraps only to 0.
+[[gnu::noinline]] constexpr void add_or_subtract(Wide &a, const Wide &b, uint32_t flip) {
+    uint32_t carry = flip & 1u;
     for (int i = 0; i < 4; ++i) {
-        const uint64_t sum = uint64_t{a.limb[i]} + b.limb[i] + carry;
-        a.limb[i] = static_cast<uint32_t>(sum);
-        carry = static_cast<uint32_t>(sum >> 32);
+        if constexpr (target::has_wide_multiply) {
+            const uint64_t sum = uint64_t{a.limb[i]} + (b.limb[i] ^ flip) + carry;
+            a.limb[i] = static_cast<uint32_t>(sum);
+            carry = high_word(sum);
+        } else {
+            const uint32_t partial = a.limb[i] + carry;
+            carry = partial < carry ? 1u : 0u;
+            a.limb[i] = partial + (b.limb[i] ^ flip);
+            carry += a.limb[i] < partial ? 1u : 0u;
+        }
     }
 }
 
-[[gnu::noinline]] constexpr void subtract(Wide &a, const Wide &b) {
-    uint32_t borrow = 0;
-    for (int i = 0; i < 4; ++i) {
-        const uint64_t difference = uint64_t{a.limb[i]} - b.limb[i] - borrow;
-        a.limb[i] = static_cast<uint32_t>(difference);
-        borrow = static_cast<uint32_t>(difference >> 32) & 1u;
-    }
-}
+constexpr void add(Wide &a, const Wide &b) { add_or_subtract(a, b, 0); }
+constexpr void subtract(Wide &a, const Wide &b) { add_or_subtract(a, b, ~0u); }
 
 [[gnu::noinline]] constexpr bool less(const Wide &a, const Wide &b) {
     for (int i = 3; i >= 0; --i) {
@@ -85,28 +96,52 @@ constexpr uint32_t leading_zeros(const Wide &a) {  // a != 0
     return 32 * static_cast<uint32_t>(3 - i) + ieee32::word::count_leading_zeros(a.limb[i]);
 }
 
-// floor(a b / 2^128), exactly: the whole product, limb by limb, and its upper half.
-[[gnu::noinline]] constexpr Wide mul_high(const Wide &a, const Wide &b) {
-    uint32_t p[8] = {};
-    for (int i = 0; i < 4; ++i) {
-        uint32_t carry = 0;
-        for (int j = 0; j < 4; ++j) {
-            const uint64_t t = multiply_words(a.limb[i], b.limb[j]) + p[i + j] + carry;  // below 2^64
-            p[i + j] = static_cast<uint32_t>(t);
-            carry = static_cast<uint32_t>(t >> 32);
-        }
-        p[i + 4] = carry;
+// x y + p + c for words, below 2^64. Where the core has a 32 x 32 -> 64-bit product, one
+// UMULL or MULHU and MUL and carry-chained adds; else in words, the product's high half from
+// its 16-bit halves and the sums' carries as comparisons, so that a Cortex-M0 spills no 64-bit
+// sum. A 64-bit result, which a call returns in two registers.
+constexpr uint64_t multiply_add_in_words(uint32_t x, uint32_t y, uint32_t p, uint32_t c) {
+    uint32_t high = mul_high_by_halves(x, y), low = x * y + p;
+    high += low < p ? 1u : 0u;
+    low += c;
+    high += low < c ? 1u : 0u;
+    return uint64_t{high} << 32 | low;
+}
+
+constexpr uint64_t multiply_add(uint32_t x, uint32_t y, uint32_t p, uint32_t c) {
+    if constexpr (target::has_wide_multiply) {
+        return uint64_t{x} * y + p + c;
+    } else {
+        return multiply_add_in_words(x, y, p, c);
     }
-    return {{p[4], p[5], p[6], p[7]}};
+}
+
+// floor(a b / 2^128), exactly: the rows a_i b from the lowest, each added to the running sum
+// r = floor((a_0 + ... + a_(i-1) 2^(32 (i - 1))) b / 2^(32 i)) and the sum's lowest limb
+// dropped, which gives the next r (the bits below r's are a fraction below 1, and r + a_i b is
+// an integer). r stays below 2^128, r + a_i b below 2^160.
+[[gnu::noinline]] constexpr Wide mul_high(const Wide &a, const Wide &b) {
+    uint32_t r0 = 0, r1 = 0, r2 = 0, r3 = 0;
+    for (int i = 0; i < 4; ++i) {
+        uint64_t t = multiply_add(a.limb[i], b.limb[0], r0, 0);
+        t = multiply_add(a.limb[i], b.limb[1], r1, high_word(t));
+        r0 = static_cast<uint32_t>(t);
+        t = multiply_add(a.limb[i], b.limb[2], r2, high_word(t));
+        r1 = static_cast<uint32_t>(t);
+        t = multiply_add(a.limb[i], b.limb[3], r3, high_word(t));
+        r2 = static_cast<uint32_t>(t);
+        r3 = high_word(t);
+    }
+    return {{r0, r1, r2, r3}};
 }
 
 // a times m, modulo 2^128.
 [[gnu::noinline]] constexpr void multiply_small(Wide &a, uint32_t m) {
     uint32_t carry = 0;
     for (int i = 0; i < 4; ++i) {
-        const uint64_t t = multiply_words(a.limb[i], m) + carry;
+        const uint64_t t = multiply_add(a.limb[i], m, 0, carry);
         a.limb[i] = static_cast<uint32_t>(t);
-        carry = static_cast<uint32_t>(t >> 32);
+        carry = high_word(t);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "math/operand.hpp"
 #include "math/reduce.hpp"
 #include "math/trig.hpp"
+#include "math/wide.hpp"
 #include "math/remainder.hpp"
 #include "text/digits.hpp"
 #include "support/sweep.hpp"
@@ -388,6 +389,46 @@ TEST(NarrowForms, RemainderLongDivision) {
         const uint32_t m = (rng.bits32() >> 8) | (1u << 23);
         const uint32_t n = 1 + rng.below(i % 4 == 0 ? 276 : 40);
         failed += same(rng.bits32() % m, m, n) ? 0u : 1u;
+    }
+    EXPECT_EQ(failed, 0u);
+}
+
+// The 128-bit numbers' step x y + p + c in words against the 64-bit sum, on the ends of every
+// operand (the carries out of both sums) and random words of every length; and their sum and
+// difference, whose form follows the same capability, against 64-bit limb sums.
+TEST(NarrowForms, WideNumbersInWords) {
+    test::Random random{test::seed() + 13};
+    uint64_t failed = 0;
+    const auto check = [&](uint32_t x, uint32_t y, uint32_t p, uint32_t c) {
+        failed += ieee32::math::wide::multiply_add_in_words(x, y, p, c) != uint64_t{x} * y + p + c ? 1u : 0u;
+    };
+    constexpr uint32_t ends[] = {0u, 1u, 0xFFFFu, 0x10000u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFEu, 0xFFFFFFFFu};
+    for (uint32_t x : ends) {
+        for (uint32_t y : ends) {
+            for (uint32_t p : ends) {
+                for (uint32_t c : ends) check(x, y, p, c);
+            }
+        }
+    }
+    const auto word = [&] { return random.bits32() >> random.below(32); };
+    for (int i = 0; i < 10000000; ++i) check(word(), word(), word(), word());
+    EXPECT_EQ(failed, 0u);
+
+    for (int i = 0; i < 1000000; ++i) {
+        namespace w = ieee32::math::wide;
+        ieee32::math::Wide a{}, b{};
+        for (uint32_t &l : a.limb) l = i % 3 == 0 ? ~0u : word();
+        for (uint32_t &l : b.limb) l = i % 5 == 0 ? ~0u : word();
+        ieee32::math::Wide sum = a, difference = a;
+        w::add(sum, b);
+        w::subtract(difference, b);
+        uint64_t carry = 0, borrow = 0;
+        for (int k = 0; k < 4; ++k) {
+            const uint64_t s = uint64_t{a.limb[k]} + b.limb[k] + carry, d = uint64_t{a.limb[k]} - b.limb[k] - borrow;
+            failed += static_cast<uint32_t>(s) != sum.limb[k] || static_cast<uint32_t>(d) != difference.limb[k] ? 1u : 0u;
+            carry = s >> 32;
+            borrow = d >> 63;
+        }
     }
     EXPECT_EQ(failed, 0u);
 }

@@ -223,17 +223,73 @@ TEST(MathArctangentSteps, RootsRoundedToIntegers) {
         const uint64_t s = (random.next() >> 32) | 0x80000000u;
         for (uint64_t x : {s * s, s * s - 1, s * s + s, s * s + s + 1}) check64(x);
     }
-    for (int i = 0; i < 200000; ++i) {
-        uint64_t upper = random.next() | (uint64_t{1} << 62), lower = random.next();
-        if (i % 4 == 0) upper |= uint64_t{1} << 63;
-        if (i % 8 == 1) upper = ~uint64_t{0}, lower = ~uint64_t{0} - random.below(3);
-        r.set(upper, lower);
-        const m::WideRoot root = m::rounded_root(m::wide::of(upper, lower));
-        // a carry is 2^64: its neighbour 2^64 - 1 must not be the rounded root
-        const bool ok = root.carry ? root.root == 0 && !is_rounded_root(r, ~uint64_t{0}, low, high)
-                                   : is_rounded_root(r, root.root, low, high);
-        if (!ok && ++failed <= 8) ADD_FAILURE() << std::hex << upper << " " << lower << ": " << root.root << " " << root.carry;
+    EXPECT_EQ(failed, 0u);
+}
+
+// The word's value into x.
+void set_word(Big &x, uint32_t w) {
+    x.set(0, (w & 0x7FFFFFu) | 0x800000u);
+    mpfr_mul_2si(x.v, x.v, static_cast<int32_t>(w >> 23) - 150, MPFR_RNDN);
+}
+
+// |m 2^(e - 63) - exact| in units of m's last bit (t a scratch number).
+double units_from(const Big &exact, uint64_t m, int32_t e, Big &t) {
+    t.set(0, m);
+    mpfr_mul_2si(t.v, t.v, e - 63, MPFR_RNDN);
+    mpfr_sub(t.v, t.v, exact.v, MPFR_RNDN);
+    mpfr_mul_2si(t.v, t.v, 63 - e, MPFR_RNDN);
+    return std::fabs(mpfr_get_d(t.v, MPFR_RNDN));
+}
+
+// The accurate step's 64-bit c = sqrt(1 - x^2), from the 32-bit root and a Newton step, within
+// 8 units of its last bit of the exact root, for words from 2^-26 to below 1: the ends, the
+// words whose 32-bit root rounds up to 1 (the smallest), and random words.
+TEST(MathArctangentSteps, AccurateRootsWithinTheirBound) {
+    test::Random random{test::seed() + 3};
+    Big x, c, t;
+    uint64_t failed = 0;
+    double worst = 0;
+    std::vector<uint32_t> words = {0x3F7FFFFFu, 0x3F7FFFFEu, 0x3F3504F3u, 0x3F3504F4u, 0x39800000u};
+    for (uint32_t k = 0; k < 4096; ++k) words.insert(words.end(), {0x32800000u + k, 0x3F7FFFFFu - k, 0x39000000u + k * 997});
+    for (int i = 0; i < 300000; ++i) words.push_back(0x32800000u + random.below(0x3F800000u - 0x32800000u));
+    for (uint32_t w : words) {
+        const m::Mantissa64 root = m::cosine64_of(w);
+        set_word(x, w);
+        mpfr_sqr(c.v, x.v, MPFR_RNDN);
+        mpfr_ui_sub(c.v, 1, c.v, MPFR_RNDN);
+        mpfr_sqrt(c.v, c.v, MPFR_RNDN);
+        const double units = units_from(c, root.m, root.e, t);
+        worst = std::max(worst, units);
+        const bool ok = units <= 8 && (root.m >> 63) != 0;
+        if (!ok && ++failed <= 8) ADD_FAILURE() << test::hex(w) << ": " << std::hex << root.m << std::dec << " e " << root.e << ", " << units << " units";
     }
+    std::cout << "the accurate root's largest distance: " << worst << " units\n";
+    EXPECT_EQ(failed, 0u);
+}
+
+// The series for asin below 2^-5 against MPFR's arcsine at 320 bits, within its bound: every
+// word of the range's first and last 2^16 and of each binade's ends, and random words.
+TEST(MathArctangentSteps, SmallArcsineWithinItsBound) {
+    test::Random random{test::seed() + 4};
+    std::vector<uint32_t> words;
+    for (uint32_t k = 0; k < 65536; ++k) words.insert(words.end(), {0x39800000u + k, 0x3CFFFFFFu - k});
+    for (uint32_t field = 0x73; field < 0x7A; ++field) {
+        for (uint32_t k = 0; k < 256; ++k) words.insert(words.end(), {field << 23 | k, (field << 23 | 0x7FFFFFu) - k});
+    }
+    for (int i = 0; i < 200000; ++i) words.push_back(0x39800000u + random.below(0x3D000000u - 0x39800000u));
+    Big x, exact, t;
+    uint64_t failed = 0;
+    double worst = 0;
+    for (uint32_t w : words) {
+        const m::Approximation a = m::small_arcsine(w);
+        set_word(x, w);
+        mpfr_asin(exact.v, x.v, MPFR_RNDN);
+        const double units = units_from(exact, a.m, a.e, t);
+        worst = std::max(worst, units / static_cast<double>(a.err));
+        const bool ok = units <= static_cast<double>(a.err) && (a.m >> 63) != 0;
+        if (!ok && ++failed <= 8) ADD_FAILURE() << test::hex(w) << ": " << units << " units, bound " << a.err;
+    }
+    std::cout << "the series' largest distance over its bound: " << worst << "\n";
     EXPECT_EQ(failed, 0u);
 }
 
@@ -328,7 +384,7 @@ TEST(MathArctangentSteps, ApproximationsWithinTheirBounds) {
             worst.fast_roots = std::max(worst.fast_roots, d / static_cast<double>(a.err));
             if (d > static_cast<double>(a.err) && ++failed <= 8)
                 ADD_FAILURE() << (f ? "acos" : "asin") << " fast: " << test::hex(w) << ": " << d << " units, bound " << a.err;
-            const m::WideApproximation b = m::accurate_approximation(q.accurate(), place, uint64_t{1} << 31);
+            const m::WideApproximation b = m::accurate_approximation(q.accurate(), place, m::accurate_root_error);
             const double dw = exact.distance(128, b.e, m::wide::high64(b.m), m::wide::low64(b.m)) / 4294967296.0;
             worst.accurate_roots = std::max(worst.accurate_roots, dw / static_cast<double>(b.err));
             if (dw > static_cast<double>(b.err) && ++failed <= 8)
