@@ -38,27 +38,29 @@ __aeabi_fmul:
     .p2align 1
 ieee32_mul_u:
 #endif
-    ubfx    r2, r0, #23, #8         @ ea
-    ubfx    r3, r1, #23, #8         @ eb
+    and     r2, r0, #0x7F800000     @ ea << 23
+    and     r3, r1, #0x7F800000     @ eb << 23
     @ Two normal operands skip the ladder; exponent-field-0 words pass through it.
     cmp     r2, #0
     ittt    ne
-    cmpne   r2, #255
+    cmpne   r2, #0x7F800000
     cmpne   r3, #0
-    cmpne   r3, #255
+    cmpne   r3, #0x7F800000
     beq     .Lspecial
 
 .Lmain:
     @ t = ea + eb - 128, the exponent field less one of a product below 2^47 (one more above).
     @ From 0 to 251 no limit can be passed, not even by rounding's carry, and the base, the
     @ sign and t << 23, takes the rounded significand, hidden bit and all, in one addition.
-    add     r2, r2, r3
-    subs    r2, #128
-    cmp     r2, #251
-    bhi     .Llimits
+    @ (ea + eb) << 23 is below 2^32 (509 << 23); less 2^30 it is t << 23 modulo 2^32, below
+    @ 252 << 23 exactly for t from 0 to 251, and then below 2^31, so that BFI puts it under
+    @ the sign, the top bit of a ^ b.
+    add     r12, r2, r3
+    sub     r12, r12, #0x40000000
+    cmp     r12, #0x7E000000
+    bhs     .Llimits
     eor     r3, r0, r1
-    and     r3, r3, #0x80000000
-    add     r3, r3, r2, lsl #23
+    bfi     r3, r12, #0, #31
 
 @ The product of the significands, rounded and added to the base in r3. It uses r0 to r3 and r12
 @ and returns through lr, so that the limits below can call it.
@@ -97,22 +99,23 @@ ieee32_mul_u:
 @ (modulo 2^32), gives the exponent field w >> 23: 0, or above 256 where w wrapped below 0,
 @ for the zero; 255 or 256 for the infinity.
 .Llimits:
+    add     r2, r2, r3              @ (ea + eb) << 23, below 2^32
     eor     r12, r0, r1
     and     r12, r12, #0x80000000   @ the sign
 .if ieee
     @ ea + eb from 103 to 127: the product may round to a subnormal. From 102 down it is below
     @ 2^-150, half the smallest subnormal: the zero of the sign, as for the library, below.
-    cmp     r2, #0
-    bge     1f
-    cmn     r2, #25
-    bge     .Lunderflow
+    cmp     r2, #128 << 23
+    bhs     1f
+    cmp     r2, #103 << 23
+    bhs     .Lunderflow
 1:
 .endif
-    adds    r3, r2, #2
-    bmi     .Lsign
-    cmp     r2, #254
-    bge     .Linfinity
-    lsls    r3, r2, #23
+    cmp     r2, #126 << 23          @ t = -2
+    blo     .Lsign
+    cmp     r2, #382 << 23          @ t = 254
+    bhs     .Linfinity
+    sub     r3, r2, #128 << 23      @ t << 23, modulo 2^32
     push    {r12, lr}               @ the sign, and the return
     bl      .Lproduct
     pop     {r12, lr}
@@ -131,6 +134,8 @@ ieee32_mul_u:
 @ round_ieee does: its 32 leading bits with the low word as a sticky bit, s = 1 - e more bits
 @ dropped than for a normal result, from 8 to 33 in all.
 .Lunderflow:
+    lsrs    r2, r2, #23
+    subs    r2, #128                @ t
     mov     r3, #0x80000000
     orr     r0, r3, r0, lsl #8
     orr     r1, r3, r1, lsl #8
@@ -184,8 +189,8 @@ ieee32_mul_u:
 .if ieee
     b.w     __ieee32_fmul_subnormal    @ C++ scales subnormal operands into the normal range
 .else
-    lsrs    r2, r2, #24             @ an exponent-field-0 operand: the main path
-    lsrs    r3, r3, #24
+    and     r2, r0, #0x7F800000     @ an exponent-field-0 operand: the main path
+    and     r3, r1, #0x7F800000
     b       .Lmain
 .endif
 .La_zero:
