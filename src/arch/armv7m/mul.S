@@ -38,32 +38,34 @@ __aeabi_fmul:
     .p2align 1
 ieee32_mul_u:
 #endif
+    @ t = ea + eb - 128, the exponent field less one of a product below 2^47 (one more above).
+    @ From 0 to 252 no limit can be passed but by rounding's carry into field 255 (from 254
+    @ with the fraction all ones), which gives the infinity's word, and the base, the sign and
+    @ t << 23, takes the rounded significand, hidden bit and all, in one addition.
+    @ (ea + eb) << 23 is below 2^32 (at most 510 << 23); less 125 << 23 it is (t + 3) << 23 modulo 2^32,
+    @ which as a signed word is above 2 << 23 exactly for t from 0 to 252 (t + 3 from 3 to 255;
+    @ from 256 up, and below 0, it is negative). Then it is also below 2^31, so that BFI puts it
+    @ under the sign, the top bit of a ^ b: the base and 3 << 23, which the packing takes back.
+    @ The test joins the ladder's: two normal operands and t in range skip the ladder and the
+    @ limits (an equal field, 0 or 255, ends the chain with Z set); exponent-field-0 words pass
+    @ through the ladder.
     and     r2, r0, #0x7F800000     @ ea << 23
     and     r3, r1, #0x7F800000     @ eb << 23
-    @ Two normal operands skip the ladder; exponent-field-0 words pass through it.
+    add     r12, r2, r3
+    sub     r12, r12, #125 << 23
     cmp     r2, #0
-    ittt    ne
+    itttt   ne
     cmpne   r2, #0x7F800000
     cmpne   r3, #0
     cmpne   r3, #0x7F800000
-    beq     .Lspecial
-
-.Lmain:
-    @ t = ea + eb - 128, the exponent field less one of a product below 2^47 (one more above).
-    @ From 0 to 251 no limit can be passed, not even by rounding's carry, and the base, the
-    @ sign and t << 23, takes the rounded significand, hidden bit and all, in one addition.
-    @ (ea + eb) << 23 is below 2^32 (509 << 23); less 2^30 it is t << 23 modulo 2^32, below
-    @ 252 << 23 exactly for t from 0 to 251, and then below 2^31, so that BFI puts it under
-    @ the sign, the top bit of a ^ b.
-    add     r12, r2, r3
-    sub     r12, r12, #0x40000000
-    cmp     r12, #0x7E000000
-    bhs     .Llimits
+    cmpne   r12, #2 << 23
+    ble     .Lslow
+.Lbase:
     eor     r3, r0, r1
     bfi     r3, r12, #0, #31
 
-@ The product of the significands, rounded and added to the base in r3. It uses r0 to r3 and r12
-@ and returns through lr, so that the limits below can call it.
+@ The product of the significands, rounded and added to the base in r3, which holds 3 << 23
+@ more. It uses r0 to r3 and r12 and returns through lr, so that the limits below can call it.
 .Lproduct:
     @ Both significands with the hidden bit at 31, eight zero bits below:
     @   | hidden (31) | fraction (30 .. 8) | 0 (7 .. 0) |
@@ -82,7 +84,7 @@ ieee32_mul_u:
     orr     r0, r0, r1, lsr #8
     sbcs    r0, r0, #0x80000000
     adc     r0, r3, r2, lsr #8
-    add     r0, r0, #0x00800000
+    sub     r0, r0, #2 << 23        @ less 3 << 23, and the exponent one more
     bx      lr
 .Lbelow:
     @ Below 2^63: the kept bits are the high word's 30 .. 7, the discarded ones its 6 .. 0 and
@@ -91,9 +93,14 @@ ieee32_mul_u:
     orr     r0, r0, r1, lsr #7
     sbcs    r0, r0, #0x80000000
     adc     r0, r3, r2, lsr #7
+    sub     r0, r0, #3 << 23
     bx      lr
 
-@ t below 0 or above 251. The result's exponent field less one is t or t + 1 before rounding:
+@ Z set: a field 0 or 255 ended the chain, or t = -1 did; else t is out of range.
+.Lslow:
+    beq     .Lfield_or_below
+
+@ t below 0 or above 252. The result's exponent field less one is t or t + 1 before rounding:
 @ from t = -3 down the product is below 2^-126 even after rounding, from t = 254 up at least
 @ 2^128. Between, the product rounded on a base without the sign, w = ((t + top) << 23) + r
 @ (modulo 2^32), gives the exponent field w >> 23: 0, or above 256 where w wrapped below 0,
@@ -115,7 +122,7 @@ ieee32_mul_u:
     blo     .Lsign
     cmp     r2, #382 << 23          @ t = 254
     bhs     .Linfinity
-    sub     r3, r2, #128 << 23      @ t << 23, modulo 2^32
+    sub     r3, r2, #125 << 23      @ (t + 3) << 23, modulo 2^32
     push    {r12, lr}               @ the sign, and the return
     bl      .Lproduct
     pop     {r12, lr}
@@ -170,6 +177,14 @@ ieee32_mul_u:
     bx      lr
 .endif
 
+.Lfield_or_below:
+    cmp     r2, #0
+    ittt    ne
+    cmpne   r2, #0x7F800000
+    cmpne   r3, #0
+    cmpne   r3, #0x7F800000
+    bne     .Llimits                @ t = -1
+
 @ The ladder, in the order of mul.hpp.
 .Lspecial:
     eor     r12, r0, r1
@@ -191,7 +206,11 @@ ieee32_mul_u:
 .else
     and     r2, r0, #0x7F800000     @ an exponent-field-0 operand: the main path
     and     r3, r1, #0x7F800000
-    b       .Lmain
+    add     r12, r2, r3
+    sub     r12, r12, #125 << 23
+    cmp     r12, #2 << 23
+    bgt     .Lbase
+    b       .Llimits
 .endif
 .La_zero:
     cmp     r3, #0xFF000000
