@@ -42,10 +42,11 @@ ieee32_mul_u:
     @ From 0 to 252 no limit can be passed but by rounding's carry into field 255 (from 254
     @ with the fraction all ones), which gives the infinity's word, and the base, the sign and
     @ t << 23, takes the rounded significand, hidden bit and all, in one addition.
-    @ (ea + eb) << 23 is below 2^32 (at most 510 << 23); less 125 << 23 it is (t + 3) << 23 modulo 2^32,
-    @ which as a signed word is above 2 << 23 exactly for t from 0 to 252 (t + 3 from 3 to 255;
-    @ from 256 up, and below 0, it is negative). Then it is also below 2^31, so that BFI puts it
-    @ under the sign, the top bit of a ^ b: the base and 3 << 23, which the packing takes back.
+    @ (ea + eb) << 23 is below 2^32 (at most 510 << 23); less 125 << 23 it is (t + 3) << 23
+    @ modulo 2^32, which as a signed word is above 2 << 23 exactly for t from 0 to 252 (t + 3
+    @ from 3 to 255; from 256 up, and below 0, it is negative). Then it is also below 2^31, so
+    @ that BFI puts it under the sign, the top bit of a ^ b: the base and 3 << 23, which the
+    @ packing takes back.
     @ The test joins the ladder's: two normal operands and t in range skip the ladder and the
     @ limits (an equal field, 0 or 255, ends the chain with Z set); exponent-field-0 words pass
     @ through the ladder.
