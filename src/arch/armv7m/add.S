@@ -81,8 +81,9 @@
 
 .L\name\()_carry:
     @ The sum reached 2^32, bit 32 in the carry: kept bits 32 .. 9, the exponent one more; the
-    @ window below bit 9 is the sum's bit 8 over the one below bit 8 (whose bit 0 is clear).
-    @ A carry needs d <= 23 (the aligned significand above 2^32 less big, at least 256). Only
+    @ discarded bits 8 .. 0 with the window below bit 8, shifted by 9, as a sticky part: a carry
+    @ needs d <= 23 (the aligned significand above 2^32 less big, at least 256), so that the
+    @ window's lowest set bit is at 32 - d >= 9 and the shift keeps every set bit. Only
     @ here can the sum pass the largest finite word before rounding, from major exponent field
     @ 254: the infinity of the sign. Rounding into exponent field 255 elsewhere gives a zero
     @ fraction, which is that infinity too.
@@ -90,10 +91,9 @@
     lsls    r12, r0, #1
     cmp     r12, #0xFD000000
     beq     .L\name\()_infinity
-    lsrs    r12, r3, #9             @ C: the sum's bit 8
-    rrx     r1, r1
-    lsrs    r12, r3, #10            @ C: its bit 9, the kept lowest
-    sbcs    r1, r1, #0x80000000
+    lsls    r12, r3, #23            @ C: the sum's bit 9, the kept lowest
+    orr     r12, r12, r1, lsr #9
+    sbcs    r12, r12, #0x80000000
     add     r0, r0, #0x01000000     @ the carry's hidden bit and the exponent's one more
     adc     r0, r0, r3, lsr #9
     bx      lr
