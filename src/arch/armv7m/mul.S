@@ -97,9 +97,6 @@ ieee32_mul_u:
     sub     r0, r0, #3 << 23
     bx      lr
 
-@ Z set: a field 0 or 255 ended the chain, or t = -1 did; else t is out of range.
-.Lslow:
-    beq     .Lfield_or_below
 
 @ t below 0 or above 252. The result's exponent field less one is t or t + 1 before rounding:
 @ from t = -3 down the product is below 2^-126 even after rounding, from t = 254 up at least
@@ -178,36 +175,38 @@ ieee32_mul_u:
     bx      lr
 .endif
 
-.Lfield_or_below:
-    cmp     r2, #0
-    ittt    ne
-    cmpne   r2, #0x7F800000
-    cmpne   r3, #0
-    cmpne   r3, #0x7F800000
-    bne     .Llimits                @ t = -1
+@ Z set: a field 0 or 255 ended the chain, or t = -1 did (the ladder finds no special operand
+@ and leaves for the limits); else t is out of range.
+.Lslow:
+    bne     .Llimits
 
-@ The ladder, in the order of mul.hpp.
+@ The ladder, with the results of mul.hpp's order: a zero operand first, as products with one
+@ are the common special case, then the NaNs and the infinities of nonzero operands.
 .Lspecial:
-    eor     r12, r0, r1
-    and     r12, r12, #0x80000000   @ the sign
     lsls    r2, r0, #1              @ |a| << 1
     lsls    r3, r1, #1              @ |b| << 1
+    eor     r12, r0, r1
+    and     r12, r12, #0x80000000   @ the sign
+    cbz     r2, .La_zero
+    cbz     r3, .Lb_zero
     cmp     r2, #0xFF000000
     bhi     .Lnan                   @ NaN * x = NaN
     cmp     r3, #0xFF000000
     bhi     .Lnan                   @ x * NaN = NaN
-    cbz     r2, .La_zero
-    cbz     r3, .Lb_zero
     cmp     r2, #0xFF000000
     beq     .Linfinity              @ inf * x = +-inf
     cmp     r3, #0xFF000000
     beq     .Linfinity              @ x * inf = +-inf
+    and     r2, r0, #0x7F800000
+    and     r3, r1, #0x7F800000
 .if ieee
+    cmp     r2, #0
+    it      ne
+    cmpne   r3, #0
+    bne     .Llimits                @ two normal operands: t = -1
     b.w     __ieee32_fmul_subnormal    @ C++ scales subnormal operands into the normal range
 .else
-    and     r2, r0, #0x7F800000     @ an exponent-field-0 operand: the main path
-    and     r3, r1, #0x7F800000
-    add     r12, r2, r3
+    add     r12, r2, r3             @ an exponent-field-0 operand, or t = -1: the main path
     sub     r12, r12, #125 << 23
     cmp     r12, #2 << 23
     bgt     .Lbase
@@ -215,11 +214,12 @@ ieee32_mul_u:
 .endif
 .La_zero:
     cmp     r3, #0xFF000000
-    beq     .Lnan                   @ 0 * inf = NaN
-    b       .Lsign                  @ 0 * x = +-0
+    bhs     .Lnan                   @ 0 * NaN = 0 * inf = NaN
+    mov     r0, r12                 @ 0 * x = +-0
+    bx      lr
 .Lb_zero:
     cmp     r2, #0xFF000000
-    beq     .Lnan                   @ inf * 0 = NaN
+    bhs     .Lnan                   @ NaN * 0 = inf * 0 = NaN
 .Lsign:
     mov     r0, r12
     bx      lr
