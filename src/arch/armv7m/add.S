@@ -3,7 +3,8 @@
 @ the body of src/arith/add.hpp, the same results bit for bit (the bare-metal checks hold the
 @ two against each other on random and edge operands), written out because GCC keeps the C++
 @ form's common path behind taken branches, saves registers and rounds in 64 bits: this one
-@ works in r0-r3 and r12, saves nothing, and falls through on its common paths.
+@ works in r0-r3 and r12, saves nothing, takes one branch on the signs (to the difference's
+@ path) and falls through on each path's common case.
 @
 @ a + b, rounded to nearest, ties to even; a - b is a + (-b) with IEEE's zero rules, so the body
 @ is written once, as a macro. Assembled under one of the two contracts of src/core/contract.hpp:

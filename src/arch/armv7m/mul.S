@@ -44,9 +44,9 @@ ieee32_mul_u:
     @ t << 23, takes the rounded significand, hidden bit and all, in one addition.
     @ (ea + eb) << 23 is below 2^32 (at most 510 << 23); less 125 << 23 it is (t + 3) << 23
     @ modulo 2^32, which as a signed word is above 2 << 23 exactly for t from 0 to 252 (t + 3
-    @ from 3 to 255; from 256 up, and below 0, it is negative). Then it is also below 2^31, so
-    @ that BFI puts it under the sign, the top bit of a ^ b: the base and 3 << 23, which the
-    @ packing takes back.
+    @ from 3 to 255; from 256 up, or below 0, the word is negative). Then it is also below
+    @ 2^31, so that BFI puts it under the sign, the top bit of a ^ b: the base and 3 << 23,
+    @ which the packing takes back.
     @ The test joins the ladder's: two normal operands and t in range skip the ladder and the
     @ limits (an equal field, 0 or 255, ends the chain with Z set); exponent-field-0 words pass
     @ through the ladder.
@@ -96,7 +96,6 @@ ieee32_mul_u:
     adc     r0, r3, r2, lsr #7
     sub     r0, r0, #3 << 23
     bx      lr
-
 
 @ t below 0 or above 252. The result's exponent field less one is t or t + 1 before rounding:
 @ from t = -3 down the product is below 2^-126 even after rounding, from t = 254 up at least
