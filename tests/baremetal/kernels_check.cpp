@@ -78,6 +78,25 @@ void tie_pair(uint32_t i, uint32_t &a, uint32_t &b) {
     b = (next() & 0x80000000u) | (e - d) << 23 | ((sb | (half ^ low)) & 0x7FFFFFu);
 }
 
+// A sum that carries into the next exponent, with what lies below its last place (d + 1 bits,
+// d from 1 to 23 the exponent distance) at half of that place, or half with the lowest bit
+// set or clear: a's fraction all ones less a little, so that the significands' sum reaches
+// the next power of two, and b's low d + 1 bits chosen against a's lowest. The lowest bit
+// is the minor operand's last one, the sticky part's lowest set bit at every distance.
+void carry_tie_pair(uint32_t i, uint32_t &a, uint32_t &b) {
+    const uint32_t d = 1 + i % 23;
+    const uint32_t e = d + 1 + next() % (253 - d);
+    const uint32_t fa = 0x7FFFFFu - (next() & (0xFFu >> (next() % 8)));
+    const uint32_t sign = next() & 0x80000000u;
+    a = sign | e << 23 | fa;
+    const uint32_t place = 1u << d, target = place + (next() % 3) - 1;
+    const uint32_t mask = 2 * place - 1;
+    const uint32_t low = (target - ((fa & 1) << d)) & mask;
+    uint32_t sb = ((0x800000u | next()) & ~mask & 0xFFFFFFu) | low;
+    if ((sb & 0x800000u) == 0) sb = 0x800000u | (sb & mask);
+    b = (next() % 4 == 0 ? sign ^ 0x80000000u : sign) | (e - d) << 23 | (sb & 0x7FFFFFu);
+}
+
 // The product's exponent field less one, ea + eb - 128, or the quotient's, ea - eb + 126, from
 // -27 to 3 (results from below half the smallest subnormal up to the normal range) and from 248
 // to 256.
@@ -199,6 +218,8 @@ extern "C" int run_checks(void) {
             aligned_pair(i, a, b);
             check(a, b);
             tie_pair(i, a, b);
+            check(a, b);
+            carry_tie_pair(i, a, b);
             check(a, b);
             limit_pair(i, k.quotient, a, b);
             check(a, b);

@@ -38,30 +38,35 @@ __aeabi_fmul:
     .p2align 1
 ieee32_mul_u:
 #endif
-    ubfx    r2, r0, #23, #8         @ ea
-    ubfx    r3, r1, #23, #8         @ eb
-    @ Two normal operands skip the ladder; exponent-field-0 words pass through it.
-    cmp     r2, #0
-    ittt    ne
-    cmpne   r2, #255
-    cmpne   r3, #0
-    cmpne   r3, #255
-    beq     .Lspecial
-
-.Lmain:
     @ t = ea + eb - 128, the exponent field less one of a product below 2^47 (one more above).
-    @ From 0 to 251 no limit can be passed, not even by rounding's carry, and the base, the
-    @ sign and t << 23, takes the rounded significand, hidden bit and all, in one addition.
-    add     r2, r2, r3
-    subs    r2, #128
-    cmp     r2, #251
-    bhi     .Llimits
+    @ From 0 to 252 no limit can be passed but by rounding's carry into field 255 (from 254
+    @ with the fraction all ones), which gives the infinity's word, and the base, the sign and
+    @ t << 23, takes the rounded significand, hidden bit and all, in one addition.
+    @ (ea + eb) << 23 is below 2^32 (at most 510 << 23); less 125 << 23 it is (t + 3) << 23
+    @ modulo 2^32, which as a signed word is above 2 << 23 exactly for t from 0 to 252 (t + 3
+    @ from 3 to 255; from 256 up, or below 0, the word is negative). Then it is also below
+    @ 2^31, so that BFI puts it under the sign, the top bit of a ^ b: the base and 3 << 23,
+    @ which the packing takes back.
+    @ The test joins the ladder's: two normal operands and t in range skip the ladder and the
+    @ limits (an equal field, 0 or 255, ends the chain with Z set); exponent-field-0 words pass
+    @ through the ladder.
+    and     r2, r0, #0x7F800000     @ ea << 23
+    and     r3, r1, #0x7F800000     @ eb << 23
+    add     r12, r2, r3
+    sub     r12, r12, #125 << 23
+    cmp     r2, #0
+    itttt   ne
+    cmpne   r2, #0x7F800000
+    cmpne   r3, #0
+    cmpne   r3, #0x7F800000
+    cmpne   r12, #2 << 23
+    ble     .Lslow
+.Lbase:
     eor     r3, r0, r1
-    and     r3, r3, #0x80000000
-    add     r3, r3, r2, lsl #23
+    bfi     r3, r12, #0, #31
 
-@ The product of the significands, rounded and added to the base in r3. It uses r0 to r3 and r12
-@ and returns through lr, so that the limits below can call it.
+@ The product of the significands, rounded and added to the base in r3, which holds 3 << 23
+@ more. It uses r0 to r3 and r12 and returns through lr, so that the limits below can call it.
 .Lproduct:
     @ Both significands with the hidden bit at 31, eight zero bits below:
     @   | hidden (31) | fraction (30 .. 8) | 0 (7 .. 0) |
@@ -80,7 +85,7 @@ ieee32_mul_u:
     orr     r0, r0, r1, lsr #8
     sbcs    r0, r0, #0x80000000
     adc     r0, r3, r2, lsr #8
-    add     r0, r0, #0x00800000
+    sub     r0, r0, #2 << 23        @ less 3 << 23, and the exponent one more
     bx      lr
 .Lbelow:
     @ Below 2^63: the kept bits are the high word's 30 .. 7, the discarded ones its 6 .. 0 and
@@ -89,30 +94,32 @@ ieee32_mul_u:
     orr     r0, r0, r1, lsr #7
     sbcs    r0, r0, #0x80000000
     adc     r0, r3, r2, lsr #7
+    sub     r0, r0, #3 << 23
     bx      lr
 
-@ t below 0 or above 251. The result's exponent field less one is t or t + 1 before rounding:
+@ t below 0 or above 252. The result's exponent field less one is t or t + 1 before rounding:
 @ from t = -3 down the product is below 2^-126 even after rounding, from t = 254 up at least
 @ 2^128. Between, the product rounded on a base without the sign, w = ((t + top) << 23) + r
 @ (modulo 2^32), gives the exponent field w >> 23: 0, or above 256 where w wrapped below 0,
 @ for the zero; 255 or 256 for the infinity.
 .Llimits:
+    add     r2, r2, r3              @ (ea + eb) << 23, below 2^32
     eor     r12, r0, r1
     and     r12, r12, #0x80000000   @ the sign
 .if ieee
     @ ea + eb from 103 to 127: the product may round to a subnormal. From 102 down it is below
     @ 2^-150, half the smallest subnormal: the zero of the sign, as for the library, below.
-    cmp     r2, #0
-    bge     1f
-    cmn     r2, #25
-    bge     .Lunderflow
+    cmp     r2, #128 << 23
+    bhs     1f
+    cmp     r2, #103 << 23
+    bhs     .Lunderflow
 1:
 .endif
-    adds    r3, r2, #2
-    bmi     .Lsign
-    cmp     r2, #254
-    bge     .Linfinity
-    lsls    r3, r2, #23
+    cmp     r2, #126 << 23          @ t = -2
+    blo     .Lsign
+    cmp     r2, #382 << 23          @ t = 254
+    bhs     .Linfinity
+    sub     r3, r2, #125 << 23      @ (t + 3) << 23, modulo 2^32
     push    {r12, lr}               @ the sign, and the return
     bl      .Lproduct
     pop     {r12, lr}
@@ -131,6 +138,8 @@ ieee32_mul_u:
 @ round_ieee does: its 32 leading bits with the low word as a sticky bit, s = 1 - e more bits
 @ dropped than for a normal result, from 8 to 33 in all.
 .Lunderflow:
+    lsrs    r2, r2, #23
+    subs    r2, #128                @ t
     mov     r3, #0x80000000
     orr     r0, r3, r0, lsl #8
     orr     r1, r3, r1, lsl #8
@@ -165,36 +174,51 @@ ieee32_mul_u:
     bx      lr
 .endif
 
-@ The ladder, in the order of mul.hpp.
+@ Z set: a field 0 or 255 ended the chain, or t = -1 did (the ladder finds no special operand
+@ and leaves for the limits); else t is out of range.
+.Lslow:
+    bne     .Llimits
+
+@ The ladder, with the results of mul.hpp's order: a zero operand first, as products with one
+@ are the common special case, then the NaNs and the infinities of nonzero operands.
 .Lspecial:
-    eor     r12, r0, r1
-    and     r12, r12, #0x80000000   @ the sign
     lsls    r2, r0, #1              @ |a| << 1
     lsls    r3, r1, #1              @ |b| << 1
+    eor     r12, r0, r1
+    and     r12, r12, #0x80000000   @ the sign
+    cbz     r2, .La_zero
+    cbz     r3, .Lb_zero
     cmp     r2, #0xFF000000
     bhi     .Lnan                   @ NaN * x = NaN
     cmp     r3, #0xFF000000
     bhi     .Lnan                   @ x * NaN = NaN
-    cbz     r2, .La_zero
-    cbz     r3, .Lb_zero
     cmp     r2, #0xFF000000
     beq     .Linfinity              @ inf * x = +-inf
     cmp     r3, #0xFF000000
     beq     .Linfinity              @ x * inf = +-inf
+    and     r2, r0, #0x7F800000
+    and     r3, r1, #0x7F800000
 .if ieee
+    cmp     r2, #0
+    it      ne
+    cmpne   r3, #0
+    bne     .Llimits                @ two normal operands: t = -1
     b.w     __ieee32_fmul_subnormal    @ C++ scales subnormal operands into the normal range
 .else
-    lsrs    r2, r2, #24             @ an exponent-field-0 operand: the main path
-    lsrs    r3, r3, #24
-    b       .Lmain
+    add     r12, r2, r3             @ an exponent-field-0 operand, or t = -1: the main path
+    sub     r12, r12, #125 << 23
+    cmp     r12, #2 << 23
+    bgt     .Lbase
+    b       .Llimits
 .endif
 .La_zero:
     cmp     r3, #0xFF000000
-    beq     .Lnan                   @ 0 * inf = NaN
-    b       .Lsign                  @ 0 * x = +-0
+    bhs     .Lnan                   @ 0 * NaN = 0 * inf = NaN
+    mov     r0, r12                 @ 0 * x = +-0
+    bx      lr
 .Lb_zero:
     cmp     r2, #0xFF000000
-    beq     .Lnan                   @ inf * 0 = NaN
+    bhs     .Lnan                   @ NaN * 0 = inf * 0 = NaN
 .Lsign:
     mov     r0, r12
     bx      lr
