@@ -150,19 +150,24 @@ constexpr Word polynomial(const Word *c, uint32_t n, Word z) {
 }
 
 // The same unrolled, for the fast paths' few 32-bit coefficients: each product sees its
-// coefficient as a constant (a Cortex-M0 skips the products of its zero upper half).
-template <size_t i, size_t n>
+// coefficient as a constant (a Cortex-M0 skips the products of its zero upper half). With
+// short_last, the innermost product, by a last coefficient c below 2^16, takes z's upper half
+// alone: one 16 x 16-bit product where the Cortex-M0 would take two, below the exact one by
+// less than 1 + c / 2^16 units, so that the value lies less than n + c / 2^16 units below.
+template <bool short_last, size_t i, size_t n>
 constexpr uint32_t horner(const uint32_t (&c)[n], uint32_t z) {
     if constexpr (i + 1 == n) {
         return c[i];
+    } else if constexpr (short_last && i + 2 == n) {
+        return c[i] + (((z >> 16) * c[i + 1]) >> 16);
     } else {
-        return c[i] + mul_high(z, horner<i + 1>(c, z));
+        return c[i] + mul_high(z, horner<short_last, i + 1>(c, z));
     }
 }
 
-template <size_t n>
+template <bool short_last = false, size_t n>
 constexpr uint32_t polynomial(const uint32_t (&c)[n], uint32_t z) {
-    return mul_high(z, horner<0>(c, z));
+    return mul_high(z, horner<short_last, 0>(c, z));
 }
 
 // The 64-bit form once for all its callers (each use would otherwise inline its 64 x 64-bit
@@ -173,10 +178,8 @@ constexpr uint32_t polynomial(const uint32_t (&c)[n], uint32_t z) {
 
 // ---- 2^t
 
-// 2^(j/16) * 2^63 from the table: high * 2^32 plus the signed rest, within 1/2.
-constexpr uint64_t table_value(const Exp2Entry &entry) {
-    return (uint64_t{entry.high} << 32) + static_cast<uint64_t>(int64_t{entry.low});
-}
+// 2^(j/16) * 2^63 from the table, within 1/2.
+constexpr uint64_t table_value(const Exp2Entry &entry) { return (uint64_t{entry.high} << 32) | entry.low; }
 
 // T * (1 + q) * 2^63 for T = 2^(j/16) and the product part p = T * q * 2^63: a sum below 2^64,
 // since 2^(j/16 + r) < 2, except where the approximations round up past it, which the clamp
@@ -188,21 +191,28 @@ constexpr uint64_t clamped_sum(uint64_t table, uint64_t p) {
 
 // 2^t for t = t36 * 2^-36, |t| < 2^26 (the callers' |t| stay below 256): m * 2^(e - 63) with
 // e = k. The polynomial's q36 = (2^r - 1) * 2^36 (below 0.0443 * 2^36 < 2^32) lies within
-// exp2_fast_bound / 2^12 units (Sollya's bound) above and that plus 4 (Horner's truncations)
-// below the value. m = T64 + floor(high * q36 / 2^32) * 2^28 against 2^(j/16 + r) * 2^63,
-// T = 2^(j/16) < 2: T * 2^27 per unit of q36, high's rounding (1/2) times q * 2^32 below 2^27,
-// the product's truncation 2^28, T64's 1/2.
-inline constexpr uint64_t exp2_fast_error =
-    (uint64_t{4} << 28) + 2 * (uint64_t{exp2_fast_bound} << 15) + (uint64_t{3} << 27) + 1;
+// exp2_fast_bound / 2^12 units (Sollya's bound) above and that plus 4.16 (Horner's truncations,
+// the innermost product's 10291 / 2^16 besides) below the value. m = T64 + (floor(high * q36 /
+// 2^32) + 3) * 2^28 against 2^(j/16 + r) * 2^63, T = 2^(j/16) < 2, in units of 2^28: below it by
+// at most 4.16 + Sollya's bound from q36 (T / 2 per unit), 0.71 from high's truncation (below
+// one unit, times q36 / 2^32 < 0.0443 * 2^4) and 1 from the product's truncation, and above it
+// by at most Sollya's bound; the 3 added centres that interval on m, within 3 plus
+// Sollya's bound either way (T64's 1/2 unit of m besides). Every step is monotonic in r, so the
+// sum is largest at j = 15 and r * 2^36 = 2^32 - 1, where it stays below 2^64 (the assertion
+// after the function): it never wraps.
+static_assert(exp2_fast_coefficients[3] < (1u << 16) / 6, "the innermost product's part stays below 0.16");
+inline constexpr uint64_t exp2_fast_error = (uint64_t{3} << 28) + 2 * (uint64_t{exp2_fast_bound} << 15) + 1;
 
-inline Approximation exp2_fast(int64_t t36) {
+constexpr Approximation exp2_fast(int64_t t36) {
     const auto high = static_cast<int32_t>(static_cast<uint64_t>(t36) >> 32);  // 16k + j
     const auto r = static_cast<uint32_t>(t36);                                  // r * 2^36
     const Exp2Entry &entry = exp2_table[high & 15];
-    const uint32_t q = polynomial(exp2_fast_coefficients, r);
-    const uint64_t m = clamped_sum(table_value(entry), uint64_t{mul_high(entry.high, q)} << 28);
+    const uint32_t q = polynomial<true>(exp2_fast_coefficients, r);
+    const uint64_t m = table_value(entry) + (uint64_t{mul_high(entry.high, q) + 3} << 28);
     return {high >> 4, m, exp2_fast_error};
 }
+
+static_assert(exp2_fast(0xFFFFFFFFFll).m >= table_value(exp2_table[15]), "the fast sum stays below 2^64");
 
 // The accurate step, which the power function shares: 2^t for a signed 64-bit fixed-point
 // t = t55 * 2^-55 (so |t| < 256), as m * 2^(e - 63) with 2^63 <= m < 2^64 and e = floor(t), m
@@ -238,15 +248,17 @@ static_assert(2 * (7 * 4096 + exp2_accurate_bound) < 32 * 4096 * 64 / 100, "q68'
 //  - ties_below: for 2 alone, +0 from x = -150 down (negative words, ordered by magnitude):
 //    2^-150 is a tie between 0 and the smallest subnormal, to the even zero, which no bound can
 //    decide;
-//  - argument_error: argument_55's bound in units of 2^t's last bit, 534 for e and 10, 0 for 2.
+//  - argument_error: argument_55's bound in units of 2^t's last bit, 534 for e and 10, 0 for 2;
+//  - overflow_from: the first positive word whose result overflows (88.7228394 for e, 128 for 2,
+//    38.5318394 for 10), which the fast path leaves to the accurate one, where it returns early.
 struct Base {
     uint64_t factor;
-    uint32_t top, ones_below, ties_below, argument_error;
+    uint32_t top, ones_below, ties_below, argument_error, overflow_from;
 };
 
-inline constexpr Base base_e{log2_e, 133, 102, 0, 534};
-inline constexpr Base base_2{uint64_t{1} << 63, 134, 102, 0xC3160000u, 0};
-inline constexpr Base base_10{log2_10, 132, 100, 0, 534};
+inline constexpr Base base_e{log2_e, 133, 102, 0, 534, 0x42B17218u};
+inline constexpr Base base_2{uint64_t{1} << 63, 134, 102, 0xC3160000u, 0, 0x43000000u};
+inline constexpr Base base_10{log2_10, 132, 100, 0, 534, 0x421A209Bu};
 
 // |x| = m * 2^(e - 150) as t * 2^36, truncated (|t| < 2^9): the factor's 48 leading bits, L48 =
 // log2(base) * 2^(46 - s) less a part below 1, give t * 2^36 = m * L48 * 2^(e - 160 + s), the
@@ -255,14 +267,29 @@ inline constexpr Base base_10{log2_10, 132, 100, 0, 534};
 // as a high half, which is floor(m * low16 / 2^16). The factor's part adds below 2^24 * 2^(top
 // - 160 + s) = 1/8 to the truncation: within 1.125 units of 2^-36 of t, which moves 2^t by less
 // than 2^28 units of m (1.125 * 2^-36 * ln 2 * 2^64 < 0.79 * 2^28). For 2, exact from e = 114.
-constexpr int64_t argument_36(uint32_t m, uint32_t e, const Base &base) {
+constexpr uint64_t argument_product(uint32_t m, const Base &base) {
     const auto high = static_cast<uint32_t>(base.factor >> 32);
     const auto low = static_cast<uint32_t>(base.factor) & 0xFFFF0000u;
-    const uint64_t p = ((uint64_t{mul_high(m, high)} << 32) | (m * high)) + mul_high(m, low);
-    return static_cast<int64_t>(shift_right_64(p, base.top + 11 - e));
+    return ((uint64_t{mul_high(m, high)} << 32) | (m * high)) + mul_high(m, low);
+}
+
+constexpr int64_t argument_36(uint32_t m, uint32_t e, const Base &base) {
+    return static_cast<int64_t>(shift_right_64(argument_product(m, base), base.top + 11 - e));
+}
+
+// The same for exp's own kernel: where the main path spans 32 exponent fields (e's: 102 to 133;
+// 2's and 10's span 33), the shift is 11 and then top - e, below 32, with no test of the count,
+// which on a Cortex-M0 keeps the product in registers.
+constexpr int64_t argument_36_in_span(uint32_t m, uint32_t e, const Base &base) {
+    if (base.top - base.ones_below >= 32) return argument_36(m, e, base);
+    return static_cast<int64_t>(shift_right_below_32(argument_product(m, base) >> 11, base.top - e));
 }
 
 inline constexpr uint64_t argument_36_error = uint64_t{1} << 28;
+
+// The fast path's bound as round_in_words takes it: in units of 2^8 of m, one more for the
+// truncation of the dropped part's leading word.
+inline constexpr uint32_t exp_fast_word_bound = static_cast<uint32_t>((exp2_fast_error + argument_36_error) >> 8) + 1;
 
 // The same as t * 2^55 from the whole factor, within 1/2 of log2(base) * 2^(62 - s):
 // floor(m * factor / 2^24) from two products (m * high * 2^8 below 2^63), shifted by top - e.
@@ -285,7 +312,7 @@ constexpr int64_t negated_if(uint32_t sign, int64_t t) {
 // reduction's error in the bound: inline where the speed is the point (exp), out of line where
 // the bytes are (exp2 and exp10 share one copy; the hyperbolic functions have theirs, below).
 inline Approximation exp_fast(uint32_t sign, uint32_t m, uint32_t e, const Base &base) {
-    Approximation a = exp2_fast(negated_if(sign, argument_36(m, e, base)));
+    Approximation a = exp2_fast(negated_if(sign, argument_36_in_span(m, e, base)));
     a.err += argument_36_error;
     return a;
 }
@@ -297,6 +324,7 @@ inline Approximation exp_fast(uint32_t sign, uint32_t m, uint32_t e, const Base 
 // The accurate path, out of line. No input is left undecided there (the full sweep of each
 // function), so its rounding is the result.
 [[gnu::noinline]] inline uint32_t exponential_accurate(uint32_t w, const Base &base) {
+    if (w >= base.overflow_from && w < sign_bit) return positive_infinity;  // overflow
     Approximation a = exp2_accurate(negated_if(sign_of(w), argument_55(significand(w), exponent_field(w), base)));
     a.err += base.argument_error;
     return rounded(0, a).word;
@@ -315,8 +343,14 @@ inline uint32_t exponential(uint32_t w, const Base &base) {
     }
     const uint32_t m = significand(w);
     const Approximation a = inline_kernel ? exp_fast(sign_of(w), m, e, base) : exp_fast_shared(sign_of(w), m, e, base);
-    const Rounding r = rounded_fast(0, a);
-    if (r.decided) return r.word;
+    // Normal results below 2^128 in 32-bit words (the carry of a rounding up from 2^128 less
+    // half a unit gives the infinity's word); the rest (overflow, results below 2^-126) and what
+    // the bound cannot decide on the accurate path.
+    const auto field = static_cast<uint32_t>(a.e + 126);
+    if (field <= 253u) {
+        const uint32_t word = round_in_words(a.m, field << 23, exp_fast_word_bound);
+        if (word != undecided_word) return word;
+    }
     return exponential_accurate(w, base);
 }
 

@@ -13,31 +13,30 @@
 namespace ieee32::math {
 namespace {
 
-// 2^(j/16) * 2^63 = high * 2^32 + low, within 1/2: high is 2^(j/16) * 2^31 rounded, low the
-// signed rest. The fast paths take high alone (within 1/2 of 2^(j/16) * 2^31), the accurate
-// ones the whole.
+// 2^(j/16) * 2^63 rounded, as its two words high * 2^32 + low. The fast paths take high alone
+// (within one unit below 2^(j/16) * 2^31), the accurate ones the whole (within 1/2).
 struct Exp2Entry {
     uint32_t high;
-    int32_t low;
+    uint32_t low;
 };
 
 inline constexpr Exp2Entry exp2_table[16] = {
-    {0x80000000u, 0},            // 2^(0/16)
-    {0x85AAC368u, -867665131},   // 2^(1/16)
-    {0x8B95C1E4u, -359934233},   // 2^(2/16)
-    {0x91C3D374u, -1424899274},  // 2^(3/16)
-    {0x9837F052u, -1917277841},  // 2^(4/16)
-    {0x9EF53261u, -1851715154},  // 2^(5/16)
-    {0xA5FED6AAu, -1320077078},  // 2^(6/16)
-    {0xAD583EEAu, 1117866694},   // 2^(7/16)
-    {0xB504F334u, -102865788},   // 2^(8/16)
-    {0xBD08A39Fu, 1477195455},   // 2^(9/16)
-    {0xC5672A11u, 1426512605},   // 2^(10/16)
-    {0xCE248C15u, 528777444},    // 2^(11/16)
-    {0xD744FCCBu, -694326540},   // 2^(12/16)
-    {0xE0CCDEECu, 714400017},    // 2^(13/16)
-    {0xEAC0C6E8u, -584828625},   // 2^(14/16)
-    {0xF5257D15u, 612813868},    // 2^(15/16)
+    {0x80000000u, 0x00000000u},  // 2^(0/16)
+    {0x85AAC367u, 0xCC487B15u},  // 2^(1/16)
+    {0x8B95C1E3u, 0xEA8BD6E7u},  // 2^(2/16)
+    {0x91C3D373u, 0xAB11C336u},  // 2^(3/16)
+    {0x9837F051u, 0x8DB8A96Fu},  // 2^(4/16)
+    {0x9EF53260u, 0x91A111AEu},  // 2^(5/16)
+    {0xA5FED6A9u, 0xB15138EAu},  // 2^(6/16)
+    {0xAD583EEAu, 0x42A14AC6u},  // 2^(7/16)
+    {0xB504F333u, 0xF9DE6484u},  // 2^(8/16)
+    {0xBD08A39Fu, 0x580C36BFu},  // 2^(9/16)
+    {0xC5672A11u, 0x5506DADDu},  // 2^(10/16)
+    {0xCE248C15u, 0x1F8480E4u},  // 2^(11/16)
+    {0xD744FCCAu, 0xD69D6AF4u},  // 2^(12/16)
+    {0xE0CCDEECu, 0x2A94E111u},  // 2^(13/16)
+    {0xEAC0C6E7u, 0xDD24392Fu},  // 2^(14/16)
+    {0xF5257D15u, 0x2486CC2Cu},  // 2^(15/16)
 };
 
 // 2^z - 1 on [0, 1/16] as z * (c1 + z * (c2 + ...)): the coefficient of z^i at scale

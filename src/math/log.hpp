@@ -145,7 +145,7 @@ struct FastTerms {
 constexpr FastTerms fast_terms(int32_t zs) {
     const uint32_t s = zs < 0 ? 0u - static_cast<uint32_t>(zs) : static_cast<uint32_t>(zs);
     const uint32_t s2 = square_high(s);
-    const int32_t q = log_fast_b3 + (((zs >> 16) * log_fast_b4) >> 17);                  // 2^-35
+    const int32_t q = log_fast_b3 - (((zs >> 16) * -log_fast_b4) >> 17);                 // 2^-35, b4 < 0
     const auto q1 = static_cast<uint32_t>(log_fast_b1 + mul_high_short<27>(zs, log_fast_b2) +
                                           mul_high_short<32>(static_cast<int32_t>(s2), q));  // 2^-33
     const uint32_t u = mul_high(s, q1);                                                  // 2^-32
@@ -157,9 +157,13 @@ constexpr FastTerms fast_terms(int32_t zs) {
 [[gnu::noinline, gnu::flatten]] constexpr FastTerms fast_terms_shared(int32_t zs) { return fast_terms(zs); }
 
 // k ln 2 - ln r_i + z in units of 2^-48, modulo 2^64: ln 2 to 48 bits in two pieces whose
-// products with |k| <= 149 fit words, -ln r_i to 64 bits cut to 48, z exact (z48).
+// products with |k| <= 149 fit words, -ln r_i to 64 bits cut to 48, z exact (z48). The negative
+// constants (ln 2's low piece here, b4 above) enter as products by their magnitudes: at -O2 GCC
+// expands a Cortex-M0's product by a negative constant into a dozen shifts and additions.
+static_assert(log_ln2_low < 0 && log_fast_b4 < 0);
+
 constexpr uint64_t fast_base(int32_t k, uint32_t i, uint64_t z48) {
-    return (widened(k * log_ln2_high) << 24) + widened(k * log_ln2_low) + (log_of_reciprocals[i] >> 16) + z48;
+    return (widened(k * log_ln2_high) << 24) + (log_of_reciprocals[i] >> 16) - widened(k * -log_ln2_low) + z48;
 }
 
 // ln x = k ln 2 - ln r_i + log1p(z) away from 1, in units of 2^-48 modulo 2^64: log1p(z) - z =

@@ -45,9 +45,7 @@ def exp2_table():
     rows = []
     for j in range(1 << TABLE_BITS):
         whole = rounded_power(j, 63)
-        high = rounded_power(j, 31)
-        low = whole - (high << 32)
-        assert -(1 << 31) <= low < (1 << 31)
+        high, low = whole >> 32, whole & 0xFFFFFFFF
         rows.append((high, low))
     return rows
 
@@ -118,17 +116,16 @@ def polynomial(name, values, width, top):
 def render():
     table = exp2_table()
     poly = sollya_polynomials()
-    table_rows = "\n".join(f"    {{0x{h:08X}u, {l}}},{' ' * (13 - len(str(l)))}// 2^({j}/16)" for j, (h, l) in enumerate(table))
+    table_rows = "\n".join(f"    {{0x{h:08X}u, 0x{l:08X}u}},  // 2^({j}/16)" for j, (h, l) in enumerate(table))
     log2e = poly["log2e"]["c"][0]
     log2ten = poly["log2ten"]["c"][0]
     fast_unit, accurate_unit = FAST_TOP + 16, ACCURATE_TOP + 16
     body = f"""\
-// 2^(j/16) * 2^63 = high * 2^32 + low, within 1/2: high is 2^(j/16) * 2^31 rounded, low the
-// signed rest. The fast paths take high alone (within 1/2 of 2^(j/16) * 2^31), the accurate
-// ones the whole.
+// 2^(j/16) * 2^63 rounded, as its two words high * 2^32 + low. The fast paths take high alone
+// (within one unit below 2^(j/16) * 2^31), the accurate ones the whole (within 1/2).
 struct Exp2Entry {{
     uint32_t high;
-    int32_t low;
+    uint32_t low;
 }};
 
 inline constexpr Exp2Entry exp2_table[{len(table)}] = {{

@@ -163,7 +163,7 @@ assert 0 < AA[0] < 1 << 63 and abs(AA[1]) < 1 << 63 and abs(AA[2]) < 1 << 31 and
 TAIL = Fraction(1, 1 << 300)
 B = COEFFICIENTS["fast"]
 C = COEFFICIENTS["accurate"]
-assert abs(B[1]) < 1 << 31 and abs(B[2]) <= 1 << 15 and abs(B[3]) < 1 << 15 and abs(B[4]) < 1 << 12
+assert abs(B[1]) < 1 << 31 and abs(B[2]) <= 1 << 15 and abs(B[3]) < 1 << 15 and -(1 << 12) < B[4] < 0
 
 # ---- The error bounds of the evaluations, in real units (Fractions), each step as log.hpp does it.
 two = Fraction(2)
@@ -175,7 +175,7 @@ def p(e):
 
 # Fast (log.hpp's fast_u): s = zs / 2^31, zs = floor(64 z 2^31) (exact for the logarithms of
 # words, one unit low at most for the other callers), sq = floor(s^2 2^30).
-# q  = B3 + ((zs >> 16) B4 >> 17)                 (Q35)  (zs >> 16) is s to 2^-15
+# q  = B3 - ((zs >> 16) |B4| >> 17)               (Q35)  (zs >> 16) is s to 2^-15, B4 < 0
 # q1 = B1 + floor(zs B2 / 2^27) + floor(sq q / 2^32) (Q33)
 # u  = mul_high(zs, q1)                            (Q32)
 FAST_S = p(-31)
