@@ -181,6 +181,70 @@ constexpr uint64_t read_digits(const char *text, size_t &count, size_t limit) {
     }
 }
 
+// The integer of the digits [p, p + count), any number of them, exactly in four 32-bit words,
+// least significant first; false where it reaches 2^128 (as does every value that more digits
+// make of it: the words are then not used). Two forms, both exact.
+struct Words128 {
+    uint32_t word[4];
+};
+
+// Word by word: an initialiser or a loop of zero stores may become a call of memset.
+constexpr void clear(Words128 &x) {
+    x.word[0] = 0;
+    x.word[1] = 0;
+    x.word[2] = 0;
+    x.word[3] = 0;
+}
+
+// A digit at a time, times ten in 16-bit halves (no product above 2^20): for cores without a
+// multiply instruction, where a product by a variable is a call of __mulsi3 and a product by
+// 10 is shifts and additions.
+constexpr bool long_integer_by_digits(const char *p, size_t count, Words128 &x) {
+    clear(x);
+    for (const char *const end = p + count; p != end; ++p) {
+        uint32_t carry = digit_value(*p);
+        for (uint32_t &w : x.word) {
+            const uint32_t low = (w & 0xFFFFu) * 10 + carry;
+            const uint32_t high = (w >> 16) * 10 + (low >> 16);
+            w = (high << 16) | (low & 0xFFFFu);
+            carry = high >> 16;
+        }
+        if (carry != 0) return false;
+    }
+    return true;
+}
+
+// Nine digits at a time (the last group takes what is left over), x * 10^k + g by one word
+// product each: the product plus the carry stays below 2^64 ((2^32 - 1) 10^9 + 10^9 - 1), and
+// the carry out below 10^k.
+constexpr bool long_integer_by_groups(const char *p, size_t count, Words128 &x) {
+    clear(x);
+    while (count > 0) {
+        const size_t k = count < limb_digits ? count : limb_digits;
+        count -= k;
+        uint32_t carry = 0, scale = 1;
+        for (const char *const end = p + k; p != end; ++p) {
+            carry = carry * 10 + digit_value(*p);
+            scale *= 10;
+        }
+        for (uint32_t &w : x.word) {
+            const uint64_t t = multiply_words(w, scale) + carry;
+            w = static_cast<uint32_t>(t);
+            carry = static_cast<uint32_t>(t >> 32);
+        }
+        if (carry != 0) return false;
+    }
+    return true;
+}
+
+constexpr bool long_integer(const char *p, size_t count, Words128 &x) {
+    if constexpr (target::has_multiply) {
+        return long_integer_by_groups(p, count, x);
+    } else {
+        return long_integer_by_digits(p, count, x);
+    }
+}
+
 // v * 2^k below 10^13 as high * 10^9 + low (high < 10^4, low < 10^9), for the exact digits of
 // an integer-valued word.
 struct TwoLimbs {

@@ -49,28 +49,13 @@ Run scan_digits(const char *p, size_t limit) {
 }
 
 // The nearest word to the integer of the digits [p, p + count), from its exact value in four
-// 32-bit words, a digit at a time; a value that reaches 2^128 is +inf, as is every value that
-// more digits make of it. Leading zeros count among the digits, so the value may be small, or
-// 0. Out of line: the runs of more than seven digits, rare.
+// 32-bit words (digits.hpp); a value that reaches 2^128 is +inf. Leading zeros count among the
+// digits, so the value may be small, or 0. Out of line: the runs of more than seven digits,
+// rare.
 [[gnu::noinline]] uint32_t long_digits_word(const char *p, size_t count) {
-    // Least significant first, the first digit already in: stores of zeros alone, or an
-    // initialiser, would be a call to memset.
-    uint32_t w[4];
-    w[0] = digit_value(*p);
-    w[1] = 0;
-    w[2] = 0;
-    w[3] = 0;
-    for (const char *const end = p++ + count; p != end; ++p) {
-        // Each word times 10 plus the carry in its 16-bit halves, no product above 2^20.
-        uint32_t carry = digit_value(*p);
-        for (uint32_t &limb : w) {
-            const uint32_t low = (limb & 0xFFFFu) * 10 + carry;
-            const uint32_t high = (limb >> 16) * 10 + (low >> 16);
-            limb = (high << 16) | (low & 0xFFFFu);
-            carry = high >> 16;
-        }
-        if (carry != 0) return positive_infinity;  // x >= 2^128
-    }
+    Words128 x;
+    if (!long_integer(p, count, x)) return positive_infinity;  // x >= 2^128
+    const uint32_t *const w = x.word;
 
     // Below 2^63 ll_to_ieee32 rounds it. Else its two top words (the higher one not 0) halved
     // to 63 bits, with everything below them folded into bit 0: at least 31 significant bits, so

@@ -214,6 +214,36 @@ TEST(NarrowForms, DigitsByGroups) {
     EXPECT_EQ(failed, 0u);
 }
 
+// The parser's long integers in four words, nine digits a product and a digit at a time: every
+// length to past 2^128's 39 digits, leading zeros, runs of nines, and both sides of 2^128.
+TEST(NarrowForms, LongIntegerByGroups) {
+    const auto same = [](const std::string &text) {
+        decimal::Words128 a{}, b{};
+        const bool fits_a = decimal::long_integer_by_groups(text.c_str(), text.size(), a);
+        const bool fits_b = decimal::long_integer_by_digits(text.c_str(), text.size(), b);
+        return fits_a == fits_b && (!fits_a || std::memcmp(a.word, b.word, sizeof a.word) == 0);
+    };
+    const std::string two_to_128 = "340282366920938463463374607431768211456";
+    decimal::Words128 x{};
+    EXPECT_FALSE(decimal::long_integer_by_groups(two_to_128.c_str(), two_to_128.size(), x));
+    std::string below = two_to_128;
+    below.back() = '5';
+    ASSERT_TRUE(decimal::long_integer_by_groups(below.c_str(), below.size(), x));
+    EXPECT_EQ(x.word[0] & x.word[1] & x.word[2] & x.word[3], 0xFFFFFFFFu) << "2^128 - 1";
+    EXPECT_TRUE(same(two_to_128) && same(below) && same("00000000000000000000" + two_to_128));
+
+    test::Random rng{test::seed() + 9};
+    uint64_t failed = 0;
+    for (uint32_t i = 0; i < 300'000; ++i) {
+        std::string text(rng.below(8) == 0 ? rng.below(12) : 0, '0');
+        const uint32_t length = 1 + rng.below(45);
+        const bool nines = rng.below(8) == 0;
+        for (uint32_t j = 0; j < length; ++j) text += static_cast<char>(nines ? '9' : '0' + rng.below(10));
+        failed += same(text) ? 0u : 1u;
+    }
+    EXPECT_EQ(failed, 0u);
+}
+
 // The shortest formatter's nine digits, by 32-bit groups and by the 64-bit fraction, for every
 // d below 10^9 (every stride-th in the slow builds), both against the digits by division.
 TEST(NarrowForms, NineDigitsByGroups) {
