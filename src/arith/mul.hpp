@@ -48,7 +48,8 @@ using namespace ieee32::word;
 // the other down by as much, which leaves the product as it is. Two subnormals, or a subnormal
 // and a word below 2^-62 (exponent field 64 or less), give less than 2^-188: the zero of the
 // sign. Multiply is the body's main path, or a kernel's entry for the kernel's way out here, and
-// ScaleUp contract::scaled_up or the kernels' shared copy of it. Out of line: a rare path.
+// ScaleUp contract::scaled_up or the kernels' shared copy of it. A rare path, held out of line: the
+// copy after it, or the runtime's exit that inlines it.
 template <uint32_t (*Multiply)(uint32_t, uint32_t), uint32_t (*ScaleUp)(uint32_t) = contract::scaled_up>
 inline uint32_t mul_subnormal_body(uint32_t a, uint32_t b) {
     const bool a_subnormal = exponent_field(a) == 0;
