@@ -111,13 +111,19 @@ inline uint32_t add_finite_non_zero(uint32_t a, uint32_t b) {
 // rounded to 24 bits in the scaled range exactly as it would be unscaled. Scaled, the operands
 // and the sum lie in [2^-85, 2^-30]: normal words, far from either limit. Add is the body's main
 // path, or a kernel's entry for the kernel's way out here, and ScaleUp contract::scaled_up or
-// the kernels' shared copy of it. Out of line: a rare path.
+// the kernels' shared copy of it. A rare path, held out of line:
+// the copy after it, or the runtime's exit that inlines it.
 template <uint32_t (*Add)(uint32_t, uint32_t), uint32_t (*ScaleUp)(uint32_t) = contract::scaled_up>
-[[gnu::noinline]] inline uint32_t add_small(uint32_t a, uint32_t b) {
+inline uint32_t add_small_body(uint32_t a, uint32_t b) {
     const uint32_t r = Add(ScaleUp(a), ScaleUp(b));
     if (r == 0) return 0;  // exact cancellation: +0
     // r * 2^-64 is exact: the unscaled field, or below 2^-126 the subnormal's bits, nothing dropped.
     return round_ieee(sign_of(r), static_cast<int32_t>(exponent_field(r)) - 64 - 127, significand(r) << 8);
+}
+// The library's copy, out of line; the runtime's exit, itself out of line, takes the body.
+template <uint32_t (*Add)(uint32_t, uint32_t), uint32_t (*ScaleUp)(uint32_t) = contract::scaled_up>
+[[gnu::noinline]] inline uint32_t add_small(uint32_t a, uint32_t b) {
+    return add_small_body<Add, ScaleUp>(a, b);
 }
 
 template <class Contract>

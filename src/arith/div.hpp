@@ -32,13 +32,19 @@ using namespace ieee32::word;
 // take past the largest, a subnormal dividend gives less than 2^-190, the zero of the sign, and a
 // subnormal divisor more than 2^190, the infinity. Divide is the body's main path, or a kernel's
 // entry for the kernel's way out here, and ScaleUp contract::scaled_up or the kernels' shared
-// copy of it. Out of line: a rare path.
+// copy of it. A rare path, held out of line: the copy after it, or the
+// runtime's exit that inlines it.
 template <uint32_t (*Divide)(uint32_t, uint32_t), uint32_t (*ScaleUp)(uint32_t) = contract::scaled_up>
-[[gnu::noinline]] inline uint32_t div_subnormal(uint32_t a, uint32_t b) {
+inline uint32_t div_subnormal_body(uint32_t a, uint32_t b) {
     const uint32_t sign = sign_of(a ^ b);
     if (exponent_field(a) > 190) return sign | positive_infinity;  // b subnormal
     if (exponent_field(b) > 190) return sign;                      // a subnormal
     return Divide(ScaleUp(a), ScaleUp(b));
+}
+// The library's copy, out of line; the runtime's exit, itself out of line, takes the body.
+template <uint32_t (*Divide)(uint32_t, uint32_t), uint32_t (*ScaleUp)(uint32_t) = contract::scaled_up>
+[[gnu::noinline]] inline uint32_t div_subnormal(uint32_t a, uint32_t b) {
+    return div_subnormal_body<Divide, ScaleUp>(a, b);
 }
 
 // The main path: two normal operands, or under the library's contract two finite non-zero ones.

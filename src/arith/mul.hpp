@@ -48,13 +48,19 @@ using namespace ieee32::word;
 // the other down by as much, which leaves the product as it is. Two subnormals, or a subnormal
 // and a word below 2^-62 (exponent field 64 or less), give less than 2^-188: the zero of the
 // sign. Multiply is the body's main path, or a kernel's entry for the kernel's way out here, and
-// ScaleUp contract::scaled_up or the kernels' shared copy of it. Out of line: a rare path.
+// ScaleUp contract::scaled_up or the kernels' shared copy of it. A rare path, held out of line: the
+// copy after it, or the runtime's exit that inlines it.
 template <uint32_t (*Multiply)(uint32_t, uint32_t), uint32_t (*ScaleUp)(uint32_t) = contract::scaled_up>
-[[gnu::noinline]] inline uint32_t mul_subnormal(uint32_t a, uint32_t b) {
+inline uint32_t mul_subnormal_body(uint32_t a, uint32_t b) {
     const bool a_subnormal = exponent_field(a) == 0;
     const uint32_t s = a_subnormal ? a : b, n = a_subnormal ? b : a;
     if (exponent_field(n) <= 64) return sign_of(a ^ b);
     return Multiply(ScaleUp(s), n - (64u << 23));
+}
+// The library's copy, out of line; the runtime's exit, itself out of line, takes the body.
+template <uint32_t (*Multiply)(uint32_t, uint32_t), uint32_t (*ScaleUp)(uint32_t) = contract::scaled_up>
+[[gnu::noinline]] inline uint32_t mul_subnormal(uint32_t a, uint32_t b) {
+    return mul_subnormal_body<Multiply, ScaleUp>(a, b);
 }
 
 // The main path: two normal operands, or under the library's contract two finite non-zero ones.

@@ -19,7 +19,7 @@ uint32_t __aeabi_fsub(uint32_t a, uint32_t b);
 
 uint32_t __ieee32_scaled_up(uint32_t w);  // the library's (../arith/scaled_up.cpp), shared
 
-uint32_t __ieee32_fadd_small(uint32_t a, uint32_t b) { return ieee32::op::add_small<__aeabi_fadd, __ieee32_scaled_up>(a, b); }
+uint32_t __ieee32_fadd_small(uint32_t a, uint32_t b) { return ieee32::op::add_small_body<__aeabi_fadd, __ieee32_scaled_up>(a, b); }
 
 float __addsf3(float a, float b) { return float_of(__aeabi_fadd(word_of(a), word_of(b))); }
 

@@ -5,8 +5,8 @@
 // undefined); integer to float rounds to nearest even, always the IEEE 754 result. Subnormals
 // truncate to 0 as any |y| < 1.
 //   __fixsfsi __fixunssfsi __fixsfdi __fixunssfdi __floatsisf __floatunsisf __floatdisf __floatundisf
-// and on Arm __aeabi_f2iz f2uiz f2lz f2ulz; __aeabi_i2f ui2f l2f ul2f are from_int.cpp's (or on
-// ARMv6-M armv6m/from_int.S's).
+// On Arm __aeabi_f2iz f2uiz f2lz f2ulz are to_int.cpp's and __aeabi_i2f ui2f l2f ul2f
+// from_int.cpp's (on ARMv6-M armv6m/to_int.S's and armv6m/from_int.S's).
 #include <stdint.h>
 
 #include "../convert/i_to.hpp"
@@ -30,12 +30,5 @@ extern "C" {
 [[gnu::flatten]] float __floatunsisf(uint32_t n) { return float_of(op::u_to(n)); }
 [[gnu::flatten]] float __floatdisf(int64_t n) { return float_of(op::ll_to(n)); }
 [[gnu::flatten]] float __floatundisf(uint64_t n) { return float_of(op::ull_to(n)); }
-
-#if defined(__ARM_EABI__)
-[[gnu::flatten]] int32_t __aeabi_f2iz(uint32_t a) { return static_cast<int32_t>(op::truncate<uint32_t, true>(a)); }
-[[gnu::flatten]] uint32_t __aeabi_f2uiz(uint32_t a) { return op::truncate<uint32_t, false>(a); }
-[[gnu::flatten]] int64_t __aeabi_f2lz(uint32_t a) { return static_cast<int64_t>(op::truncate<uint64_t, true>(a)); }
-[[gnu::flatten]] uint64_t __aeabi_f2ulz(uint32_t a) { return op::truncate<uint64_t, false>(a); }
-#endif
 
 }  // extern "C"

@@ -20,7 +20,7 @@ uint32_t __aeabi_fdiv(uint32_t a, uint32_t b);
 uint32_t __ieee32_scaled_up(uint32_t w);  // the library's (../arith/scaled_up.cpp), shared
 
 uint32_t __ieee32_fdiv_subnormal(uint32_t a, uint32_t b) {
-    return ieee32::op::div_subnormal<__aeabi_fdiv, __ieee32_scaled_up>(a, b);
+    return ieee32::op::div_subnormal_body<__aeabi_fdiv, __ieee32_scaled_up>(a, b);
 }
 
 // The significands as the kernel holds them, X = x' << 7 (x' = x, or 2x when x < y) and Y = y << 8,

@@ -18,7 +18,7 @@ uint32_t __aeabi_fmul(uint32_t a, uint32_t b);
 uint32_t __ieee32_scaled_up(uint32_t w);  // the library's (../arith/scaled_up.cpp), shared
 
 uint32_t __ieee32_fmul_subnormal(uint32_t a, uint32_t b) {
-    return ieee32::op::mul_subnormal<__aeabi_fmul, __ieee32_scaled_up>(a, b);
+    return ieee32::op::mul_subnormal_body<__aeabi_fmul, __ieee32_scaled_up>(a, b);
 }
 
 float __mulsf3(float a, float b) { return float_of(__aeabi_fmul(word_of(a), word_of(b))); }
