@@ -413,12 +413,6 @@ constexpr char *put_groups(char *out, uint32_t top, uint32_t middle, uint32_t lo
 // The leading group of v = q * 10^4 + low below 10^12: q's digits above its last four.
 constexpr uint32_t top_group(uint32_t q) { return q < 10000 ? 0 : ten_thousands(q); }
 
-// The same from v = q * 10^4 + low (low < 10^4).
-constexpr char *put_digits(char *out, uint32_t q, uint32_t low, uint32_t w, uint32_t n) {
-    const uint32_t top = top_group(q);
-    return put_groups(out, top, q - top * 10000, low, w, n);
-}
-
 // The digits that a text shows of v = top * 10^8 + (a part below 10^8): 8 and top's own, or
 // `least` where that is more.
 constexpr uint32_t shown_digits_from_top(uint32_t top, uint32_t least) {
@@ -434,7 +428,7 @@ static_assert(shown_digits_from_top(0, 8) == 8 && shown_digits_from_top(9, 8) ==
 
 static_assert([] {
     char text[16] = {};
-    const char *end = put_digits(text, 429496u, 7295u, 12, 5);
+    const char *end = put_groups(text, 42u, 9496u, 7295u, 12, 5);
     const char want[] = "0042949.67295";
     for (uint32_t i = 0; i < 13; ++i) {
         if (text[i] != want[i]) return false;
@@ -443,12 +437,12 @@ static_assert([] {
 }());
 static_assert([] {
     char text[16] = {};
-    const char *end = put_digits(text, 31u, 4159u, 8, 5);
+    const char *end = put_groups(text, 0, 31u, 4159u, 8, 5);
     const char want[] = "003.14159";
     for (uint32_t i = 0; i < 9; ++i) {
         if (text[i] != want[i]) return false;
     }
-    end = put_digits(text, 1234u, 5678u, 8, 4);
+    end = put_groups(text, 0, 1234u, 5678u, 8, 4);
     const char four[] = "1234.5678";
     for (uint32_t i = 0; i < 9; ++i) {
         if (text[i] != four[i]) return false;

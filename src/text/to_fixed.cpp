@@ -83,7 +83,8 @@ size_t ieee32_to_fixed(char *buf, size_t size, uint32_t x, uint16_t precision) {
             const TenThousands t = split_ten_thousands(v.high, v.low);
             // More than eight digits where the leading group is not 0: then counted in it.
             const uint32_t top = top_group(t.q);
-            const uint32_t w = top != 0 ? shown_digits_from_top(top, precision + 1u) : shown_digits(t.q, t.rest, precision + 1u);
+            const uint32_t w = top != 0 ? shown_digits_from_top(top, precision + 1u)
+                                        : shown_digits(t.q, t.rest, precision + 1u);
             if (w >= 8 && o.fits(w + 1)) {  // straight into the buffer
                 char *const end = put_groups(o.out, top, t.q - top * 10000, t.rest, w, precision);
                 *end = '\0';
