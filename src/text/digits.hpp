@@ -386,14 +386,13 @@ constexpr TenThousands split_ten_thousands(uint32_t high, uint32_t low) {
 
 static_assert(split_ten_thousands(232, 3567587327u).q == 99999999 && split_ten_thousands(232, 3567587327u).rest == 9999);
 
-// The last w digits of v = q * 10^4 + low (v < 10^w, low < 10^4), 8 <= w <= 12, from out, with
-// a '.' before the last n <= 7 (none for n = 0); returns the end. v's twelve digits are three
-// groups of four: the leading one only for w > 8, its shown digits moved to the front by
+// The last w digits of v = top * 10^8 + middle * 10^4 + low (v < 10^w, each group below 10^4,
+// top 0 for w = 8), 8 <= w <= 12, from out, with a '.' before the last n <= 7 (none for n = 0);
+// returns the end. The leading group only for w > 8, its shown digits moved to the front by
 // multiplying it and its zeros after them written over by the next group; the two low ones
 // each by four_digits at its place, the second a place later where the '.' comes before it; of
 // the group the '.' falls inside the digits after it then moved up a place.
-constexpr char *put_digits(char *out, uint32_t q, uint32_t low, uint32_t w, uint32_t n) {
-    const uint32_t top = q < 10000 ? 0 : ten_thousands(q);
+constexpr char *put_groups(char *out, uint32_t top, uint32_t middle, uint32_t low, uint32_t w, uint32_t n) {
     if (w > 8) {
         uint32_t t = top;
         for (uint32_t k = w; k < 12; ++k) t *= 10;
@@ -401,7 +400,7 @@ constexpr char *put_digits(char *out, uint32_t q, uint32_t low, uint32_t w, uint
         out += w - 8;
     }
     const uint32_t before = 8 - n;  // digits of the low eight before the '.'
-    four_digits(out, q - top * 10000);
+    four_digits(out, middle);
     four_digits(out + (before <= 4 ? 5 : 4), low);
     if (n > 0) {
         for (uint32_t i = before <= 4 ? 4 : 8; i > before; --i) out[i] = out[i - 1];
@@ -411,9 +410,25 @@ constexpr char *put_digits(char *out, uint32_t q, uint32_t low, uint32_t w, uint
     return out + 8;
 }
 
+// The leading group of v = q * 10^4 + low below 10^12: q's digits above its last four.
+constexpr uint32_t top_group(uint32_t q) { return q < 10000 ? 0 : ten_thousands(q); }
+
+// The digits that a text shows of v = top * 10^8 + (a part below 10^8): 8 and top's own, or
+// `least` where that is more.
+constexpr uint32_t shown_digits_from_top(uint32_t top, uint32_t least) {
+    uint32_t w = 8;
+    for (uint32_t p = 1; w < 12 && top >= p; p *= 10) ++w;
+    return w > least ? w : least;
+}
+
+static_assert(shown_digits_from_top(0, 8) == 8 && shown_digits_from_top(9, 8) == 9 &&
+              shown_digits_from_top(10, 8) == 10 && shown_digits_from_top(9999, 8) == 12 &&
+              shown_digits_from_top(1000, 8) == 12 && shown_digits_from_top(999, 11) == 11 &&
+              shown_digits_from_top(0, 11) == 11);
+
 static_assert([] {
     char text[16] = {};
-    const char *end = put_digits(text, 429496u, 7295u, 12, 5);
+    const char *end = put_groups(text, 42u, 9496u, 7295u, 12, 5);
     const char want[] = "0042949.67295";
     for (uint32_t i = 0; i < 13; ++i) {
         if (text[i] != want[i]) return false;
@@ -422,12 +437,12 @@ static_assert([] {
 }());
 static_assert([] {
     char text[16] = {};
-    const char *end = put_digits(text, 31u, 4159u, 8, 5);
+    const char *end = put_groups(text, 0, 31u, 4159u, 8, 5);
     const char want[] = "003.14159";
     for (uint32_t i = 0; i < 9; ++i) {
         if (text[i] != want[i]) return false;
     }
-    end = put_digits(text, 1234u, 5678u, 8, 4);
+    end = put_groups(text, 0, 1234u, 5678u, 8, 4);
     const char four[] = "1234.5678";
     for (uint32_t i = 0; i < 9; ++i) {
         if (text[i] != four[i]) return false;

@@ -81,15 +81,18 @@ size_t ieee32_to_fixed(char *buf, size_t size, uint32_t x, uint16_t precision) {
         const ScaledFixed v = scaled_fixed(a, precision);
         if (v.common) {
             const TenThousands t = split_ten_thousands(v.high, v.low);
-            const uint32_t w = shown_digits(t.q, t.rest, precision + 1u);
+            // More than eight digits where the leading group is not 0: then counted in it.
+            const uint32_t top = top_group(t.q);
+            const uint32_t w = top != 0 ? shown_digits_from_top(top, precision + 1u)
+                                        : shown_digits(t.q, t.rest, precision + 1u);
             if (w >= 8 && o.fits(w + 1)) {  // straight into the buffer
-                char *const end = put_digits(o.out, t.q, t.rest, w, precision);
+                char *const end = put_groups(o.out, top, t.q - top * 10000, t.rest, w, precision);
                 *end = '\0';
                 return static_cast<size_t>(end - buf);
             }
             char text[16];
             const uint32_t wide = w > 8 ? w : 8;
-            const char *const end = put_digits(text, t.q, t.rest, wide, precision);
+            const char *const end = put_groups(text, top, t.q - top * 10000, t.rest, wide, precision);
             const size_t length = w + (precision > 0 ? 1 : 0);
             o.put(end - length, length);
             return o.finish(buf, size);

@@ -143,13 +143,16 @@ size_t ieee32_to_str(char *buf, size_t size, uint32_t x, uint16_t min_width,
     if (!v.big && v.g <= 15 && n <= 7 && width + n >= 8) {
         const uint32_t high = (v.r >> 16) >> (16 - v.g), low = v.r << v.g;
         const TenThousands t = split_ten_thousands(high, low);
+        // The leading group first: whether v has more than eight digits, and how many, is then
+        // a comparison or a few with small powers, not one of q with a power from the table.
+        const uint32_t top = top_group(t.q);
         uint32_t w = static_cast<uint32_t>(width) + n;
-        if (w < 12) w = shown_digits(t.q, t.rest, w);
+        if (w < 12) w = shown_digits_from_top(top, w);
         if ((negative ? 1 : 0) + w + (n > 0 ? 1 : 0) < size) {
             char *out = buf;
             if (negative) *out++ = '-';
             for (; w > 12; --w) *out++ = '0';
-            out = put_digits(out, t.q, t.rest, w, n);
+            out = put_groups(out, top, t.q - top * 10000, t.rest, w, n);
             *out = '\0';
             return static_cast<size_t>(out - buf);
         }
